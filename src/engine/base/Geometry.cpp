@@ -1,0 +1,59 @@
+#include "engine/base/Geometry.h"
+
+#include "platform/Strings.h"
+
+namespace
+{
+std::vector<float> ParseNumbers(std::string_view text)
+{
+    std::vector<float> numbers;
+    for (std::string_view word : Words(text))
+        if (!ParseValue(word, numbers.emplace_back()))
+            return {};
+    return numbers;
+}
+} // namespace
+
+Transform Transform::From(Vec2 position, float degrees, Vec2 scale)
+{
+    if (degrees == 0)
+        return {{scale.x, 0}, {0, scale.y}, position};
+    const float cos = std::cos(degrees * radiansPerDegree);
+    const float sin = std::sin(degrees * radiansPerDegree);
+    return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
+}
+
+Rect Transform::operator*(const Rect& rect) const
+{
+    const Vec2 size = rect.Size();
+    return Rect::Around(*this * rect.Centre(), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                                                std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+}
+
+Transform Transform::Inverse() const
+{
+    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    if (determinant == 0)
+        return {{}, {}, {}};
+    Transform inverse{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
+    inverse.origin = -inverse.Direction(origin);
+    return inverse;
+}
+
+bool ParseValue(std::string_view text, Vec2& value)
+{
+    const std::vector<float> n = ParseNumbers(text);
+    if (n.size() != 1 && n.size() != 2)
+        return false;
+    value = {n.front(), n.back()};
+    return true;
+}
+
+bool ParseValue(std::string_view text, Insets& value)
+{
+    const std::vector<float> n = ParseNumbers(text);
+    if (n.size() != 1 && n.size() != 2 && n.size() != 4)
+        return false;
+    value = {n[0], n[1 % n.size()], n[2 % n.size()], n[3 % n.size()]};
+    return true;
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+/// The layer of screen elements. Markup puts a canvas and all under it there.
+inline constexpr int uiLayer = 5;
+
+/// Which nodes a search looks at.
+enum class Search
+{
+    ActiveOnly,
+    IncludeInactive
+};
+
+/// Which of a node's places a change of parent keeps.
+enum class Keep
+{
+    LocalPosition,
+    WorldPosition
+};
+
+/// A place in the scene tree that carries components.
+///
+/// Every node has a rectangle (empty unless it is given a size) and hangs from anchors in its parent's rectangle,
+/// so floor objects and screen elements are the same kind of thing and share world coordinates.
+class Node final : public Object
+{
+public:
+    ~Node() override;
+
+    /// What markup and scripts call it.
+    std::string id;
+    std::string tag;
+    int layer = 0;
+
+    Node* Parent() const { return parent; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Node* Child(int index) const { return children.at(index); }
+    /// Do not add or remove children while walking this.
+    std::span<Node* const> Children() const { return children; }
+    /// An empty, active child, placed last.
+    Node* AddChild(std::string id = {});
+    /// No parent means the top of the scene. The node is placed last among its new siblings.
+    void SetParent(Node* newParent, Keep keep = Keep::LocalPosition);
+    bool IsUnder(const Node* ancestor) const;
+    /// Later siblings are drawn in front.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    /// The nearest descendant with that id, active or not; "a/b" is the nearest b under the nearest a.
+    Node* Find(std::string_view idPath) const;
+    /// The ids from the top of the scene, for messages.
+    std::string Path() const;
+
+    /// The node's own switch.
+    bool IsActive() const { return active; }
+    /// Whether it and all its ancestors are active.
+    bool IsActiveInScene() const { return activeInScene; }
+    void SetActive(bool value);
+    /// The node and all under it go at the end of the frame.
+    void Destroy();
+
+    /// In the world.
+    Vec2 Position() const;
+    void SetPosition(Vec2 position);
+    /// From the parent's pivot, in the parent's units.
+    Vec2 LocalPosition() const { return anchoredPosition + AnchorPoint(); }
+    void SetLocalPosition(Vec2 position) { anchoredPosition = position - AnchorPoint(); }
+    Transform LocalTransform() const { return Transform::From(LocalPosition(), rotation, scale); }
+    Transform WorldTransform() const;
+
+    /// From the anchors to the pivot; `pos` in markup.
+    Vec2 anchoredPosition;
+    /// A negative x mirrors.
+    Vec2 scale{1, 1};
+    /// Degrees, counter-clockwise.
+    float rotation = 0;
+    /// Fractions of the parent's rectangle. Where the two differ, the node stretches with its parent.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    /// The fraction of its own rectangle that lies at the node's position.
+    Vec2 pivot{0.5f, 0.5f};
+    /// The size beyond the span of the anchors.
+    Vec2 sizeDelta;
+
+    Vec2 Size() const { return sizeDelta + AnchorSpan(); }
+    void SetSize(Vec2 size) { sizeDelta = size - AnchorSpan(); }
+    /// In the node's own units, round its pivot.
+    Rect LocalRect() const;
+    Rect WorldRect() const { return WorldTransform() * LocalRect(); }
+
+    std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// Wakes at once when the node is active.
+    template <class T>
+    T* Add()
+    {
+        return static_cast<T*>(Attach(std::make_unique<T>()));
+    }
+    Component* Attach(std::unique_ptr<Component> component);
+    /// Takes the component off at once. Harmless with none.
+    void Remove(Component* component);
+
+    /// The first component that is a `T`, subclasses and interfaces included.
+    template <class T>
+    T* Get() const
+    {
+        for (const auto& component : components)
+            if (T* match = dynamic_cast<T*>(component.get()))
+                return match;
+        return nullptr;
+    }
+
+    /// On this node or its nearest ancestor that has one.
+    template <class T>
+    T* GetInParents() const
+    {
+        T* match = Get<T>();
+        return match || !parent ? match : parent->GetInParents<T>();
+    }
+
+    /// On this node and under it, depth first.
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const
+    {
+        std::vector<Ref<T>> matches;
+        for (Component* component : ComponentsInChildren(search))
+            if (T* match = dynamic_cast<T*>(component))
+                matches.emplace_back(match);
+        return matches;
+    }
+
+    template <class T>
+    T* GetInChildren(Search search = Search::ActiveOnly) const
+    {
+        for (Component* component : ComponentsInChildren(search))
+            if (T* match = dynamic_cast<T*>(component))
+                return match;
+        return nullptr;
+    }
+
+private:
+    friend class Scene;
+    friend class SceneBuilder;
+
+    Node() = default;
+
+    Vec2 AnchorSpan() const;
+    Vec2 AnchorPoint() const;
+    std::vector<Component*> ComponentsInChildren(Search search) const;
+    void CollectComponents(Search search, std::vector<Component*>& found) const;
+    void Unlink();
+    /// Passes a change of activity down the tree, then runs the hooks.
+    void RefreshActivity();
+    void MarkActivity(std::vector<Ref<Component>>& changed);
+
+    Node* parent = nullptr;
+    /// Owned.
+    std::vector<Node*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    bool active = true;
+    bool activeInScene = false;
+};

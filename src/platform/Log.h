@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <fmt/format.h>
+
+enum class LogLevel
+{
+    Info,
+    Warning,
+    Error
+};
+
+/// The program's log. Warnings and errors go to standard error unless a `Log::Capture` takes them.
+namespace Log
+{
+void Write(LogLevel level, std::string_view message);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> text, Args&&... args)
+{
+    Write(LogLevel::Info, fmt::format(text, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> text, Args&&... args)
+{
+    Write(LogLevel::Warning, fmt::format(text, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> text, Args&&... args)
+{
+    Write(LogLevel::Error, fmt::format(text, std::forward<Args>(args)...));
+}
+
+/// Receives every line while it lives. Captures nest: the newest one gets the line, and may pass it on.
+class Capture
+{
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    explicit Capture(Sink sink, bool passOn = false);
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+private:
+    friend void Write(LogLevel, std::string_view);
+
+    Sink sink;
+    bool passOn;
+    Capture* outer;
+};
+} // namespace Log
