@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The player's files. Paths are relative to the folder ("Save/User"), and folders are made as needed. An operation
+/// that fails is logged and leaves the file as it was.
+class DataFolder
+{
+public:
+    /// The folder on disk, locked while the result lives. Throws a `ContentError` when another game has it.
+    static std::shared_ptr<DataFolder> Open(const std::string& directory);
+    /// An empty folder in memory. Mount it again in a later run to relaunch.
+    static std::shared_ptr<DataFolder> InMemory();
+    /// $XDG_DATA_HOME/bistro.
+    static std::string DefaultDirectory();
+
+    /// Until a folder is mounted, a run has an empty one in memory.
+    static void Mount(std::shared_ptr<DataFolder> folder);
+    static DataFolder* S();
+
+    virtual ~DataFolder() = default;
+
+    virtual bool IsOnDisk() const = 0;
+    /// The path as messages show it; on disk, the real one.
+    virtual std::string Locate(std::string_view path) const = 0;
+
+    virtual bool Exists(std::string_view path) const = 0;
+    /// 0 for a missing file.
+    virtual std::size_t Size(std::string_view path) const = 0;
+    /// Nothing when the file is missing or cannot be read.
+    virtual std::optional<std::string> Read(std::string_view path) const = 0;
+
+    /// Replaces the whole file or none of it. Only its owner may read it.
+    virtual bool Write(std::string_view path, std::string_view bytes) = 0;
+    virtual bool Append(std::string_view path, std::string_view bytes) = 0;
+    /// Replaces a file that is already at `to`.
+    virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    /// Waits until all that was written would survive a power cut.
+    virtual void Sync() {}
+
+    /// Gives a damaged file a name that no other has, and returns that path.
+    std::optional<std::string> MoveAside(std::string_view path);
+};
