@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+
+/// Plays a clip of its own and any number of one-shots over it. Disabling it stops them all; enabling it starts its
+/// clip afresh. It keeps the same state whether or not anything can be heard.
+class AudioChannel : public Component
+{
+public:
+    AudioClip clip;
+    bool loop = false;
+
+    /// Starts `clip` from its beginning.
+    void Play();
+    void PlayOneShot(const AudioClip& sound);
+    void Stop();
+    /// Whether `clip` is running.
+    bool IsPlaying() const;
+
+    /// From 0 to 1.
+    float Volume() const { return volume; }
+    void SetVolume(float value);
+
+    /// Raised for every clip that starts, one-shots included.
+    Event<const AudioClip&> played;
+
+    void Bind(Binder& binder) override;
+
+protected:
+    void OnEnable() override { Play(); }
+    void OnDisable() override { Stop(); }
+
+private:
+    float volume = 1;
+    /// In real time.
+    double clipEnd = 0;
+};

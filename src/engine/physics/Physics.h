@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "platform/PerRun.h"
+
+/// Finds the colliders that are switched on, always in the order in which they were switched on.
+class Physics : public PerRun<Physics>
+{
+public:
+    /// Bit n of a mask stands for the nodes of layer n.
+    static constexpr int allLayers = ~0;
+
+    std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, int layerMask = allLayers) const;
+    std::vector<Ref<Collider>> OverlapPoint(Vec2 point, int layerMask = allLayers) const;
+
+private:
+    friend class Collider;
+    friend class TriggerZone;
+
+    std::vector<Collider*> colliders;
+    std::vector<TriggerZone*> zones;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/text/Format.h"
+#include "platform/PerRun.h"
+
+#include <map>
+
+/// The terms of every file under locale/, and the language that the player reads them in.
+class Localization : public PerRun<Localization>
+{
+public:
+    /// Throws a `ContentError` for a malformed file, or a term that is given twice with different texts.
+    Localization();
+
+    /// Named in English, in the order of the columns. The first stands in for missing translations.
+    const std::vector<std::string>& Languages() const { return languages; }
+    const std::string& CurrentLanguage() const { return languages[current]; }
+    /// Remembers the choice and raises `languageChanged`. An unknown language logs an error.
+    void SetLanguage(std::string_view language);
+
+    bool HasTerm(std::string_view term) const { return terms.contains(term); }
+    /// An unknown term logs an error and gives itself; an empty one gives an empty text.
+    std::string Text(std::string_view term) const;
+
+    /// A line for every translation that is missing or has other placeholders than the English text.
+    std::vector<std::string> Check() const;
+
+    Event<> languageChanged;
+
+private:
+    struct Term
+    {
+        /// One for each language.
+        std::vector<std::string> texts;
+        std::string where;
+    };
+
+    void ReadFile(const std::string& path);
+
+    std::vector<std::string> languages{"English", "Spanish", "German"};
+    std::map<std::string, Term, std::less<>> terms;
+    size_t current = 0;
+};
+
+/// The term's text in the current language; with arguments, filled in by `Format`.
+template <class... Args>
+std::string Translate(std::string_view term, const Args&... args)
+{
+    if constexpr (sizeof...(Args) == 0)
+        return Localization::S()->Text(term);
+    else
+        return Format(Localization::S()->Text(term), args...);
+}
