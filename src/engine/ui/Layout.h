@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "platform/Enum.h"
+
+#include <vector>
+
+namespace Layout
+{
+/// Brings every enabled group and fitter up to date. Drawing and hit tests do so by themselves; call it before
+/// reading a place or a size that a layout decides.
+void Refresh();
+} // namespace Layout
+
+/// Where things gather along an axis. The start is the left, or the top.
+NAMED_ENUM(Gather, start, centre, end);
+
+/// A component that decides places or sizes.
+class LayoutPart : public Component
+{
+protected:
+    friend void Layout::Refresh();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Sets the size of its own node. Children come first.
+    virtual void Measure() {}
+    /// Places its children. Parents come first.
+    virtual void Arrange() {}
+};
+
+/// Places the active children of its node. Along an axis where the node neither has a size nor stretches, it takes
+/// the size of its content, unless a `SizeFitter` is there to decide.
+class LayoutGroup : public LayoutPart
+{
+public:
+    Vec2 gap;
+    Insets padding;
+    Gather alignX = Gather::centre;
+    Gather alignY = Gather::centre;
+
+    void Bind(Binder& binder) override;
+    /// With the padding.
+    virtual Vec2 ContentSize() const = 0;
+
+protected:
+    void OnWake() override;
+    void Measure() override;
+    std::vector<Node*> Items() const;
+    /// The node's rectangle within the padding.
+    Rect Inner() const;
+
+private:
+    bool hugsWidth = false;
+    bool hugsHeight = false;
+};
+
+/// Children in one line. One that stretches across the line fills it; one that stretches along it shares what the
+/// others leave.
+class LineGroup : public LayoutGroup
+{
+public:
+    Vec2 ContentSize() const override;
+
+protected:
+    explicit LineGroup(bool vertical) : vertical(vertical) {}
+    void Arrange() override;
+
+private:
+    bool vertical;
+};
+
+/// Children from left to right.
+class Row : public LineGroup
+{
+public:
+    Row() : LineGroup(false) {}
+};
+
+/// Children from top to bottom.
+class Column : public LineGroup
+{
+public:
+    Column() : LineGroup(true) {}
+};
+
+/// Children in equal cells, line by line; `alignX` also places a last line that is not full.
+class Grid : public LayoutGroup
+{
+public:
+    int columns = 3;
+    /// By default the size of the largest child.
+    Vec2 cell;
+
+    void Bind(Binder& binder) override;
+    Vec2 ContentSize() const override;
+
+protected:
+    void Arrange() override;
+
+private:
+    Vec2 CellSize(const std::vector<Node*>& items) const;
+};
+
+/// While enabled, sizes its node to the content of the group or the text on it.
+class SizeFitter : public LayoutPart
+{
+public:
+    bool fitWidth = false;
+    bool fitHeight = true;
+
+    void Bind(Binder& binder) override;
+
+protected:
+    void Measure() override;
+};
+
+/// Keeps its node out of the parent's group: a backdrop, a badge.
+class IgnoreLayout : public Component
+{
+};
