@@ -5,6 +5,7 @@
 
 class Binder;
 class Node;
+struct NodeLook;
 
 /// The steps of a frame in which a component can ask for `OnUpdate`, in their order.
 enum class Phase
@@ -42,6 +43,8 @@ public:
 
     /// Declares the fields and actions that markup can use: see Binder.h. An override calls its base first.
     virtual void Bind(Binder&) {}
+    /// Tells the draw list what this component does to its node's picture: see DrawList.h.
+    virtual void Describe(NodeLook&) {}
 
 protected:
     virtual void OnWake() {}

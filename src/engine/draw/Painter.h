@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/draw/Sprite.h"
+
+#include <span>
+
+class Picture;
+struct DrawItem;
+
+/// A frame as textured convex polygons in screen coordinates, back to front and already clipped.
+struct Mesh
+{
+    struct Vertex
+    {
+        Vec2 position;
+        /// A fraction of the picture, from its bottom-left corner.
+        Vec2 uv;
+    };
+
+    struct Patch
+    {
+        /// None is a plain colour.
+        const Picture* picture;
+        /// Screen units per pixel of the picture.
+        float scale;
+        Color color;
+        /// Only the picture's shape is used.
+        bool silhouette;
+        int firstVertex;
+        int vertexCount;
+    };
+
+    Color background;
+    std::vector<Vertex> vertices;
+    std::vector<Patch> patches;
+};
+
+/// What a graphic draws with. Places are in the units of the graphic's node; its colour, flash, opacity and clip are
+/// applied for it.
+class Painter
+{
+public:
+    /// Paints the scene as the main camera sees it. It needs no window.
+    const Mesh& PaintScene();
+
+    /// The node's units per pixel of art.
+    float PixelSize() const { return pixelSize; }
+
+    /// At its native size round its pivot. `place` takes art pixels to the node's units, so it includes `PixelSize`.
+    void DrawSprite(Sprite sprite, const Transform& place, Color tint = {});
+    /// Stretched over a rectangle.
+    void DrawSprite(Sprite sprite, const Rect& rect, Color tint = {});
+    void FillRect(const Rect& rect, Color tint = {});
+    /// The part `uv` of a picture over a rectangle. `scale` is the node's units per pixel of the picture, and
+    /// decides how finely it is rasterised.
+    void DrawPart(const Picture* picture, float scale, const Rect& rect, const Rect& uv, Color tint = {});
+    /// A convex polygon of up to eight corners.
+    void DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint = {});
+
+private:
+    void Begin(const DrawItem& item, const Transform& worldToScreen);
+
+    Mesh mesh;
+    Transform toScreen;
+    float zoom = 1;
+    float pixelSize = 1;
+    Rect clip;
+    Color color;
+    Color flash;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+/// Where frames are drawn: a resizable portrait window on the desktop, or a picture in memory. It must not outlive
+/// the run. What cannot be opened or written throws a `std::runtime_error`.
+class Window
+{
+public:
+    static std::unique_ptr<Window> Open(const std::string& title);
+    /// Needs no display.
+    static std::unique_ptr<Window> Offscreen(int width = 540, int height = 960);
+    ~Window();
+
+    /// Hands the mouse and Escape to `Input`, and minimising and closing to `Engine`.
+    void PollEvents();
+    /// Draws the scene and shows it, unless the window is minimised. Gives the number of draw calls.
+    int Draw();
+    /// Draws the scene into a PNG file. Gives the number of draw calls.
+    int SavePicture(const std::string& path);
+
+private:
+    struct Device;
+
+    explicit Window(std::unique_ptr<Device> device);
+
+    std::unique_ptr<Device> device;
+};
