@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/draw/Graphic.h"
+#include "engine/draw/Sprite.h"
+#include "engine/skeleton/ClipPlayer.h"
+
+struct Rig;
+
+/// An animated cut-out figure, on the floor or on a screen: `<Skeleton rig="Chest" skin="Blue" clip="Idle"/>`.
+/// It is ready as soon as it is built, even while inactive. Its pose is worked out only when somebody looks.
+class Skeleton : public Graphic, public ClipPlayer
+{
+public:
+    Skeleton();
+    ~Skeleton() override;
+
+    const Rig* GetRig() const { return rig; }
+    /// Starts afresh, with no skin and no clip.
+    void SetRig(const Rig* value);
+
+    bool HasSkin(std::string_view name) const;
+    /// Takes off all that it wears and puts the skin on. A missing skin is logged and skipped.
+    void SetSkin(std::string_view name);
+    /// The same with several skins, each over those before it.
+    void SetSkins(const std::vector<std::string>& names);
+    const std::vector<std::string>& Skins() const { return skins; }
+    /// Hangs any picture from a bone, until the next change of skin.
+    void SetSprite(std::string_view bone, Sprite sprite);
+    /// What the bone shows at this moment of the clip.
+    Sprite ShownSprite(std::string_view bone) const;
+
+    /// From the bone's art pixels to the world.
+    Transform BoneTransform(std::string_view bone) const;
+    Vec2 BonePosition(std::string_view bone) const { return BoneTransform(bone).origin; }
+    /// Holds the bone at a point of the world, whatever the clip says. It keeps that place in the skeleton's own
+    /// space, so set it again when either moves.
+    void SetBonePosition(std::string_view bone, Vec2 position);
+
+    Rect Bounds(float pixelSize) const override;
+    void Draw(Painter& painter) override;
+    void Bind(Binder& binder) override;
+
+protected:
+    /// The clip that the markup names starts again, unless the game has chosen another.
+    void OnEnable() override;
+    Phase UpdatePhase() const override { return Phase::Animate; }
+    void OnUpdate() override { Advance(); }
+
+    const Clip* LookUp(std::string_view name) const override;
+    void OnClipMoved() override { posed = false; }
+
+private:
+    struct Part;
+
+    Part* FindPart(std::string_view bone) const;
+    void Pose() const;
+
+    const Rig* rig = nullptr;
+    std::vector<std::string> skins;
+    mutable std::vector<Part> parts;
+    mutable bool posed = false;
+};
+
+/// Keeps its node on a bone of a skeleton above it, so that a label or a picture can ride along.
+class BoneFollower : public Component
+{
+public:
+    void Bind(Binder& binder) override;
+
+protected:
+    void OnEnable() override { OnUpdate(); }
+    Phase UpdatePhase() const override { return Phase::Late; }
+    void OnUpdate() override;
+
+private:
+    std::string bone;
+};
