@@ -1,13 +1,13 @@
 #include "engine/skeleton/ClipPlayer.h"
 
 #include "engine/markup/Binder.h"
-#include "engine/skeleton/Clip.h"
+#include "engine/skeleton/AnimationClip.h"
 #include "engine/time/GameTime.h"
 #include "platform/Log.h"
 
 void ClipPlayer::Play(std::string_view name, bool loop)
 {
-    const Clip* clip = LookUp(name);
+    const AnimationClip* clip = LookUp(name);
     if (!clip)
         return Log::Error("No clip is named '{}'", name);
     current = clip;
@@ -28,7 +28,7 @@ void ClipPlayer::Stop()
 
 float ClipPlayer::ClipLength(std::string_view name) const
 {
-    const Clip* clip = LookUp(name);
+    const AnimationClip* clip = LookUp(name);
     return clip ? clip->length : 0;
 }
 
@@ -66,7 +66,7 @@ void ClipPlayer::Advance()
     if (!IsPlaying() || seconds <= 0)
         return;
 
-    const Clip& clip = *current;
+    const AnimationClip& clip = *current;
     const unsigned take = takes;
     float reach = progress + seconds / clip.length;
     while (take == takes)

@@ -5,7 +5,7 @@
 #include <string>
 
 class Binder;
-struct Clip;
+struct AnimationClip;
 
 /// Keeps the time of one clip and tells of what happens in it. Listeners may start another clip or hide the object.
 class ClipPlayer
@@ -37,7 +37,7 @@ public:
     bool realTime = false;
 
 protected:
-    virtual const Clip* LookUp(std::string_view name) const = 0;
+    virtual const AnimationClip* LookUp(std::string_view name) const = 0;
     /// The clip or its time has changed.
     virtual void OnClipMoved() {}
 
@@ -49,7 +49,7 @@ protected:
     /// By this frame's time.
     void Advance();
 
-    const Clip* CurrentClip() const { return current; }
+    const AnimationClip* CurrentClip() const { return current; }
     float Progress() const { return progress; }
 
 private:
@@ -57,7 +57,7 @@ private:
     bool openingLoops = true;
     float openingPhase = 0;
 
-    const Clip* current = nullptr;
+    const AnimationClip* current = nullptr;
     float progress = 0;
     std::size_t nextCue = 0;
     /// Counts starts and stops, so that `Advance` notices a listener changing the clip under it.

@@ -21,7 +21,7 @@ protected:
     Phase UpdatePhase() const override { return Phase::Animate; }
     void OnUpdate() override { Advance(); }
 
-    const Clip* LookUp(std::string_view name) const override;
+    const AnimationClip* LookUp(std::string_view name) const override;
     void OnClipMoved() override;
 
 private:
@@ -29,6 +29,6 @@ private:
 
     void PlayOnce(const std::string& name) { Play(name); }
 
-    const Clip* bound = nullptr;
+    const AnimationClip* bound = nullptr;
     std::vector<Target> targets;
 };

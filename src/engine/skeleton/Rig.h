@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/Sprite.h"
-#include "engine/skeleton/Clip.h"
+#include "engine/skeleton/AnimationClip.h"
 
 #include <optional>
 
@@ -57,8 +57,8 @@ struct Rig
     /// The first is "root", which carries all others.
     std::vector<Bone> bones;
     std::vector<Skin> skins;
-    std::vector<Clip> clips;
+    std::vector<AnimationClip> clips;
 };
 
 /// The clips for nodes, from every file in skeletons/clips.
-const std::vector<Clip>& NodeClips();
+const std::vector<AnimationClip>& NodeClips();

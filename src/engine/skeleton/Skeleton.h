@@ -46,7 +46,7 @@ protected:
     Phase UpdatePhase() const override { return Phase::Animate; }
     void OnUpdate() override { Advance(); }
 
-    const Clip* LookUp(std::string_view name) const override;
+    const AnimationClip* LookUp(std::string_view name) const override;
     void OnClipMoved() override { posed = false; }
 
 private:

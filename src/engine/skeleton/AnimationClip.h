@@ -49,7 +49,7 @@ struct Track
 };
 
 /// A keyframed animation, for a skeleton or for nodes.
-struct Clip
+struct AnimationClip
 {
     struct Cue
     {
@@ -66,11 +66,11 @@ struct Clip
     std::vector<Cue> cues;
 
     /// Lays a `<Clip>` over what this one holds. `from` may name one of `known`.
-    void Read(const XmlElement& element, const std::vector<Clip>& known);
+    void Read(const XmlElement& element, const std::vector<AnimationClip>& known);
     /// Adds or replaces the track that an attribute such as `head.rot="0 8 0"` describes.
     void ReadTrack(const XmlAttribute& attribute);
 };
 
 /// Reads a `<Clip>` into a list; one of the same name is amended.
-Clip& ReadClip(const XmlElement& element, std::vector<Clip>& clips);
-const Clip* FindClip(const std::vector<Clip>& clips, std::string_view name);
+AnimationClip& ReadClip(const XmlElement& element, std::vector<AnimationClip>& clips);
+const AnimationClip* FindClip(const std::vector<AnimationClip>& clips, std::string_view name);

@@ -1,4 +1,4 @@
-#include "engine/skeleton/Clip.h"
+#include "engine/skeleton/AnimationClip.h"
 
 #include "engine/markup/Xml.h"
 
@@ -74,9 +74,9 @@ std::vector<Track::Key> ReadKeys(const XmlAttribute& attribute, Channel channel,
     return keys;
 }
 
-std::vector<Clip::Cue> ReadCues(const XmlAttribute& attribute)
+std::vector<AnimationClip::Cue> ReadCues(const XmlAttribute& attribute)
 {
-    std::vector<Clip::Cue> cues;
+    std::vector<AnimationClip::Cue> cues;
     for (std::string_view word : Words(attribute.value))
     {
         const float at = TakeTime(word, attribute);
@@ -84,7 +84,7 @@ std::vector<Clip::Cue> ReadCues(const XmlAttribute& attribute)
             attribute.FailUnreadable();
         cues.push_back({at, std::string(word)});
     }
-    std::ranges::stable_sort(cues, {}, &Clip::Cue::at);
+    std::ranges::stable_sort(cues, {}, &AnimationClip::Cue::at);
     return cues;
 }
 } // namespace
@@ -134,11 +134,11 @@ void Track::Apply(float progress, Motion& motion) const
     }
 }
 
-void Clip::Read(const XmlElement& element, const std::vector<Clip>& known)
+void AnimationClip::Read(const XmlElement& element, const std::vector<AnimationClip>& known)
 {
     if (const XmlAttribute* from = element.Find("from"))
     {
-        const Clip* model = FindClip(known, from->value);
+        const AnimationClip* model = FindClip(known, from->value);
         if (!model)
             from->where.Fail(fmt::format("no clip '{}' comes before this one", from->value));
         *this = *model;
@@ -159,7 +159,7 @@ void Clip::Read(const XmlElement& element, const std::vector<Clip>& known)
     }
 }
 
-void Clip::ReadTrack(const XmlAttribute& attribute)
+void AnimationClip::ReadTrack(const XmlAttribute& attribute)
 {
     const std::string_view path = attribute.name;
     const std::size_t dot = path.rfind('.');
@@ -176,16 +176,16 @@ void Clip::ReadTrack(const XmlAttribute& attribute)
     }
 }
 
-Clip& ReadClip(const XmlElement& element, std::vector<Clip>& clips)
+AnimationClip& ReadClip(const XmlElement& element, std::vector<AnimationClip>& clips)
 {
-    const auto old = std::ranges::find(clips, element.Require<std::string>("name"), &Clip::name);
-    Clip& clip = old == clips.end() ? clips.emplace_back() : *old;
+    const auto old = std::ranges::find(clips, element.Require<std::string>("name"), &AnimationClip::name);
+    AnimationClip& clip = old == clips.end() ? clips.emplace_back() : *old;
     clip.Read(element, clips);
     return clip;
 }
 
-const Clip* FindClip(const std::vector<Clip>& clips, std::string_view name)
+const AnimationClip* FindClip(const std::vector<AnimationClip>& clips, std::string_view name)
 {
-    const auto found = std::ranges::find(clips, name, &Clip::name);
+    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
     return found == clips.end() ? nullptr : &*found;
 }
