@@ -16,7 +16,7 @@ public:
     static bool Exists(std::string_view path);
     /// From markup in memory; `file` is what errors call it.
     static NodeTemplate Parse(std::string_view markup, std::string_view file = "markup");
-    /// The resource path of every scene, view and prefab that can stand alone (no `<Template>` that needs arguments).
+    /// The resource path of every scene, view and prefab, except the kit and other `<Template>` files.
     static std::vector<std::string> All();
 
     explicit operator bool() const { return element != nullptr; }
@@ -27,7 +27,7 @@ public:
     /// A new copy, last under `parent` (none: the top of the scene). Where it is active, it has woken on return.
     Node* Instantiate(Node* parent = nullptr) const;
     /// Builds a copy and checks its wiring, but keeps it outside the scene, where nothing wakes.
-    std::unique_ptr<Node> BuildDetached() const;
+    std::unique_ptr<Node> BuildDetached(int layer = 0) const;
 
 private:
     const XmlElement* element = nullptr;
