@@ -25,7 +25,10 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(std::string_view problem) const { where.Fail(fmt::format("{} in ${{{}}}", problem, source)); }
+    [[noreturn]] void Fail(std::string_view problem) const
+    {
+        where.Fail(fmt::format("{} in ${{{}}}", problem, source));
+    }
 
     static std::string Text(double number) { return fmt::format("{:.10g}", number + 0.0); }
     static std::string Truth(bool value) { return value ? "true" : "false"; }
@@ -137,7 +140,8 @@ private:
             return std::string(text);
         }
 
-        const std::string_view word = TakeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+        const std::string_view word =
+            TakeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
         if (double number = 0; ParseValue(word, number))
             return Text(number);
         const auto found = parameters.find(word);

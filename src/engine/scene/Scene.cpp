@@ -75,9 +75,8 @@ void Scene::StartNewComponents()
 void Scene::Run(Phase phase)
 {
     std::vector<Ref<Component>>& list = updating[static_cast<size_t>(phase)];
-    std::erase_if(list, [](const Ref<Component>& component) {
-        return !component || !(component->listed = component->live);
-    });
+    std::erase_if(list,
+                  [](const Ref<Component>& component) { return !component || !(component->listed = component->live); });
     for (size_t i = 0, count = list.size(); i < count; ++i)
         if (Component* component = list[i]; component && component->live && component->started)
             component->OnUpdate();

@@ -154,7 +154,8 @@ Tween Tween::JumpLocal(Node* node, Vec2 to, float height, float seconds)
 
 Tween Tween::Scale(Node* node, Vec2 to, float seconds)
 {
-    return Tween(BeginOn(node, seconds, &Node::scale, [to](Node& n, Vec2 from, float t) { n.scale = Lerp(from, to, t); }));
+    return Tween(
+        BeginOn(node, seconds, &Node::scale, [to](Node& n, Vec2 from, float t) { n.scale = Lerp(from, to, t); }));
 }
 
 Tween Tween::Rotate(Node* node, float degrees, float seconds)
