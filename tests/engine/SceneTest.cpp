@@ -1,0 +1,128 @@
+#include "engine/scene/Scene.h"
+#include "engine/Engine.h"
+#include "engine/scene/ObjectPool.h"
+#include "Probe.h"
+#include "support/EngineTest.h"
+
+using SceneTest = EngineTest;
+
+TEST_F(SceneTest, HooksFollowEffectiveActivity)
+{
+    Node* a = Build(R"(<Probe id="a"><Probe id="b"/><Probe id="c" active="false"/></Probe>)");
+    EXPECT_EQ(Journal::Take(), "a:wake a:enable b:wake b:enable");
+    RunFrames(2);
+    EXPECT_EQ(Journal::Take(), "a:start b:start");
+
+    a->SetActive(false);
+    a->Find("c")->SetActive(true);
+    a->SetActive(false);
+    EXPECT_EQ(Journal::Take(), "a:disable b:disable");
+    a->SetActive(true);
+    EXPECT_EQ(Journal::Take(), "a:enable b:enable c:wake c:enable");
+
+    const Ref<Probe> b = a->Find("b")->Get<Probe>();
+    a->Destroy();
+    EXPECT_TRUE(b);
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "c:start a:disable b:disable c:disable a:destroy b:destroy c:destroy");
+    EXPECT_FALSE(b);
+    EXPECT_DEATH(b->Hide(), "empty reference");
+}
+
+TEST_F(SceneTest, ANodeThatHidesAsItWakesIsNotEnabledAndItsChildrenSleepOn)
+{
+    Build(R"(<Probe id="a" onWake="Hide"><Probe id="b"/></Probe>)");
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "a:wake");
+}
+
+TEST_F(SceneTest, AComponentCanRemoveItselfFromItsOwnHook)
+{
+    Node* node = Build(R"(<Probe id="a"/>)");
+    const Ref<Probe> probe = node->Get<Probe>();
+    probe->onDisable.AddListener({probe.Get(), [&] { node->Remove(probe); }});
+    node->SetActive(false);
+    EXPECT_EQ(Journal::Take(), "a:wake a:enable a:disable a:destroy");
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(node->Get<Probe>());
+}
+
+TEST_F(SceneTest, TheOldSceneEndsBeforeTheNewOneWakesAndOnlyOnceItIsReleased)
+{
+    Scene::S()->KeepAcrossScenes(Build(R"(<Probe id="kept"/>)"));
+    Scene::S()->Load("ProbeOne");
+    RunFrames(2);
+    Journal::Take();
+
+    const auto load = Scene::S()->LoadAsync("ProbeTwo");
+    load->allowActivation = false;
+    RunFrames(3);
+    EXPECT_EQ(Scene::S()->Name(), "ProbeOne");
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "one:disable one:destroy two:wake two:enable");
+    EXPECT_TRUE(load->done);
+
+    Scene::S()->Load("../Nowhere");
+    RunFrames();
+    EXPECT_EQ(TakeErrors().size(), 1);
+    Engine::S()->Shutdown();
+    EXPECT_EQ(Journal::Take(), "two:start two:pause kept:pause two:disable two:destroy kept:disable kept:destroy");
+}
+
+TEST_F(SceneTest, AnchorsAndTransformsAgreeWithWorldPositions)
+{
+    Node* panel = Build(R"(<Node pos="10,0" size="400,200" scale="-0.5,0.5">
+        <Node id="corner" anchor="top-right" pos="-20,-20" size="40"/>
+        <Node id="body" anchor="fill" margin="10,50,30,10"/></Node>)");
+    EXPECT_EQ(panel->Find("corner")->Position(), (Vec2{-80, 40}));
+    EXPECT_EQ(panel->Find("body")->WorldRect(), (Rect{{-75, -45}, {105, 25}}));
+
+    Node* corner = panel->Find("corner");
+    corner->SetParent(panel->Find("body"), Keep::WorldPosition);
+    EXPECT_EQ(corner->Position(), (Vec2{-80, 40}));
+}
+
+TEST_F(SceneTest, PooledCopiesWakeOnceAndOldHandlesGoStale)
+{
+    const Prefab<Probe> prefab = NodeTemplate::Parse(R"(<Probe id="p" pos="1,2"/>)");
+    Probe* first = ObjectPool::Spawn(prefab);
+    PooledRef<Probe> handle = first;
+    first->SetPosition({5, 5});
+    first->onDisable.AddListener({first, [=] { ObjectPool::Despawn(first->GetNode()); }});
+    ObjectPool::Despawn(first->GetNode());
+
+    EXPECT_EQ(ObjectPool::Spawn(prefab), first);
+    EXPECT_EQ(first->Position(), (Vec2{1, 2}));
+    handle.Despawn();
+    EXPECT_EQ(Journal::Take(), "p:wake p:enable p:disable p:enable");
+    EXPECT_NE(ObjectPool::Spawn(prefab), first);
+
+    ObjectPool::Despawn(first->GetNode(), 1);
+    ObjectPool::Despawn(Build("<Node/>"));
+    EXPECT_EQ(ObjectPool::SpawnedCount(), 2);
+    RunFor(1.1f);
+    EXPECT_EQ(ObjectPool::SpawnedCount(), 1);
+}
+
+TEST_F(SceneTest, ListenersMayLeaveJoinAndDieWhileTheyAreCalled)
+{
+    Probe* a = Build(R"(<Probe id="a"/>)")->Get<Probe>();
+    Probe* b = Build(R"(<Probe id="b"/>)")->Get<Probe>();
+    Journal::Take();
+
+    GameEvent<const std::string&> channel;
+    channel.AddListener({a, &Probe::Say});
+    channel.AddListener({a, &Probe::Say});
+    channel.AddListener({b, &Probe::Say});
+    channel.Raise("1");
+    EXPECT_EQ(Journal::Take(), "b:1 a:1");
+
+    channel.AddListener({a, [&] {
+                             channel.RemoveListener({a, &Probe::Say});
+                             b->GetNode()->Remove(b);
+                         }});
+    channel.Raise("2");
+    channel.Raise("3");
+    EXPECT_EQ(Journal::Take(), "b:disable b:destroy a:2");
+}
