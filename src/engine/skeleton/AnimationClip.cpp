@@ -29,11 +29,6 @@ bool ReadValue(std::string_view word, Channel channel, Track::Key& key)
     return true;
 }
 
-bool IsStepped(Channel channel)
-{
-    return channel == Channel::sprite || channel == Channel::variant || channel == Channel::z;
-}
-
 /// Keys without a time share the gap between their timed neighbours. Steps each get a turn, the last one included.
 void SpreadTimes(std::vector<Track::Key>& keys, bool stepped)
 {

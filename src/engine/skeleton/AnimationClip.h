@@ -12,6 +12,12 @@ struct XmlElement;
 /// What a track changes. Named as in markup.
 NAMED_ENUM(Channel, x, y, rot, scale, sx, sy, alpha, color, z, sprite, variant);
 
+/// Whether its keys switch instead of blending.
+constexpr bool IsStepped(Channel channel)
+{
+    return channel == Channel::z || channel == Channel::sprite || channel == Channel::variant;
+}
+
 /// How a clip displaces one bone or node from where it rests.
 struct Motion
 {
@@ -44,6 +50,8 @@ struct Track
     std::string target;
     Channel channel = Channel::x;
     std::vector<Key> keys;
+    /// The target's place in its rig.
+    int bone = 0;
 
     void Apply(float progress, Motion& motion) const;
 };

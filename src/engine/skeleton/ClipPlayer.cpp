@@ -13,6 +13,7 @@ void ClipPlayer::Play(std::string_view name, bool loop)
     current = clip;
     looping = loop;
     ended = false;
+    opening = false;
     progress = 0;
     nextCue = 0;
     ++takes;
@@ -22,6 +23,7 @@ void ClipPlayer::Play(std::string_view name, bool loop)
 void ClipPlayer::Stop()
 {
     current = nullptr;
+    opening = false;
     ++takes;
     OnClipMoved();
 }
@@ -51,13 +53,20 @@ void ClipPlayer::BindPlayback(Binder& binder)
 
 void ClipPlayer::PlayOpeningClip()
 {
-    if (openingClip.empty())
+    if (!HasClip(openingClip))
         return;
     Play(openingClip, openingLoops);
+    opening = true;
     progress = openingPhase - std::floor(openingPhase);
     while (nextCue < current->cues.size() && current->cues[nextCue].at < progress)
         ++nextCue;
     OnClipMoved();
+}
+
+void ClipPlayer::ReplayOpeningClip()
+{
+    if (opening)
+        PlayOpeningClip();
 }
 
 void ClipPlayer::Advance()

@@ -45,7 +45,8 @@ protected:
     void BindPlayback(Binder& binder);
     /// Plays what the markup asks for, if anything.
     void PlayOpeningClip();
-    const std::string& OpeningClip() const { return openingClip; }
+    /// The same, but only where that is still the clip in hand.
+    void ReplayOpeningClip();
     /// By this frame's time.
     void Advance();
 
@@ -64,4 +65,5 @@ private:
     unsigned takes = 0;
     bool looping = false;
     bool ended = false;
+    bool opening = false;
 };

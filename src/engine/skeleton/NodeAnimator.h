@@ -28,6 +28,7 @@ private:
     struct Target;
 
     void PlayOnce(const std::string& name) { Play(name); }
+    void FindTargets();
 
     const AnimationClip* bound = nullptr;
     std::vector<Target> targets;

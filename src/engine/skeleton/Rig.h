@@ -26,6 +26,8 @@ struct Rig
         Color color;
         /// The bone whose colour this one wears instead of its own.
         int colorOf = none;
+        /// The bone that this one's picture is stretched to: a rope, a beam.
+        int reach = none;
     };
 
     struct Skin

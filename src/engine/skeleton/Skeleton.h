@@ -53,6 +53,7 @@ private:
     struct Part;
 
     Part* FindPart(std::string_view bone) const;
+    Transform ArtToWorld() const;
     void Pose() const;
 
     const Rig* rig = nullptr;
