@@ -18,6 +18,9 @@ constexpr Shelf shelves[] = {{"Scenes/", "scenes/"}, {"Views/", "views/"}, {"Pre
 
 std::string FileOf(std::string_view path)
 {
+    // Rigs are no nodes, but they share templates in the same way.
+    if (constexpr std::string_view rigs = "Skeletons/"; path.starts_with(rigs))
+        return std::string("skeletons/").append(path.substr(rigs.size())).append(extension);
     for (const auto& [prefix, folder] : shelves)
         if (path.starts_with(prefix))
             return std::string(folder).append(path.substr(prefix.size())).append(extension);
