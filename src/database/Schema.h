@@ -26,7 +26,9 @@ struct DB_Zone : TableRow<DB_Zone>
     std::vector<std::string> Reward, OutSide;
     std::vector<float> Buy;
     bool Open;
-    TABLE_COLUMNS(Zone, Zone, Level, Id, Unlock, Upgrade, Time, Price, RateUpgrade, RatePrice, Milestone, Reward, Base, Merge, Renovate, Chest, Buy, PositionY, Tip, CustomerSpeed, WorkerSpeed, Offline, IncreOffline, BaseOffline, CountChat, OutSide, Special, ScaleCamera, Open);
+    TABLE_COLUMNS(Zone, Zone, Level, Id, Unlock, Upgrade, Time, Price, RateUpgrade, RatePrice, Milestone, Reward, Base,
+                  Merge, Renovate, Chest, Buy, PositionY, Tip, CustomerSpeed, WorkerSpeed, Offline, IncreOffline,
+                  BaseOffline, CountChat, OutSide, Special, ScaleCamera, Open);
 };
 
 struct DB_Order : TableRow<DB_Order>
@@ -103,7 +105,8 @@ struct DB_Rarity : TableRow<DB_Rarity>
     int DiamondEquipment, MaxEquipment, DiamondSpecial;
     std::vector<double> PriceEquipment;
     std::vector<int> CardEquipment, CardSpecial;
-    TABLE_COLUMNS(Rarity, Rarity, DiamondEquipment, MaxEquipment, PriceEquipment, CardEquipment, DiamondSpecial, CardSpecial);
+    TABLE_COLUMNS(Rarity, Rarity, DiamondEquipment, MaxEquipment, PriceEquipment, CardEquipment, DiamondSpecial,
+                  CardSpecial);
 };
 
 struct DB_OutSide : TableRow<DB_OutSide>

@@ -11,7 +11,10 @@
 /// Inside a row class, after its fields: names the table, and the fields that are its columns.
 #define TABLE_COLUMNS(table, ...)                                                                                      \
     static constexpr std::string_view Path = "tables/" #table ".csv";                                                  \
-    void ReadCells(TableReader& reader) { reader.Read(#__VA_ARGS__, __VA_ARGS__); }                                    \
+    void ReadCells(TableReader& reader)                                                                                \
+    {                                                                                                                  \
+        reader.Read(#__VA_ARGS__, __VA_ARGS__);                                                                        \
+    }                                                                                                                  \
     static_assert(true)
 
 /// Steps through a CSV file and turns its cells into typed fields. The entries of a list are separated by "|".
@@ -91,7 +94,8 @@ public:
     }
 
     /// Appends the accepted rows to `found`, in row order unless there is a comparison.
-    static std::vector<const Row*> FindEntities(const Predicate& accepts = {}, std::vector<const Row*> found = {}, const Comparison& compare = {})
+    static std::vector<const Row*> FindEntities(const Predicate& accepts = {}, std::vector<const Row*> found = {},
+                                                const Comparison& compare = {})
     {
         const size_t kept = found.size();
         for (const Row& row : Store::S()->rows)

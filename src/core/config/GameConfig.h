@@ -32,7 +32,7 @@ struct GameConfig
     float MaxMoveSpeedAthlete = 4;
     float RateMoveSpeedBooster = 0.7f;
     float PerfectDish = 2.5f; // profit factor
-    int SpawnHighLevel = 1; // levels that a lucky gift box adds
+    int SpawnHighLevel = 1;   // levels that a lucky gift box adds
     Vec2 PosGift{0.2f, -4.8f};
     float DelayShuttleUniverse = 0.5f;
     float SpeedAnimal = 1;
@@ -53,7 +53,7 @@ struct GameConfig
     Vec2 TimeShowChat{2, 5};
 
     // The staff button and the hint hands.
-    int MaxBuy = 5; // the staff button's stock
+    int MaxBuy = 5;    // the staff button's stock
     float GenTime = 3; // to refill one box of it
     float TimeShowHand = 10;
     float CountDownHand = 5;
@@ -73,9 +73,9 @@ struct GameConfig
     int ValueBooster = 2;
     int TimeBooster = 5; // minutes
     int LevelBooster = 1;
-    float SumTimeOfflineRw = 180; // most minutes of absence that earn
-    float WaitingTime = 5; // fewest minutes of absence that earn
-    int MaxStars = 5; // per row of the station popup
+    float SumTimeOfflineRw = 180;      // most minutes of absence that earn
+    float WaitingTime = 5;             // fewest minutes of absence that earn
+    int MaxStars = 5;                  // per row of the station popup
     Vec2 TimeDelayPress{0.05f, 0.15f}; // shortest and first repeat of a held button
     float DecreaseDelayPress = 0.005f;
     float AllProfit = 2;
@@ -106,9 +106,9 @@ struct GameConfig
     Rarity RaritySpecialRewardSeason = Rarity::Common;
     int SpecialSeason = 7;
     float DecreaseRateSeason = 0.5f;
-    int DateSeason = 7; // days
+    int DateSeason = 7;            // days
     std::vector<int> RandomSeason; // always in the season chest, beside the featured special
-    int TimeAdsOpen = 1; // openings for an ad per free-chest cycle
+    int TimeAdsOpen = 1;           // openings for an ad per free-chest cycle
 
     // Live events and the helper.
     int TicketSpinLotto = 2;
@@ -117,7 +117,7 @@ struct GameConfig
     float RewardSpinLotto = 0.2f;
     float StepSpinLotto = 0.02f;
     Vec2 ClaimSpinLotto{0.1f, 0.2f}; // bounds of the wheel's step interval
-    int TimeRookie = 10; // days
+    int TimeRookie = 10;             // days
     float CooldownTimeHelper = 10;
     float ExistButtonHelper = 10;
     std::vector<int> RandomSpecialHelper;
@@ -143,7 +143,7 @@ struct GameConfig
     double BaseCurrencyBatman = 1000; // special 2
     float RateCurrencyBatman = 2;
     std::vector<RateCurrencyData> RewardLuffy; // special 3
-    double RatioChatJessica = 0.5; // special 4
+    double RatioChatJessica = 0.5;             // special 4
     double BaseCurrencyJessica = 1000;
     float RateCurrencyJessica = 2;
     float CoolDownCoinJessica = 4;
@@ -151,28 +151,50 @@ struct GameConfig
     float CDTChatSabelmont = 6;
     float RadiusChatSabelmont = 5;
     std::vector<RateCurrencyData> RewardShiba; // special 6
-    float RadiusSuperMan = 1.5f; // special 7
+    float RadiusSuperMan = 1.5f;               // special 7
     float TimeLazerSuperMan = 0.2f;
     float DelayShootJean = 5; // special 8
     float RadiusChatJean = 5;
     float MachineSpeedGoku = 0.5f; // special 9
-    double BaseCoinWonder = 300; // special 10
+    double BaseCoinWonder = 300;   // special 10
     float RatioCoinWonder = 1;
     double BaseDiamondWonder = 30;
     float TimeFlipCard = 0.75f;
     float TimeWarning = 10;
     std::vector<RateCurrencyData> RewardSanta; // special 11
-    float RateCurrencyAthlete = 2; // special 12
-    float FoodSpeedFireMan = 2; // special 13
-    double BaseCurrencyRickKid = 1000; // special 14
+    float RateCurrencyAthlete = 2;             // special 12
+    float FoodSpeedFireMan = 2;                // special 13
+    double BaseCurrencyRickKid = 1000;         // special 14
     float RateCurrencyRickKid = 2;
     float OrderFlightAttendant = 50; // special 15, in percent
-    float FoodSpeedPirate = 2; // special 16
-    float FoodSpeedNinja = 2; // special 17
+    float FoodSpeedPirate = 2;       // special 16
+    float FoodSpeedNinja = 2;        // special 17
 
     // Analytics: the length and the number of the buckets of time since launch.
     std::uint64_t Between = 40;
     std::uint64_t MaxBetween = 5;
 
-    JSON_MEMBERS(OrderTime, BaseMoveSpeed, CarMoveSpeed, BaseOrderSpeed, BaseCookingSpeed, UpMoveSpeed, UpOrderSpeed, UpCookingSpeed, MaxMoveSpeed, ValueTip, CDTChat, TimeShowChat, SpawnHighLevel, MaxMoveSpeedSpecial, IdTutorialSpecial, AnimProgressStar, MaxBuy, GenTime, TimeShowHand, TimeShowHandMerge, CountHandMerge, CountDownHand, CountDownHandMove, CurrencyMiner, RatioZephyrix, BaseZephyrix, CurrencyPoint, TimeDelayVibrate, CurrencyLottoVip, ValueBooster, TimeBooster, LevelBooster, TutorialBooster, RateMoveSpeedBooster, SumTimeOfflineRw, WaitingTime, SpeedJump, PerfectDish, PosGift, EquipmentGolden, RarityGolden, SpecialGolden, IdTutorialChest, TimesOpenChest, DecreaseRateSpecial, RewardSeason, RaritySpecialRewardSeason, SpecialSeason, DecreaseRateSeason, DateSeason, RandomSeason, TimeAdsOpen, MaxStars, TimeDelayPress, DecreaseDelayPress, AllProfit, BaseBoostCurcency, TutorialShop, SpecialClosetpack, Between, MaxBetween, RateTipPoint, ValueTipPoint, RateUpgradePoint, ValueUpgradePoint, ValueTipLotto, TicketSpinLotto, DelaySpinLotto, TimeSpinLotto, RewardSpinLotto, StepSpinLotto, ClaimSpinLotto, TutorialUniverse, DelayShuttleUniverse, TimeSkillTut, TimeDelayChat, RewardLuffy, ValueQuorrin, BaseQuorrin, RewardSanta, MoveSpeedSabelmont, CDTChatSabelmont, RadiusChatSabelmont, RewardShiba, MachineSpeedGoku, RadiusSuperMan, TimeLazerSuperMan, BaseCoinWonder, RatioCoinWonder, BaseDiamondWonder, TimeFlipCard, TimeWarning, RadiusSpiderMan, AmountSilkSpiderMan, BaseCurrencySpiderMan, RateCurrencySpiderMan, RateSilkCurrencySpiderMan, RatioChatJessica, BaseCurrencyJessica, RateCurrencyJessica, CoolDownCoinJessica, BaseCurrencyBatman, RateCurrencyBatman, DelayShootJean, RadiusChatJean, FoodSpeedFireMan, FoodSpeedNinja, FoodSpeedPirate, OrderFlightAttendant, RateCurrencyAthlete, MaxMoveSpeedAthlete, BaseCurrencyRickKid, RateCurrencyRickKid, TutorialRookie, TimeRookie, MaxPiggyBank, TutorialHelper, CooldownTimeHelper, ExistButtonHelper, RandomSpecialHelper, ExistSpecialHelper, FreeHelper, TimeScrollOffer, TimeScrollPackage, RadiusAnimal, SpeedAnimal, WaitAnimal, CountNotiLeaderBoard, MultiRandomCompleteBot, MaxRandomCompleteBot, MaxMinuteOfflineBot, ValueMinuteOfflineBot, DayLeaderBoard, CurrencyDiscord);
+    JSON_MEMBERS(OrderTime, BaseMoveSpeed, CarMoveSpeed, BaseOrderSpeed, BaseCookingSpeed, UpMoveSpeed, UpOrderSpeed,
+                 UpCookingSpeed, MaxMoveSpeed, ValueTip, CDTChat, TimeShowChat, SpawnHighLevel, MaxMoveSpeedSpecial,
+                 IdTutorialSpecial, AnimProgressStar, MaxBuy, GenTime, TimeShowHand, TimeShowHandMerge, CountHandMerge,
+                 CountDownHand, CountDownHandMove, CurrencyMiner, RatioZephyrix, BaseZephyrix, CurrencyPoint,
+                 TimeDelayVibrate, CurrencyLottoVip, ValueBooster, TimeBooster, LevelBooster, TutorialBooster,
+                 RateMoveSpeedBooster, SumTimeOfflineRw, WaitingTime, SpeedJump, PerfectDish, PosGift, EquipmentGolden,
+                 RarityGolden, SpecialGolden, IdTutorialChest, TimesOpenChest, DecreaseRateSpecial, RewardSeason,
+                 RaritySpecialRewardSeason, SpecialSeason, DecreaseRateSeason, DateSeason, RandomSeason, TimeAdsOpen,
+                 MaxStars, TimeDelayPress, DecreaseDelayPress, AllProfit, BaseBoostCurcency, TutorialShop,
+                 SpecialClosetpack, Between, MaxBetween, RateTipPoint, ValueTipPoint, RateUpgradePoint,
+                 ValueUpgradePoint, ValueTipLotto, TicketSpinLotto, DelaySpinLotto, TimeSpinLotto, RewardSpinLotto,
+                 StepSpinLotto, ClaimSpinLotto, TutorialUniverse, DelayShuttleUniverse, TimeSkillTut, TimeDelayChat,
+                 RewardLuffy, ValueQuorrin, BaseQuorrin, RewardSanta, MoveSpeedSabelmont, CDTChatSabelmont,
+                 RadiusChatSabelmont, RewardShiba, MachineSpeedGoku, RadiusSuperMan, TimeLazerSuperMan, BaseCoinWonder,
+                 RatioCoinWonder, BaseDiamondWonder, TimeFlipCard, TimeWarning, RadiusSpiderMan, AmountSilkSpiderMan,
+                 BaseCurrencySpiderMan, RateCurrencySpiderMan, RateSilkCurrencySpiderMan, RatioChatJessica,
+                 BaseCurrencyJessica, RateCurrencyJessica, CoolDownCoinJessica, BaseCurrencyBatman, RateCurrencyBatman,
+                 DelayShootJean, RadiusChatJean, FoodSpeedFireMan, FoodSpeedNinja, FoodSpeedPirate,
+                 OrderFlightAttendant, RateCurrencyAthlete, MaxMoveSpeedAthlete, BaseCurrencyRickKid,
+                 RateCurrencyRickKid, TutorialRookie, TimeRookie, MaxPiggyBank, TutorialHelper, CooldownTimeHelper,
+                 ExistButtonHelper, RandomSpecialHelper, ExistSpecialHelper, FreeHelper, TimeScrollOffer,
+                 TimeScrollPackage, RadiusAnimal, SpeedAnimal, WaitAnimal, CountNotiLeaderBoard, MultiRandomCompleteBot,
+                 MaxRandomCompleteBot, MaxMinuteOfflineBot, ValueMinuteOfflineBot, DayLeaderBoard, CurrencyDiscord);
 };
