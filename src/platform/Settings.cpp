@@ -1,0 +1,110 @@
+#include "platform/Settings.h"
+
+#include "platform/Errors.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+struct Key
+{
+    std::string_view name;
+    std::string Settings::*field;
+};
+
+constexpr Key keys[] = {
+    {"save_password", &Settings::savePassword},
+    {"cloud_url", &Settings::cloudUrl},
+    {"cloud_user", &Settings::cloudUser},
+    {"cloud_password", &Settings::cloudPassword},
+    {"user_tier_url", &Settings::userTierUrl},
+    {"account_id", &Settings::accountId},
+    {"account_name", &Settings::accountName},
+    {"account_picture", &Settings::accountPicture},
+    {"sign_in_client_id", &Settings::signInClientId},
+    {"group_url", &Settings::groupUrl},
+    {"chat_url", &Settings::chatUrl},
+    {"contact_url", &Settings::contactUrl},
+    {"store_id", &Settings::storeId},
+    {"other_store_id", &Settings::otherStoreId},
+    {"ads_key", &Settings::adsKey},
+    {"attribution_token", &Settings::attributionToken},
+    {"conversion_key", &Settings::conversionKey},
+    {"test_devices", &Settings::testDevices},
+};
+
+std::string VariableOf(std::string_view key)
+{
+    std::string variable = "BISTRO_";
+    for (const unsigned char letter : key)
+        variable += static_cast<char>(std::toupper(letter));
+    return variable;
+}
+
+/// The file holds passwords, and editors create files that everyone can read.
+void KeepPrivate(const std::string& path)
+{
+    std::error_code error;
+    constexpr fs::perms shared = fs::perms::group_all | fs::perms::others_all;
+    if ((fs::status(path, error).permissions() & shared) != fs::perms::none)
+        fs::permissions(path, shared, fs::perm_options::remove, error);
+    if (error)
+        Log::Warning("{}: other users can read it: {}", path, error.message());
+}
+
+Json ParseFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw ContentError(fmt::format("{}: cannot read the file", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    try
+    {
+        return Json::Parse(text.str());
+    }
+    catch (const JsonError& error)
+    {
+        // Only the place: the rest of the parser's message quotes the text, which may be a password.
+        const std::string_view message = error.what();
+        const std::string_view place = message.substr(std::min(message.find("line"), message.size()));
+        throw ContentError(fmt::format("{}: {}: not valid JSON", path, place.substr(0, place.find(':'))));
+    }
+}
+} // namespace
+
+void Settings::Load(const std::string& folder)
+{
+    std::error_code error;
+    if (const fs::path path = fs::path(folder) / "settings.json"; !folder.empty() && fs::exists(path, error))
+        ReadFile(path);
+    for (const Key& key : keys)
+        if (const char* value = std::getenv(VariableOf(key.name).c_str()))
+            this->*key.field = value;
+}
+
+void Settings::ReadFile(const std::string& path)
+{
+    KeepPrivate(path);
+    const Json json = ParseFile(path);
+    if (!json.IsObject())
+        throw ContentError(fmt::format("{}: expected an object", path));
+    for (const auto& [name, value] : json.AsObject())
+    {
+        const Key* key = std::ranges::find(keys, name, &Key::name);
+        if (key == std::end(keys))
+            throw ContentError(fmt::format("{}: unknown setting \"{}\"", path, name));
+        if (!value.IsString())
+            throw ContentError(fmt::format("{}: \"{}\" must be a text in quotes", path, name));
+        this->*key->field = value.AsString();
+    }
+}
