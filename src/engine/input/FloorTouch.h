@@ -10,7 +10,7 @@ class Selectable : public Component
 public:
     /// The finger came down on it.
     Event<> onSelect;
-    /// The finger lifted without having travelled.
+    /// The finger lifted without having travelled; after any drop.
     Event<> onTap;
     /// The finger lifted, after any tap or drop.
     Event<> onDeselect;

@@ -42,7 +42,6 @@ public:
     Selectable* Selected() const;
     /// How far, in this frame, a finger that came down on the floor has been dragged; zero while it carries something.
     Vec2 FloorDrag() const { return floorDrag; }
-    bool IsFloorHeld() const { return held && onFloor; }
     /// This frame's turn of the wheel over the floor.
     float FloorWheel() const { return floorWheel; }
 

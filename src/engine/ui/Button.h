@@ -23,13 +23,11 @@ public:
     void OnClick() override;
 
 protected:
-    void OnDisable() override;
+    void OnDisable() override { OnPointerUp({}); }
 
 private:
-    void Squeeze(float factor);
-
-    float squeeze = 1;
-    int presses = 0;
+    Vec2 restScale;
+    bool squeezed = false;
 };
 
 /// Hears the click of every button, before the button's own listeners: the place for a click sound.

@@ -27,7 +27,7 @@ public:
 
     void Bind(Binder& binder) override;
 
-    /// Makes and binds the rows. `onSeeded` runs on the next frame.
+    /// Makes and binds the rows. `onSeeded` runs once the frame has moved on.
     void Init(int entries, Callback onSeeded = {});
     int Count() const { return count; }
     /// Binds the rows anew.

@@ -1,0 +1,253 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/draw/Graphic.h"
+#include "engine/markup/Binder.h"
+#include "platform/PerRun.h"
+
+#include <ranges>
+
+namespace
+{
+struct LiveParts : PerRun<LiveParts>
+{
+    std::vector<Ref<LayoutPart>> all;
+};
+
+using Axis = float Vec2::*;
+
+bool Stretches(const Node* node, Axis axis)
+{
+    return node->anchorMin.*axis != node->anchorMax.*axis;
+}
+
+/// The node's rectangle; along an axis where it has no size, that of its text or picture.
+Rect Extent(const Node* node)
+{
+    Rect rect = node->LocalRect();
+    const Graphic* graphic = node->Get<Graphic>();
+    for (Axis axis : {&Vec2::x, &Vec2::y})
+        if (graphic && rect.Size().*axis == 0)
+        {
+            const Rect drawn = graphic->Bounds(graphic->PixelSize());
+            rect.min.*axis = drawn.min.*axis;
+            rect.max.*axis = drawn.max.*axis;
+        }
+    return rect;
+}
+
+/// How far from the low end of the spare room the content starts. The y axis runs against the reading order.
+float Lead(Gather gather, Axis axis, float spare)
+{
+    const float share = gather == Gather::start ? 0 : gather == Gather::centre ? 0.5f : 1;
+    return spare * (axis == &Vec2::x ? share : 1 - share);
+}
+
+void PlaceFrom(Node* node, Axis axis, float low)
+{
+    node->anchoredPosition.*axis += low - Extent(node).min.*axis - node->LocalPosition().*axis;
+}
+
+void Resize(Node* node, Axis axis, float size)
+{
+    node->sizeDelta.*axis += size - node->Size().*axis;
+}
+
+Vec2 Span(const Insets& padding)
+{
+    return {padding.left + padding.right, padding.top + padding.bottom};
+}
+
+int DepthOf(const Node* node)
+{
+    return node ? 1 + DepthOf(node->Parent()) : 0;
+}
+} // namespace
+
+void Layout::Refresh()
+{
+    std::vector<std::pair<int, LayoutPart*>> parts;
+    for (const Ref<LayoutPart>& part : LiveParts::S()->all)
+        if (part)
+            parts.emplace_back(DepthOf(part->GetNode()), part);
+    std::ranges::stable_sort(parts, {}, [](const auto& entry) { return entry.first; });
+
+    // Twice, because the width that a group hands out decides how high wrapped text is.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (const auto& entry : std::views::reverse(parts))
+            entry.second->Measure();
+        for (const auto& entry : parts)
+            entry.second->Arrange();
+    }
+}
+
+void LayoutPart::OnEnable()
+{
+    LiveParts::S()->all.emplace_back(this);
+}
+
+void LayoutPart::OnDisable()
+{
+    std::erase(LiveParts::S()->all, this);
+}
+
+void LayoutGroup::Bind(Binder& binder)
+{
+    BIND(gap);
+    BIND(padding);
+    BIND(alignX);
+    BIND(alignY);
+}
+
+void LayoutGroup::OnWake()
+{
+    const Node* self = GetNode();
+    const SizeFitter* fitter = self->Get<SizeFitter>();
+    hugsWidth = self->sizeDelta.x == 0 && !Stretches(self, &Vec2::x) && !(fitter && fitter->fitWidth);
+    hugsHeight = self->sizeDelta.y == 0 && !Stretches(self, &Vec2::y) && !(fitter && fitter->fitHeight);
+}
+
+void LayoutGroup::Measure()
+{
+    if (hugsWidth)
+        Resize(GetNode(), &Vec2::x, ContentSize().x);
+    if (hugsHeight)
+        Resize(GetNode(), &Vec2::y, ContentSize().y);
+}
+
+std::vector<Node*> LayoutGroup::Items() const
+{
+    std::vector<Node*> items;
+    for (Node* child : GetNode()->Children())
+        if (child->IsActive() && !child->Get<IgnoreLayout>())
+            items.push_back(child);
+    return items;
+}
+
+Rect LayoutGroup::Inner() const
+{
+    const Rect rect = GetNode()->LocalRect();
+    return {rect.min + Vec2{padding.left, padding.bottom}, rect.max - Vec2{padding.right, padding.top}};
+}
+
+Vec2 LineGroup::ContentSize() const
+{
+    const Axis along = vertical ? &Vec2::y : &Vec2::x;
+    const Axis across = vertical ? &Vec2::x : &Vec2::y;
+    const std::vector<Node*> items = Items();
+    Vec2 size;
+    for (const Node* item : items)
+    {
+        const Vec2 own = Extent(item).Size();
+        size.*along += (Stretches(item, along) ? 0 : own.*along) + (item == items.front() ? 0 : gap.*along);
+        if (!Stretches(item, across))
+            size.*across = std::max(size.*across, own.*across);
+    }
+    return size + Span(padding);
+}
+
+void LineGroup::Arrange()
+{
+    const Axis along = vertical ? &Vec2::y : &Vec2::x;
+    const Axis across = vertical ? &Vec2::x : &Vec2::y;
+    std::vector<Node*> items = Items();
+    if (vertical)
+        std::ranges::reverse(items);
+
+    const Rect inner = Inner();
+    const float spare = (GetNode()->Size() - ContentSize()).*along;
+    const auto sharers = std::ranges::count_if(items, [&](const Node* item) { return Stretches(item, along); });
+    float next = inner.min.*along + (sharers > 0 ? 0 : Lead(vertical ? alignY : alignX, along, spare));
+    for (Node* item : items)
+    {
+        if (Stretches(item, along))
+            Resize(item, along, std::max(spare, 0.0f) / sharers);
+        if (Stretches(item, across) && item->Size().*across > inner.Size().*across)
+            Resize(item, across, inner.Size().*across);
+
+        const Vec2 size = Extent(item).Size();
+        PlaceFrom(item, along, next);
+        PlaceFrom(item, across,
+                  inner.min.*across + Lead(vertical ? alignX : alignY, across, (inner.Size() - size).*across));
+        next += size.*along + gap.*along;
+    }
+}
+
+void Grid::Bind(Binder& binder)
+{
+    LayoutGroup::Bind(binder);
+    BIND(columns);
+    BIND(cell);
+    if (columns < 1)
+        binder.Fail("a grid needs at least one column");
+}
+
+Vec2 Grid::CellSize(const std::vector<Node*>& items) const
+{
+    Vec2 size = cell;
+    if (size == Vec2{})
+        for (const Node* item : items)
+        {
+            const Vec2 own = Extent(item).Size();
+            size = {std::max(size.x, own.x), std::max(size.y, own.y)};
+        }
+    return size;
+}
+
+Vec2 Grid::ContentSize() const
+{
+    const std::vector<Node*> items = Items();
+    const int count = static_cast<int>(items.size());
+    if (count == 0)
+        return Span(padding);
+    const int lines = (count + columns - 1) / columns;
+    const Vec2 cells{static_cast<float>(std::min(count, columns)), static_cast<float>(lines)};
+    return (CellSize(items) + gap) * cells - gap + Span(padding);
+}
+
+void Grid::Arrange()
+{
+    const std::vector<Node*> items = Items();
+    const int count = static_cast<int>(items.size());
+    const Vec2 size = CellSize(items);
+    const Vec2 pitch = size + gap;
+    const Rect inner = Inner();
+    const float height = ContentSize().y - Span(padding).y;
+    const float top = inner.min.y + Lead(alignY, &Vec2::y, inner.Size().y - height) + height;
+    for (int i = 0; i < count; ++i)
+    {
+        const int line = i / columns;
+        const float width = std::min(columns, count - line * columns) * pitch.x - gap.x;
+        const float left = inner.min.x + Lead(alignX, &Vec2::x, inner.Size().x - width);
+        const Vec2 slack = (size - Extent(items[i]).Size()) / 2;
+        PlaceFrom(items[i], &Vec2::x, left + i % columns * pitch.x + slack.x);
+        PlaceFrom(items[i], &Vec2::y, top - line * pitch.y - size.y + slack.y);
+    }
+}
+
+void SizeFitter::Bind(Binder& binder)
+{
+    BIND(fitWidth);
+    BIND(fitHeight);
+}
+
+void SizeFitter::Measure()
+{
+    Node* self = GetNode();
+    Vec2 size = self->Size();
+    if (const LayoutGroup* group = self->Get<LayoutGroup>())
+        size = group->ContentSize();
+    else if (const Graphic* graphic = self->Get<Graphic>())
+        size = graphic->PreferredSize(fitWidth ? 0 : size.x);
+
+    if (fitWidth)
+        Resize(self, &Vec2::x, size.x);
+    if (fitHeight)
+        Resize(self, &Vec2::y, size.y);
+}
+
+REGISTER_COMPONENT(Row);
+REGISTER_COMPONENT(Column);
+REGISTER_COMPONENT(Grid);
+REGISTER_COMPONENT(SizeFitter);
+REGISTER_COMPONENT(IgnoreLayout);

@@ -1,0 +1,34 @@
+#include "engine/ui/PopIn.h"
+
+#include "engine/markup/Binder.h"
+#include "engine/time/GameTime.h"
+#include "engine/time/Tween.h"
+
+void PopIn::Bind(Binder& binder)
+{
+    BIND(from);
+    BIND(seconds);
+}
+
+void PopIn::OnWake()
+{
+    fullScale = GetNode()->scale;
+}
+
+void PopIn::OnEnable()
+{
+    // It shrinks only with the first update, so code that shows it can still read the final places.
+    elapsed = 0;
+    GetNode()->scale = fullScale;
+}
+
+void PopIn::OnUpdate()
+{
+    if (elapsed >= seconds)
+        return;
+    elapsed += GameTime::RealDelta();
+    const float growth = elapsed < seconds ? Lerp(from, 1.0f, ApplyEase(Ease::OutBack, elapsed / seconds)) : 1;
+    GetNode()->scale = fullScale * growth;
+}
+
+REGISTER_COMPONENT(PopIn);
