@@ -1,1 +1,92 @@
-int main() {}
+#include "check/ContentCheck.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "script/Driver.h"
+#include "script/Script.h"
+#include "script/ScriptError.h"
+#include "shots/Shots.h"
+
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace
+{
+/// The options that every verb takes.
+struct Common
+{
+    std::string content = App::DefaultContent();
+    std::string dataDir;
+    std::uint64_t seed = 1;
+    std::string now = VirtualClock().Trusted().ToIso();
+
+    AppSetup Setup() const
+    {
+        return {.content = {content},
+                .data = dataDir.empty() ? DataFolder::InMemory() : DataFolder::Open(dataDir),
+                .seed = seed};
+    }
+
+    DateTime Now() const
+    {
+        DateTime time;
+        if (!ParseValue(now, time))
+            throw ScriptError(fmt::format("--now: \"{}\" is no ISO time", now));
+        return time;
+    }
+
+    Driver Launch() const { return Driver(Setup(), Now()); }
+};
+
+void RunFile(const Common& common, const std::string& path)
+{
+    std::ifstream file(path);
+    if (path != "-" && !file)
+        throw ScriptError(path + ": cannot read the file");
+    Driver game = common.Launch();
+    RunScript(game, path == "-" ? std::cin : file, path);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App tool("Runs Bistro without a window, on a virtual clock.", "bistro-dev");
+    tool.require_subcommand(1)->fallthrough();
+
+    Common common;
+    tool.add_option("--content", common.content, "Where the content is")->type_name("DIR");
+    tool.add_option("--data-dir", common.dataDir, "The save to use; by default a fresh one in memory")
+        ->type_name("DIR");
+    tool.add_option("--seed", common.seed, "Of the random generator");
+    tool.add_option("--now", common.now, "When the run begins")->type_name("ISO-TIME");
+
+    tool.add_subcommand("check", "Loads all content and tests its rules")->callback([&] {
+        Driver game = common.Launch();
+        CheckContent(game);
+    });
+
+    std::string script;
+    CLI::App* run = tool.add_subcommand("run", "Runs a script")->callback([&] { RunFile(common, script); });
+    run->add_option("FILE", script, "The script, or - for standard input")->required();
+
+    ShotOptions shotOptions;
+    CLI::App* shots = tool.add_subcommand("shots", "Takes a picture of every scene and screen")->callback([&] {
+        TakeShots(common.Setup(), common.Now(), shotOptions);
+    });
+    shots->add_option("DIR", shotOptions.folder, "Where the pictures go")->required();
+    shots->add_option("--only", shotOptions.only, "Only the series whose name holds this text");
+    shots->add_option("--language", shotOptions.language, "English, Spanish or German");
+
+    int errors = 0;
+    const Log::Capture count([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; }, true);
+    try
+    {
+        CLI11_PARSE(tool, argc, argv);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("{}", error.what());
+    }
+    return errors > 0;
+}

@@ -11,6 +11,7 @@ public:
 
     /// The window was minimised or restored. The game keeps running.
     void SetPaused(bool value);
+    bool IsPaused() const { return paused; }
     /// Pauses, tells everyone of the quit, and destroys all nodes. Call it before the `RunScope` ends.
     void Shutdown();
 

@@ -5,10 +5,6 @@
 #include "platform/Content.h"
 
 EngineTest::EngineTest()
-    : capture([this](LogLevel level, std::string_view message) {
-          if (level == LogLevel::Error)
-              errors.emplace_back(message);
-      })
 {
     Content::Mount(BuildInfo::SourceDir() + "/content");
     Content::Mount(BuildInfo::SourceDir() + "/tests/content");
@@ -17,7 +13,6 @@ EngineTest::EngineTest()
 EngineTest::~EngineTest()
 {
     Engine::S()->Shutdown();
-    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 Node* EngineTest::Build(std::string_view markup, Node* parent)

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/scene/Prefab.h"
-#include "platform/Log.h"
 #include "platform/PerRun.h"
+#include "support/ErrorTrap.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-/// A run of the bare engine on the real content, with tests/content laid over it. A logged error fails the test
-/// unless the test takes it.
-class EngineTest : public testing::Test
+/// A run of the bare engine on the real content, with tests/content laid over it.
+class EngineTest : public ErrorTrap
 {
 protected:
     static constexpr float frameTime = 1.0f / 60;
@@ -23,11 +19,6 @@ protected:
     /// Runs that many seconds of real time.
     static void RunFor(float seconds);
 
-    /// The errors logged since the last call.
-    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
-
 private:
-    std::vector<std::string> errors;
-    Log::Capture capture;
     RunScope run;
 };

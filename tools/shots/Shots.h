@@ -1,0 +1,38 @@
+#pragma once
+
+#include "script/Driver.h"
+
+#include <set>
+
+/// A fresh game and a folder to put pictures of it in.
+class Studio : public Driver
+{
+public:
+    Studio(AppSetup setup, DateTime now, std::string folder, std::set<std::string>& pictured);
+
+    /// Saves NAME.png, after letting popups finish their entrance.
+    void Snap(std::string_view name, double wait = 0.6);
+
+private:
+    std::string folder;
+    std::set<std::string>& pictured;
+};
+
+struct ShotOptions
+{
+    std::string folder;
+    /// Only the series whose name holds this text.
+    std::string only;
+    std::string language = "English";
+};
+
+/// Runs the series, each in a game of its own. A full run fails when a screen of the game is in no picture.
+void TakeShots(const AppSetup& setup, DateTime now, const ShotOptions& options);
+
+bool RegisterShots(const char* name, void (*series)(Studio&));
+
+/// Defines a series of pictures: `SHOTS(Settings) { game.StartAt("Zone0_1"); ...; game.Snap("UISetting"); }`.
+#define SHOTS(Name)                                                                                                    \
+    static void Shoot##Name(Studio& game);                                                                             \
+    [[maybe_unused]] static const bool registered##Name = RegisterShots(#Name, &Shoot##Name);                          \
+    static void Shoot##Name(Studio& game)
