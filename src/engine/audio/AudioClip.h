@@ -7,7 +7,7 @@
 
 struct Score;
 
-/// A sound or a tune, named by its resource path: "Audios/Sound/Taper" is audio/Sound/Taper.score. Cheap to copy.
+/// A sound or a tune, named by its resource path: "Audios/Sound/Taper" is audio/Sound/Taper.xml. Cheap to copy.
 class AudioClip
 {
 public:

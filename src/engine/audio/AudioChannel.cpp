@@ -1,0 +1,47 @@
+#include "engine/audio/AudioChannel.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/markup/Binder.h"
+#include "engine/time/GameTime.h"
+
+void AudioChannel::Play()
+{
+    if (!clip || !IsActiveAndEnabled())
+        return;
+    clipEnd = loop ? INFINITY : GameTime::RealNow() + clip.Length();
+    AudioDevice::S()->Play(*this, clip, loop ? AudioDevice::Voice::LoopedClip : AudioDevice::Voice::Clip);
+    played.Raise(clip);
+}
+
+void AudioChannel::PlayOneShot(const AudioClip& sound)
+{
+    if (!sound || !IsActiveAndEnabled())
+        return;
+    AudioDevice::S()->Play(*this, sound, AudioDevice::Voice::OneShot);
+    played.Raise(sound);
+}
+
+void AudioChannel::Stop()
+{
+    clipEnd = 0;
+    AudioDevice::S()->Stop(*this);
+}
+
+bool AudioChannel::IsPlaying() const
+{
+    return GameTime::RealNow() < clipEnd;
+}
+
+void AudioChannel::SetVolume(float value)
+{
+    volume = Clamp01(value);
+    AudioDevice::S()->ApplyVolume(*this);
+}
+
+void AudioChannel::Bind(Binder& binder)
+{
+    BIND(clip);
+    BIND(loop);
+    BIND(volume);
+}
+REGISTER_COMPONENT(AudioChannel);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+/// A timbre: a few sine waves that each die away at their own pace.
+struct Instrument
+{
+    struct Partial
+    {
+        /// Times the note's frequency; zero is a hiss.
+        float ratio = 1;
+        float level = 1;
+        /// The seconds in which it falls to about a third.
+        float decay = 1;
+    };
+
+    /// Seconds to swell, and to fade once the note has ended.
+    float attack = 0;
+    float release = 0;
+    std::vector<Partial> partials;
+};
+
+/// A piece of sound as notes; docs/content.md says how one is written. Times are in seconds.
+struct Score
+{
+    struct Note
+    {
+        /// In semitones; middle C is 60.
+        int pitch = 0;
+        double start = 0;
+        double length = 0;
+    };
+
+    struct Voice
+    {
+        Instrument instrument;
+        float volume = 1;
+        /// From -1, left, to 1, right.
+        float pan = 0;
+        std::vector<Note> notes;
+    };
+
+    /// Reads a content file. Throws a `ContentError` that names file and line.
+    static Score Load(std::string_view path);
+
+    std::vector<Voice> voices;
+    double length = 0;
+    /// What rings on past the end sounds over the beginning, so that the seam is not heard.
+    bool loop = false;
+    /// The level of the loudest sample, from 0 to 1.
+    float peak = 0;
+    float echo = 0;
+    double echoDelay = 0;
+};

@@ -1,0 +1,112 @@
+#include "engine/audio/Synthesizer.h"
+
+#include "engine/audio/Score.h"
+
+#include <complex>
+#include <numbers>
+#include <random>
+
+namespace
+{
+using Samples = std::vector<float>;
+using Synthesizer::sampleRate;
+
+size_t ToFrames(double seconds)
+{
+    return static_cast<size_t>(std::lround(seconds * sampleRate));
+}
+
+float Smooth(float t)
+{
+    return t >= 1 ? 1 : t * t * (3 - 2 * t);
+}
+
+void AddSine(Samples& samples, double frequency, double level, double fade)
+{
+    if (frequency >= sampleRate / 2.0)
+        return;
+    const std::complex<double> turn = std::polar(fade, 2 * std::numbers::pi * frequency / sampleRate);
+    std::complex<double> wave = level;
+    for (size_t i = 0; i < samples.size() && std::norm(wave) > 1e-10; ++i, wave *= turn)
+        samples[i] += static_cast<float>(wave.imag());
+}
+
+void AddHiss(Samples& samples, double level, double fade)
+{
+    std::minstd_rand noise;
+    std::array<double, 3> recent{};
+    for (float& sample : samples)
+    {
+        // The difference across two samples takes out both the rumble and the harsh top.
+        recent = {static_cast<double>(noise()) / std::minstd_rand::max(), recent[0], recent[1]};
+        sample += static_cast<float>((recent[0] - recent[2]) * level);
+        level *= fade;
+    }
+}
+
+Samples RenderNote(const Instrument& instrument, const Score::Note& note)
+{
+    Samples samples(ToFrames(note.length + instrument.release));
+    const double frequency = 440 * std::exp2((note.pitch - 69) / 12.0);
+    for (const Instrument::Partial& partial : instrument.partials)
+    {
+        const double fade = std::exp(-1.0 / (partial.decay * sampleRate));
+        if (partial.ratio > 0)
+            AddSine(samples, frequency * partial.ratio, partial.level, fade);
+        else
+            AddHiss(samples, partial.level, fade);
+    }
+    const float attack = instrument.attack * sampleRate + 1;
+    const float release = instrument.release * sampleRate + 1;
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] *= Smooth(i / attack) * Smooth((samples.size() - 1 - i) / release);
+    return samples;
+}
+
+void AddVoice(Samples& mix, const Score::Voice& voice)
+{
+    const float left = voice.volume * std::sqrt((1 - voice.pan) / 2);
+    const float right = voice.volume * std::sqrt((1 + voice.pan) / 2);
+    std::map<std::pair<int, size_t>, Samples> rendered;
+    for (const Score::Note& note : voice.notes)
+    {
+        Samples& samples = rendered[{note.pitch, ToFrames(note.length)}];
+        if (samples.empty())
+            samples = RenderNote(voice.instrument, note);
+        size_t at = 2 * ToFrames(note.start);
+        for (const float sample : samples)
+        {
+            if (at >= mix.size())
+                at = 0;
+            mix[at++] += sample * left;
+            mix[at++] += sample * right;
+        }
+    }
+}
+
+/// Each side repeats the other, a little later and softer.
+void AddEcho(Samples& mix, const Score& score)
+{
+    const Samples dry = mix;
+    const size_t delay = 2 * ToFrames(score.echoDelay);
+    for (size_t i = 0; i < dry.size() && (score.loop || i + delay < dry.size()); ++i)
+        mix[(i + delay) % mix.size()] += dry[i ^ 1] * score.echo;
+}
+} // namespace
+
+std::vector<std::int16_t> Synthesizer::Render(const Score& score)
+{
+    Samples mix(2 * ToFrames(score.length));
+    for (const Score::Voice& voice : score.voices)
+        AddVoice(mix, voice);
+    if (score.echo > 0)
+        AddEcho(mix, score);
+
+    float loudest = 1e-6f;
+    for (const float sample : mix)
+        loudest = std::max(loudest, std::abs(sample));
+    const float gain = std::min(score.peak, 1.0f) * INT16_MAX / loudest;
+    std::vector<std::int16_t> samples(mix.size());
+    std::ranges::transform(mix, samples.begin(), [=](float sample) { return static_cast<std::int16_t>(sample * gain); });
+    return samples;
+}

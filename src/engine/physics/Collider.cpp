@@ -1,0 +1,187 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/markup/Binder.h"
+#include "engine/physics/Physics.h"
+
+namespace
+{
+/// Farther than this in one frame, a body was put down somewhere and has not crossed what lies between.
+constexpr float longestStride = 2;
+
+bool SegmentMeets(Vec2 from, Vec2 to, const Rect& rect)
+{
+    float enter = 0;
+    float leave = 1;
+    for (const auto axis : {&Vec2::x, &Vec2::y})
+    {
+        const float travel = to.*axis - from.*axis;
+        const float low = rect.min.*axis - from.*axis;
+        const float high = rect.max.*axis - from.*axis;
+        if (travel != 0)
+        {
+            enter = std::max(enter, std::min(low / travel, high / travel));
+            leave = std::min(leave, std::max(low / travel, high / travel));
+        }
+        else if (low > 0 || high < 0)
+            return false;
+    }
+    return enter <= leave;
+}
+
+Vec2 NearestOnSegment(Vec2 point, Vec2 a, Vec2 b)
+{
+    const Vec2 product = (point - a) * (b - a);
+    return Lerp(a, b, Clamp01((product.x + product.y) / (b - a).SqrLength()));
+}
+} // namespace
+
+Transform Collider::ToWorld() const
+{
+    return GetNode()->WorldTransform() * Transform{.origin = offset};
+}
+
+bool Collider::Contains(Vec2 point) const
+{
+    return OverlapsCircle(point, 0);
+}
+
+bool Collider::OverlapsCircle(Vec2 centre, float radius) const
+{
+    const Transform toWorld = ToWorld();
+    const Vec2 local = toWorld.Inverse() * centre;
+    const Vec2 nearest = LocalNearest(local);
+    // A shape that is scaled to nothing would otherwise hold every point.
+    const bool isFlat = toWorld.xAxis == Vec2{} || toWorld.yAxis == Vec2{};
+    return (nearest == local && !isFlat) || Distance(toWorld * nearest, centre) <= radius;
+}
+
+Rect Collider::Bounds() const
+{
+    return ToWorld() * LocalBounds();
+}
+
+void Collider::OnEnable()
+{
+    Physics::S()->colliders.push_back(this);
+}
+
+void Collider::OnDisable()
+{
+    std::erase(Physics::S()->colliders, this);
+    touching.clear();
+    lastCentre.reset();
+}
+
+void Collider::OnUpdate()
+{
+    if (!triggerEntered.HasListeners())
+        return;
+    const Rect bounds = Bounds();
+    const Vec2 centre = bounds.Centre();
+    const Vec2 from = lastCentre && Distance(*lastCentre, centre) <= longestStride ? *lastCentre : centre;
+    lastCentre = centre;
+
+    // The whole stride counts, or a long frame would carry a walker over a thin zone.
+    std::vector<Ref<TriggerZone>> entered;
+    for (TriggerZone* zone : Physics::S()->zones)
+    {
+        const Rect area = zone->Bounds();
+        const Rect reach = Rect::Around(area.Centre(), area.Size() + bounds.Size());
+        const bool wasTouching = std::ranges::find(touching, zone, &Ref<TriggerZone>::Get) != touching.end();
+        if (!wasTouching && SegmentMeets(from, centre, reach))
+        {
+            entered.emplace_back(zone);
+            touching.emplace_back(zone);
+        }
+        else if (wasTouching && !SegmentMeets(from, centre, reach))
+            std::erase_if(touching, [&](const Ref<TriggerZone>& old) { return !old || old.Get() == zone; });
+    }
+    for (const Ref<TriggerZone>& zone : entered)
+        if (zone && IsActiveAndEnabled())
+            triggerEntered.Raise(zone->GetNode());
+}
+
+void Collider::Bind(Binder& binder)
+{
+    BIND(offset);
+}
+
+Rect BoxCollider::LocalBounds() const
+{
+    return box == Vec2{} ? GetNode()->LocalRect() : Rect::Around({}, box);
+}
+
+Vec2 BoxCollider::LocalNearest(Vec2 point) const
+{
+    const Rect rect = LocalBounds();
+    return {std::min(std::max(point.x, rect.min.x), rect.max.x), std::min(std::max(point.y, rect.min.y), rect.max.y)};
+}
+
+void BoxCollider::Bind(Binder& binder)
+{
+    Collider::Bind(binder);
+    BIND(box);
+}
+REGISTER_COMPONENT(BoxCollider);
+
+Rect CircleCollider::LocalBounds() const
+{
+    return {{-radius, -radius}, {radius, radius}};
+}
+
+Vec2 CircleCollider::LocalNearest(Vec2 point) const
+{
+    return MoveTowards({}, point, radius);
+}
+
+void CircleCollider::Bind(Binder& binder)
+{
+    Collider::Bind(binder);
+    BIND(radius);
+}
+REGISTER_COMPONENT(CircleCollider);
+
+Rect PolygonCollider::LocalBounds() const
+{
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    return {{left.x, bottom.y}, {right.x, top.y}};
+}
+
+Vec2 PolygonCollider::LocalNearest(Vec2 point) const
+{
+    bool inside = false;
+    Vec2 a = points.back();
+    Vec2 nearest = a;
+    for (const Vec2 b : points)
+    {
+        if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y)))
+            inside = !inside;
+        if (const Vec2 onEdge = NearestOnSegment(point, a, b); Distance(point, onEdge) < Distance(point, nearest))
+            nearest = onEdge;
+        a = b;
+    }
+    return inside ? point : nearest;
+}
+
+void PolygonCollider::Bind(Binder& binder)
+{
+    Collider::Bind(binder);
+    BIND(points);
+    if (points.size() < 3)
+        binder.Fail("a polygon needs three points or more");
+}
+REGISTER_COMPONENT(PolygonCollider);
+
+void TriggerZone::OnEnable()
+{
+    BoxCollider::OnEnable();
+    Physics::S()->zones.push_back(this);
+}
+
+void TriggerZone::OnDisable()
+{
+    BoxCollider::OnDisable();
+    std::erase(Physics::S()->zones, this);
+}
+REGISTER_COMPONENT(TriggerZone);
