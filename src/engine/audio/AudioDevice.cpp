@@ -4,9 +4,9 @@
 #include "engine/audio/Synthesizer.h"
 #include "platform/Log.h"
 
+#include <future>
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <future>
 
 namespace
 {

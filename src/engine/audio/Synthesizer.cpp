@@ -107,6 +107,7 @@ std::vector<std::int16_t> Synthesizer::Render(const Score& score)
         loudest = std::max(loudest, std::abs(sample));
     const float gain = std::min(score.peak, 1.0f) * INT16_MAX / loudest;
     std::vector<std::int16_t> samples(mix.size());
-    std::ranges::transform(mix, samples.begin(), [=](float sample) { return static_cast<std::int16_t>(sample * gain); });
+    std::ranges::transform(mix, samples.begin(),
+                           [=](float sample) { return static_cast<std::int16_t>(sample * gain); });
     return samples;
 }

@@ -30,7 +30,7 @@ Localization::Localization()
 {
     for (const std::string& path : Content::List("locale", ".csv"))
         ReadFile(path);
-    const auto remembered = std::ranges::find(languages, Preferences::S()->GetString(languageKey));
+    const auto remembered = std::ranges::find(languages, Preferences::S()->Get(languageKey));
     if (remembered != languages.end())
         current = remembered - languages.begin();
 }
@@ -61,7 +61,7 @@ void Localization::SetLanguage(std::string_view language)
     if (*chosen == CurrentLanguage())
         return;
     current = chosen - languages.begin();
-    Preferences::S()->SetString(languageKey, *chosen);
+    Preferences::S()->Set(languageKey, *chosen);
     languageChanged.Raise();
 }
 
@@ -87,7 +87,8 @@ std::vector<std::string> Localization::Check() const
             if (term.texts[i].empty())
                 problems.push_back(fmt::format("{}: \"{}\" has no {} text", term.where, name, languages[i]));
             else if (Placeholders(term.texts[i]) != Placeholders(term.texts.front()))
-                problems.push_back(fmt::format("{}: \"{}\" has other placeholders in {}", term.where, name, languages[i]));
+                problems.push_back(
+                    fmt::format("{}: \"{}\" has other placeholders in {}", term.where, name, languages[i]));
         }
     return problems;
 }
