@@ -128,6 +128,7 @@ void Scene::SwapScene()
     unloading = false;
 
     name = load->name;
+    Log::Info("Scene {}", name);
     load->done = true;
     NodeTemplate::Load(PathOf(name)).Instantiate();
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window: through the splash by mouse, then a clean quit. Run it under xvfb-run.
+set -euo pipefail
+bistro=$1
+bistro_dev=$2
+
+data=$(mktemp -d)
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy BISTRO_VERBOSE=1 ASAN_OPTIONS=detect_leaks=0 \
+    "$bistro" --data-dir "$data" 2>"$data/log" &
+game=$!
+trap 'kill -KILL $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Bistro$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+for _ in $(seq 120); do
+    grep -q 'Scene Zone0_0' "$data/log" && break
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 87 / 100)) click 1
+    sleep 0.5
+done
+grep -q 'Scene Zone0_0' "$data/log"
+
+if refusal=$("$bistro" --data-dir "$data" 2>&1); then
+    echo "A second game on the same data folder was let in"
+    exit 1
+fi
+echo "$refusal"
+
+kill -TERM $game
+wait $game
+if grep -q '^error' "$data/log"; then exit 1; fi
+test -s "$data/Save/Time"
+"$bistro_dev" run - --data-dir "$data" <<<enter
