@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/base/MonoSingleton.h"
 #include "database/CardTables.h"
 #include "database/EventTables.h"
 #include "database/GeneralTable.h"
 #include "database/SceneTables.h"
 #include "database/ShopTables.h"
 #include "database/ZoneTable.h"
-#include "platform/PerRun.h"
 
-/// The design tables, filled once at start. The game reaches them as `DataManager::Base()`.
-class DatabaseManager : public PerRun<DatabaseManager>
+/// The design tables, filled once at start. The game reaches them as `DataManager::Base`.
+class DatabaseManager : public MonoSingleton<DatabaseManager>
 {
 public:
     /// Throws a `ContentError` that names the first table, column or cell at fault.
