@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
 #include "engine/time/Scheduler.h"
@@ -12,6 +13,7 @@ void Engine::Frame(float realDelta)
 
     GameTime::Advance(realDelta);
     scene.StartNewComponents();
+    Input::S()->Process();
 
     scheduler.Run(Segment::FixedUpdate);
     scene.Run(Phase::Update);
