@@ -73,8 +73,9 @@ TEST_F(TextTest, TranslatesIntoTheRememberedLanguageAndFallsBackToEnglish)
 TEST_F(TextTest, FindsFaultyTerms)
 {
     AddTerms("Sample/A,{0} of {1},{1}: {0},{0} von\nSample/B,b,,b\nSample/B,b,,b\n");
-    EXPECT_THAT(Localization().Check(), testing::IsSupersetOf({HasSubstr(":2: \"Sample/A\" has other placeholders in G"),
-                                                               HasSubstr(":3: \"Sample/B\" has no Spanish")}));
+    EXPECT_THAT(Localization().Check(),
+                testing::IsSupersetOf({HasSubstr(":2: \"Sample/A\" has other placeholders in G"),
+                                       HasSubstr(":3: \"Sample/B\" has no Spanish")}));
     AddTerms("Sample/A,a,a,a\nSample/A,a,b,a\n");
     EXPECT_THROW(Localization(), ContentError);
 }
