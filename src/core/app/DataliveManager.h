@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/app/DataManager.h"
+#include "core/config/GameConfig.h"
+
+/// Holds the tuning record: `DataManager::Live->GameConfig`.
+class DataliveManager : public MonoSingleton<DataliveManager>
+{
+public:
+    void Init(Node* parent);
+
+    ::GameConfig GameConfig;
+};
