@@ -1,0 +1,87 @@
+#include "platform/DataFolder.h"
+
+#include "platform/Errors.h"
+#include "platform/PerRun.h"
+
+#include <cstdlib>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace
+{
+class MemoryFolder : public DataFolder
+{
+public:
+    bool IsOnDisk() const override { return false; }
+    std::string Locate(std::string_view path) const override { return std::string(path); }
+    bool Exists(std::string_view path) const override { return files.contains(path); }
+    std::size_t Size(std::string_view path) const override
+    {
+        return Exists(path) ? files.find(path)->second.size() : 0;
+    }
+
+    std::optional<std::string> Read(std::string_view path) const override
+    {
+        return Exists(path) ? std::optional(files.find(path)->second) : std::nullopt;
+    }
+
+    bool Write(std::string_view path, std::string_view bytes) override
+    {
+        files[std::string(path)] = bytes;
+        return true;
+    }
+
+    bool Append(std::string_view path, std::string_view bytes) override
+    {
+        files[std::string(path)] += bytes;
+        return true;
+    }
+
+    bool Rename(std::string_view from, std::string_view to) override
+    {
+        const auto file = files.extract(std::string(from));
+        return file && Write(to, file.mapped());
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> files;
+};
+
+struct Mounted : PerRun<Mounted>
+{
+    std::shared_ptr<DataFolder> folder = DataFolder::InMemory();
+};
+} // namespace
+
+std::shared_ptr<DataFolder> DataFolder::InMemory()
+{
+    return std::make_shared<MemoryFolder>();
+}
+
+std::string DataFolder::DefaultDirectory()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fmt::format("{}/bistro", data);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fmt::format("{}/.local/share/bistro", home);
+    throw ContentError("neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir");
+}
+
+void DataFolder::Mount(std::shared_ptr<DataFolder> folder)
+{
+    Mounted::S()->folder = std::move(folder);
+}
+
+DataFolder* DataFolder::S()
+{
+    return Mounted::S()->folder.get();
+}
+
+std::optional<std::string> DataFolder::MoveAside(std::string_view path)
+{
+    std::string aside = fmt::format("{}.damaged", path);
+    for (int number = 2; Exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    return Rename(path, aside) ? std::optional(aside) : std::nullopt;
+}

@@ -1,0 +1,83 @@
+#include "platform/SaveStore.h"
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/SaveEncoding.h"
+
+namespace
+{
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string PathOf(std::string_view key)
+{
+    return std::string("Save/").append(key);
+}
+
+std::string Marked(std::string_view text)
+{
+    return std::string(byteOrderMark).append(text);
+}
+
+std::string Unmarked(const std::string& text)
+{
+    return text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
+}
+} // namespace
+
+void SaveStore::Configure(bool encode, std::string password)
+{
+    this->encode = encode;
+    this->password = std::move(password);
+}
+
+bool SaveStore::IsEncoding() const
+{
+    return encode && DataFolder::S()->IsOnDisk();
+}
+
+bool SaveStore::Exists(std::string_view key) const
+{
+    return DataFolder::S()->Exists(PathOf(key));
+}
+
+void SaveStore::Write(std::string_view key, const Json& json)
+{
+    if (const auto found = blocked.find(key); found != blocked.end())
+    {
+        if (Exists(key) && !DataFolder::S()->MoveAside(PathOf(key)))
+            return;
+        blocked.erase(found);
+    }
+    const std::string content = Marked(json.Dump());
+    DataFolder::S()->Write(PathOf(key), IsEncoding() ? Marked(SaveEncoding::Encode(content, password)) : content);
+}
+
+std::string SaveStore::ReadText(std::string_view key) const
+{
+    std::optional<std::string> text = DataFolder::S()->Read(PathOf(key));
+    if (!text)
+        throw JsonError("the file cannot be read");
+    if (IsEncoding())
+        text = SaveEncoding::Decode(Unmarked(*text), password);
+    if (!text)
+        throw JsonError("the file is damaged, or was written with another password");
+    return Unmarked(*text);
+}
+
+void SaveStore::Load(std::string_view key, const std::function<void(const Json&)>& read)
+{
+    try
+    {
+        if (Exists(key))
+            read(Json::Parse(ReadText(key)));
+    }
+    catch (const JsonError& error)
+    {
+        DataFolder* folder = DataFolder::S();
+        const std::optional<std::string> aside = folder->MoveAside(PathOf(key));
+        if (!aside)
+            blocked.emplace(key);
+        Log::Error("{}: {}; starting anew and keeping it as {}", folder->Locate(PathOf(key)), error.what(),
+                   aside ? folder->Locate(*aside) : "it is");
+    }
+}
