@@ -36,6 +36,16 @@ DateTime Clock::Local()
     return Device() + Mounted::S()->source->ZoneOffset();
 }
 
+TimeSpan Clock::Until(DateTime moment)
+{
+    return moment - Trusted();
+}
+
+TimeSpan Clock::Since(DateTime moment)
+{
+    return std::max(Trusted() - moment, TimeSpan());
+}
+
 void Clock::Remember()
 {
     Mounted::S()->source->Remember();

@@ -51,6 +51,10 @@ DateTime Device();
 DateTime Trusted();
 /// The device clock in the local time zone.
 DateTime Local();
+/// Trusted time left until a moment; negative once it has passed.
+TimeSpan Until(DateTime moment);
+/// Trusted time gone by since a moment; zero while it lies ahead.
+TimeSpan Since(DateTime moment);
 /// Call it when the app is paused, before the data folder is synced.
 void Remember();
 } // namespace Clock

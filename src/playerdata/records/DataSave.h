@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/DateTime.h"
+#include "platform/Json.h"
+#include "platform/OrderedMap.h"
+
+#include <memory>
+
+/// A record of the player's save, kept in a file of its own. Whoever changes one calls `Save`; an operation that
+/// writes by itself says so. A record is replaced in place, so a pointer to one stays good for the whole run.
+class IDataSave
+{
+public:
+    explicit IDataSave(std::string key) : key(std::move(key)) {}
+
+    const std::string& Key() const { return key; }
+    /// Repairs the record after it was read.
+    virtual void Fix() {}
+    void Save() const;
+
+    virtual Json Dump() const = 0;
+    /// Takes the content of `json`, in which a missing member is zero. Throws a `JsonError`, changing nothing.
+    virtual void Replace(const Json& json) = 0;
+    /// Becomes the record of a new player.
+    virtual void Renew() = 0;
+
+    std::string key;
+
+protected:
+    ~IDataSave() = default;
+};
+
+/// Maps a record through its `JSON_MEMBERS`. A new kind of record is also listed in DataSave.cpp.
+template <class Record>
+class DataSave : public IDataSave
+{
+public:
+    using IDataSave::IDataSave;
+
+    Json Dump() const final;
+    void Replace(const Json& json) final;
+    void Renew() final;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/loot/Payloads.h"
+#include "playerdata/records/DataSave.h"
+
+/// The player's balances, position in the game and identity.
+struct UserSave final : DataSave<UserSave>
+{
+    /// The balance of a level currency before the level has granted its starting money.
+    static constexpr double Ungranted = -1;
+
+    explicit UserSave(std::string key);
+    void Fix() override;
+
+    bool Logged() const { return !googleId.empty() || !appleId.empty() || !facebookId.empty(); }
+
+    /// Grants the level's starting money, once, and writes.
+    void Init(float capital);
+    /// Lets the next level grant its starting money.
+    void Clear();
+
+    /// Each posts `ChangeCurrency` or `ChangeKey`. Setting and spending round an amount below 1000 up.
+    void SetCurrency(CurrencyType type, double value);
+    void IncreaseCurrency(CurrencyType type, double value);
+    /// Never refuses: spending too much empties the balance.
+    void DecreaseCurrency(CurrencyType type, double value);
+    void IncreaseKey(KeyType type, double value);
+    void DecreaseKey(KeyType type, double value);
+
+    void SetCurrency(const CurrencyData& amount) { SetCurrency(amount.Type, amount.Value); }
+    void IncreaseCurrency(const CurrencyData& amount) { IncreaseCurrency(amount.Type, amount.Value); }
+    void DecreaseCurrency(const CurrencyData& amount) { DecreaseCurrency(amount.Type, amount.Value); }
+    void IncreaseKey(const KeyData& amount) { IncreaseKey(amount.Type, amount.Value); }
+    void DecreaseKey(const KeyData& amount) { DecreaseKey(amount.Type, amount.Value); }
+
+    bool IsNextLevel() const;
+    bool IsNextZone() const;
+    /// False, and nothing changes, when what follows is missing or not open.
+    bool NextLevel();
+    /// Whether the level in play is entered for the first time. Writes the visit down.
+    bool InitLevel();
+
+    void RewardPoint(int index) { Point.push_back(index); }
+    void ClearPoint();
+    void ClearLotto();
+    void ClearUniverse();
+
+    /// These three write.
+    void SetRank(int place);
+    void ResetRank();
+    /// 0 keeps the previous value.
+    void SetComplete(float percent);
+
+    OrderedMap<CurrencyType, double> Currency;
+    OrderedMap<KeyType, double> Keys;
+    int Zone = 0;
+    int Level = 0;
+    int OldZone = 0;
+    int OldLevel = -1;
+    NullableString uId;
+    NullableString devicedId;
+    NullableString googleId;
+    NullableString appleId;
+    NullableString facebookId;
+    std::string name = "You";
+    std::string avatar;
+    int CloudVersion = 0;
+    /// The place in the side map's race, counted from 0; -1 for none.
+    int rank = -1;
+    /// The side map's completion in percent; -1 before the first count.
+    float complete = -1;
+    /// The items already taken from the running point shop.
+    std::vector<int> Point;
+    /// The last answer of `InitLevel`.
+    bool FirtsMap = false;
+
+    JSON_MEMBERS(key, Currency, Keys, Zone, Level, OldZone, OldLevel, uId, devicedId, googleId, appleId, facebookId,
+                 name, avatar, CloudVersion, rank, complete, Point, FirtsMap);
+};
