@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
@@ -28,6 +29,7 @@ void Engine::Frame(float realDelta)
 
     scheduler.Run(Segment::LateUpdate);
     scene.Run(Phase::Late);
+    Canvas::AlignAll();
     scheduler.Run(Segment::EndOfFrame);
     scene.FinishFrame();
 }

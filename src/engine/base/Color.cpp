@@ -4,7 +4,9 @@
 #include "platform/PerRun.h"
 #include "platform/Strings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace
@@ -50,6 +52,25 @@ bool ParseName(std::string_view text, Color& value)
         value = found->second;
     return found != colors.end();
 }
+
+/// Lighter tends to white; darker tends to a warm dark rather than to black, which would look muddy.
+Color Shade(Color color, float percent)
+{
+    const Color end = percent > 0 ? Color{} : Color{color.r * 0.2f, 0, color.b * 0.15f};
+    return (color + (end - color) * (std::min(std::abs(percent), 100.0f) / 100)).WithAlpha(color.a);
+}
+
+bool ParseShaded(std::string_view text, Color& value)
+{
+    const size_t sign = text.find_last_of("+-");
+    float percent = 0;
+    if (sign == text.npos || !ParseValue(text.substr(sign + 1), percent))
+        return text.starts_with('#') ? ParseHex(text, value) : ParseName(text, value);
+    if (!ParseShaded(text.substr(0, sign), value))
+        return false;
+    value = Shade(value, text[sign] == '+' ? percent : -percent);
+    return true;
+}
 } // namespace
 
 bool ParseValue(std::string_view text, Color& value)
@@ -57,7 +78,7 @@ bool ParseValue(std::string_view text, Color& value)
     const size_t slash = text.find('/');
     const std::string_view base = text.substr(0, slash);
     Color color;
-    if (!(base.starts_with('#') ? ParseHex(base, color) : ParseName(base, color)))
+    if (!ParseShaded(base, color))
         return false;
     if (slash != text.npos && !ParseValue(text.substr(slash + 1), color.a))
         return false;

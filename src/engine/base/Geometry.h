@@ -70,6 +70,13 @@ struct Rect
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles share; its size is negative when they are apart.
+constexpr Rect Intersection(const Rect& a, const Rect& b)
+{
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
 /// Distances inwards from the four sides of a rectangle.
 struct Insets
 {

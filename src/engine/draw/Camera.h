@@ -69,6 +69,7 @@ protected:
 private:
     /// Where the camera was before it had a target, and returns to as the last one blends out.
     Vec2 home;
+    bool following = false;
 };
 
 /// Shakes the camera on its node by the presets of styles.xml.

@@ -21,7 +21,7 @@ public:
 
     /// The nearest screen or world canvas on or above the node; none on the floor.
     static Canvas* RootOf(const Node* node);
-    /// Lays every screen canvas over the camera's view. The engine does so at both ends of a frame.
+    /// Lays every screen canvas over the camera's view. The engine does so once the camera has moved.
     static void AlignAll();
 
     void Bind(Binder& binder) override;
@@ -29,8 +29,6 @@ public:
 
 protected:
     void OnEnable() override;
-    Phase UpdatePhase() const override { return Phase::Update; }
-    void OnUpdate() override { Align(); }
 
 private:
     void Align();

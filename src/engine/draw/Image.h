@@ -37,6 +37,6 @@ private:
     void DrawTiled(Painter& painter, const Rect& rect) const;
     void DrawRing(Painter& painter, float scale, const Rect& rect) const;
 
-    /// Markup that gives a colour and no sprite means a rectangle; one that gives neither awaits its sprite.
+    /// Only markup that gives a colour and no sprite means a rectangle; any other image is blank without its sprite.
     bool awaitsSprite = false;
 };

@@ -8,6 +8,8 @@
 class Picture;
 struct DrawItem;
 
+inline constexpr Rect wholePicture{{0, 0}, {1, 1}};
+
 /// A frame as textured convex polygons in screen coordinates, back to front and already clipped.
 struct Mesh
 {
@@ -46,6 +48,10 @@ public:
 
     /// The node's units per pixel of art.
     float PixelSize() const { return pixelSize; }
+    /// The part of the node's space that can be seen.
+    Rect VisibleRect() const { return toScreen.Inverse() * clip; }
+    /// Paints with this in place of the graphic's own colour.
+    void ReplaceColor(Color value) { color = value; }
 
     /// At its native size round its pivot. `place` takes art pixels to the node's units, so it includes `PixelSize`.
     void DrawSprite(Sprite sprite, const Transform& place, Color tint = {});
@@ -66,6 +72,7 @@ private:
     float zoom = 1;
     float pixelSize = 1;
     Rect clip;
+    float opacity = 1;
     Color color;
     Color flash;
 };

@@ -31,7 +31,7 @@ public:
     float shadow = 0;
     float lineSpacing = 1;
     TextAlign align;
-    /// Breaks lines at the node's width, where the node is high enough for more than one.
+    /// Breaks lines at the node's width.
     bool wrap = true;
     /// Gets smaller rather than leave the node's rectangle.
     bool shrink = true;
@@ -56,7 +56,10 @@ public:
 private:
     struct Cache;
 
+    void Show(std::string value);
     void Translate();
+    /// The rectangle round the lines.
+    Rect Block(float pixelSize) const;
     const TextLayout& LayoutIn(float pixelSize) const;
 
     std::string text;

@@ -1,0 +1,128 @@
+#include "engine/draw/Painter.h"
+
+#include "engine/draw/Artwork.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Graphic.h"
+
+#include <array>
+
+namespace
+{
+/// Each side of a clip rectangle can add a corner.
+using Corners = std::array<Mesh::Vertex, 12>;
+
+/// Keeps the part of a convex polygon where `inside`, a distance to some line, is not negative.
+int Cut(Corners& corners, int count, auto inside)
+{
+    const Corners old = corners;
+    int kept = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const Mesh::Vertex& from = old[i];
+        const Mesh::Vertex& to = old[(i + 1) % count];
+        const float a = inside(from.position);
+        const float b = inside(to.position);
+        if (a >= 0)
+            corners.at(kept++) = from;
+        if ((a >= 0) != (b >= 0))
+            corners.at(kept++) = {Lerp(from.position, to.position, a / (a - b)), Lerp(from.uv, to.uv, a / (a - b))};
+    }
+    return kept;
+}
+} // namespace
+
+const Mesh& Painter::PaintScene()
+{
+    mesh.vertices.clear();
+    mesh.patches.clear();
+    mesh.background = Camera::Main() ? Camera::Main()->background : Color{0, 0, 0, 1};
+    const Transform worldToScreen = Camera::WorldToScreen();
+    for (const DrawItem& item : DrawList::Build())
+    {
+        if (item.opacity * item.graphic->color.a <= 0)
+            continue;
+        Begin(item, worldToScreen);
+        item.graphic->Draw(*this);
+    }
+    return mesh;
+}
+
+void Painter::Begin(const DrawItem& item, const Transform& worldToScreen)
+{
+    toScreen = worldToScreen * item.toWorld;
+    zoom = std::sqrt(std::max(toScreen.xAxis.SqrLength(), toScreen.yAxis.SqrLength()));
+    pixelSize = item.pixelSize;
+    clip = worldToScreen * item.clip;
+    opacity = item.opacity;
+    color = item.graphic->color;
+    flash = item.graphic->flash;
+}
+
+void Painter::DrawSprite(Sprite sprite, const Transform& place, Color tint)
+{
+    if (!sprite)
+        return;
+    const Rect box = sprite.Bounds();
+    const Mesh::Vertex corners[] = {{place * box.min, {0, 0}},
+                                    {place * Vec2{box.max.x, box.min.y}, {1, 0}},
+                                    {place * box.max, {1, 1}},
+                                    {place * Vec2{box.min.x, box.max.y}, {0, 1}}};
+    DrawPolygon(sprite.Art(), std::sqrt(std::max(place.xAxis.SqrLength(), place.yAxis.SqrLength())), corners, tint);
+}
+
+void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color tint)
+{
+    if (sprite)
+        DrawPart(sprite.Art(), std::max(rect.Size().x / sprite.Size().x, rect.Size().y / sprite.Size().y), rect,
+                 wholePicture, tint);
+}
+
+void Painter::FillRect(const Rect& rect, Color tint)
+{
+    DrawPart(nullptr, 1, rect, wholePicture, tint);
+}
+
+void Painter::DrawPart(const Picture* picture, float scale, const Rect& rect, const Rect& uv, Color tint)
+{
+    const Mesh::Vertex corners[] = {{rect.min, uv.min},
+                                    {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}},
+                                    {rect.max, uv.max},
+                                    {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}};
+    DrawPolygon(picture, scale, corners, tint);
+}
+
+void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint)
+{
+    tint = tint * color;
+    tint.a *= opacity;
+    if (tint.a <= 0 || !(scale * zoom > 0))
+        return;
+
+    const int first = static_cast<int>(mesh.vertices.size());
+    int count = static_cast<int>(corners.size());
+    bool inside = true;
+    for (const Mesh::Vertex& corner : corners)
+    {
+        const Vec2 position = toScreen * corner.position;
+        inside &= clip.Contains(position);
+        mesh.vertices.push_back({position, corner.uv});
+    }
+    if (!inside)
+    {
+        Corners cut;
+        std::copy_n(mesh.vertices.begin() + first, count, cut.begin());
+        count = Cut(cut, count, [&](Vec2 p) { return p.x - clip.min.x; });
+        count = Cut(cut, count, [&](Vec2 p) { return clip.max.x - p.x; });
+        count = Cut(cut, count, [&](Vec2 p) { return p.y - clip.min.y; });
+        count = Cut(cut, count, [&](Vec2 p) { return clip.max.y - p.y; });
+        mesh.vertices.resize(first);
+        if (count < 3)
+            return;
+        mesh.vertices.insert(mesh.vertices.end(), cut.begin(), cut.begin() + count);
+    }
+
+    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count});
+    if (flash.a > 0)
+        mesh.patches.push_back({picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count});
+}
