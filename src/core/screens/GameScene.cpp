@@ -1,0 +1,44 @@
+#include "core/screens/GameScene.h"
+
+#include "core/resources/ResourceManager.h"
+#include "engine/markup/Binder.h"
+#include "platform/Log.h"
+
+void ScreenHost::Bind(Binder& binder)
+{
+    BIND(posPopup);
+}
+
+UIView* ScreenHost::ShowByClass(const std::type_info& type, const Payload& payload)
+{
+    UIView* view = FindByClass(type);
+    if (!view)
+    {
+        // Made out of sight and listed before it wakes: its parts may ask the host for it while they do.
+        Node* cradle = posPopup->AddChild();
+        cradle->SetActive(false);
+        cradle->Destroy();
+        const std::string& name = ComponentRegistry::NameOf(type);
+        view = ResourceManager::S()->LoadView(name).Instantiate(cradle);
+        if (!view)
+            return nullptr;
+        if (typeid(*view) != type)
+        {
+            Log::Error("The template Views/{} holds another screen", name);
+            return nullptr;
+        }
+        views[type] = view;
+        if (view->GetNode()->id.empty())
+            view->GetNode()->id = name;
+        view->GetNode()->SetParent(posPopup);
+    }
+    view->GetNode()->SetAsLastSibling();
+    view->Show(payload);
+    return view;
+}
+
+UIView* ScreenHost::FindByClass(const std::type_info& type) const
+{
+    const auto found = views.find(type);
+    return found == views.end() ? nullptr : found->second.Get();
+}

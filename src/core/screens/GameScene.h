@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/screens/UIView.h"
+
+#include <map>
+#include <typeindex>
+
+/// Keeps one screen of each class, made on first use from the template "Views/" + the class's name.
+class ScreenHost : public Component
+{
+public:
+    /// Puts the screen in front of the others and shows it. Gives it, or nothing when its template is missing.
+    template <std::derived_from<UIView> V>
+    V* Show(const Payload& payload = {})
+    {
+        return static_cast<V*>(ShowByClass(typeid(V), payload));
+    }
+
+    /// The screen as it is; one that does not exist yet is shown first.
+    template <std::derived_from<UIView> V>
+    V* View()
+    {
+        V* view = Find<V>();
+        return view ? view : Show<V>();
+    }
+
+    /// The screen, when it has been made.
+    template <std::derived_from<UIView> V>
+    V* Find() const
+    {
+        return static_cast<V*>(FindByClass(typeid(V)));
+    }
+
+    template <std::derived_from<UIView> V>
+    void Hide()
+    {
+        if (UIView* view = Find<V>())
+            view->Hide();
+    }
+
+    /// Only `UIView` calls these two.
+    virtual void Show(UIView* view) { view->content->SetActive(true); }
+    virtual void Hide(UIView* view) { view->content->SetActive(false); }
+
+    void Bind(Binder& binder) override;
+
+protected:
+    virtual UIView* ShowByClass(const std::type_info& type, const Payload& payload);
+
+private:
+    UIView* FindByClass(const std::type_info& type) const;
+
+    Ref<Node> posPopup;
+    std::map<std::type_index, Ref<UIView>> views;
+};
+
+/// The screen host of a scene, reached as `T::S()`.
+template <class T>
+class GameScene : public ScreenHost, public SceneInstance<T>
+{
+protected:
+    void OnWake() override { SceneInstance<T>::Claim(static_cast<T*>(this)); }
+};

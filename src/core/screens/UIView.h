@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/base/Payload.h"
+#include "engine/scene/Node.h"
+
+/// Marks a screen as a popup, which the start of a tutorial closes.
+class IPopup
+{
+public:
+    virtual ~IPopup() = default;
+};
+
+/// A screen. Its own node stays active; showing and hiding switch its `content`.
+/// Open one with `MainGameScene::S()->Show<UIFoo>(payload)`. Overrides of `Init`, `Show` and `Hide` call the base.
+class UIView : public Component
+{
+public:
+    /// Whether the back key closes it.
+    bool IsBack = false;
+    Ref<Node> content;
+
+    virtual void Show(const Payload& payload = {});
+    virtual void Hide();
+    /// Its answer to the back key.
+    virtual void Back() { Hide(); }
+    bool IsShown() const { return content->IsActive(); }
+
+    /// Gives markup the actions `Show`, `Hide` and `Back`.
+    void Bind(Binder& binder) override;
+
+protected:
+    /// Runs once, in the first `Show`, after the content has woken.
+    virtual void Init() {}
+    void Initialize();
+
+    bool isInit = false;
+
+private:
+    void ShowBare() { Show(); }
+};

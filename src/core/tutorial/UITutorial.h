@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/screens/UIView.h"
+#include "core/tutorial/Hand.h"
+#include "engine/scene/Prefab.h"
+
+class Text;
+
+namespace Vorn::Tutorial
+{
+/// A speech box of the overlay.
+class UIBoxChat : public Component
+{
+public:
+    void Set(std::string message);
+    void Bind(Binder& binder) override;
+
+private:
+    Ref<Text> txtMessage;
+};
+
+/// What a tutorial step lays over the game: a lock that stops touches, a hand, a hint, and the things to touch lifted
+/// above the lock. Reach it with `Tutorial::UI()`; Tutorial.h also has short forms for the usual hands.
+class UITutorial : public UIView
+{
+public:
+    using Nodes = std::initializer_list<Node*>;
+
+    /// A hand on `parent`. It lifts `objs`, or with none `parent`.
+    void ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip, Node* parent, Vec2 offset, Nodes objs = {});
+    /// A hand that glides from `start` to `end`. It lifts only `objs`.
+    void ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip, Node* parent, Node* start, Node* end,
+                  Nodes objs = {});
+    /// Removes the hand with its lock and its lifts. The hint and the speech box stay.
+    void HideHand();
+    Vorn::Tutorial::Hand* Hand() const { return hand; }
+
+    void ShowLock(LockType type);
+    /// Lifts one object above the lock, for the eye and the finger.
+    void RayCast(Node* obj);
+    /// Puts back all that was lifted, and removes the lock and the skip button.
+    void Clear();
+
+    void ShowText(std::string text);
+    void HideText();
+    void ShowBoxChat(std::string message, Node* parent);
+    void HideBoxChat();
+    void ShowSkip(bool isShow) { objSkip->SetActive(isShow); }
+    void Skip();
+    void ShowTap2Continue() { objTap2Continue->SetActive(true); }
+    void Tap2Continue();
+
+    void Bind(Binder& binder) override;
+
+private:
+    void CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset);
+    void Guide(bool isUI, LockType lockT, bool isSkip, Nodes objs);
+    void LiftScreenElement(Node* obj);
+    void LiftFloorObject(Node* obj);
+
+    Ref<Node> lockBlack;
+    Ref<Node> lockTransparent;
+    Ref<Text> txtSuggest;
+    Ref<Node> objSkip;
+    Ref<Node> objTap2Continue;
+    Prefab<UIHand> uiHand;
+    Prefab<ObjHand> objHand;
+    Prefab<UIBoxChat> boxChatPrb;
+
+    Ref<Vorn::Tutorial::Hand> hand;
+    Ref<UIBoxChat> boxChat;
+    /// One for each lift, skipped when what was lifted is gone.
+    std::vector<Callback> undoLifts;
+};
+} // namespace Vorn::Tutorial

@@ -1,0 +1,45 @@
+#include "core/widgets/UIConfirm.h"
+
+#include "engine/draw/Text.h"
+#include "engine/markup/Binder.h"
+#include "progression/host/MainGameScene.h"
+
+void UIConfirm::Ask(std::string tittle, std::string description, Callback yes, Callback no)
+{
+    if (UIConfirm* box = MainGameScene::S()->Show<UIConfirm>())
+        box->Set(ConfirmType::YesNo, std::move(tittle), std::move(description), true, std::move(yes), std::move(no));
+}
+
+void UIConfirm::Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no)
+{
+    callBackYes = std::move(yes);
+    callBackNo = std::move(no);
+    txtTittle->SetTerm(std::move(tittle));
+    txtDescription->SetTerm(std::move(description));
+    objMask->SetActive(mask);
+    imgBtnYes->sprite = type == ConfirmType::YesNo ? spRed : spGreen;
+    imgBtnNo->sprite = type == ConfirmType::YesNo ? spGreen : spRed;
+}
+
+void UIConfirm::Answer(Callback& callback)
+{
+    Hide();
+    // Taken out first: the answer may well ask the next question.
+    std::exchange(callback, nullptr)();
+}
+
+void UIConfirm::Bind(Binder& binder)
+{
+    UIView::Bind(binder);
+    BIND(txtTittle);
+    BIND(txtDescription);
+    BIND(objMask);
+    BIND(imgBtnYes);
+    BIND(imgBtnNo);
+    BIND_REQUIRED(spRed);
+    BIND_REQUIRED(spGreen);
+    BIND_ACTION(OnClickYes);
+    BIND_ACTION(OnClickNo);
+}
+
+REGISTER_COMPONENT(UIConfirm);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/screens/UIView.h"
+#include "engine/base/Delegate.h"
+#include "engine/draw/Image.h"
+
+class Text;
+
+/// `YesNo` makes yes red and no green; `NoYes` the other way round.
+NAMED_ENUM(ConfirmType, YesNo, NoYes);
+
+/// Asks a question. The back key answers no.
+class UIConfirm : public UIView, public IPopup
+{
+public:
+    /// Opens the box over a dark backdrop, with yes in red. Both texts are terms.
+    static void Ask(std::string tittle, std::string description, Callback yes, Callback no = {});
+
+    void Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no);
+    void OnClickYes() { Answer(callBackYes); }
+    void OnClickNo() { Answer(callBackNo); }
+    void Back() override { OnClickNo(); }
+
+    void Bind(Binder& binder) override;
+
+private:
+    void Answer(Callback& callback);
+
+    Ref<Text> txtTittle;
+    Ref<Text> txtDescription;
+    Ref<Node> objMask;
+    Ref<Image> imgBtnYes;
+    Ref<Image> imgBtnNo;
+    Sprite spRed;
+    Sprite spGreen;
+    Callback callBackYes;
+    Callback callBackNo;
+};

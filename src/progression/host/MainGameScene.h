@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/base/TickData.h"
+#include "core/screens/GameScene.h"
+
+#include <deque>
+
+class UIToast;
+
+/// The screen host of every level: it opens screens by class, answers the back key, and leads to the HUD.
+class MainGameScene : public GameScene<MainGameScene>
+{
+public:
+    /// The top bar.
+    Ref<Node> Fixed;
+    Ref<UIToast> Toast;
+    // TODO: Main (UIMainGame), Unlock (UIUnlock), Upgrade (UIUpgrade), Fix (UIFixMain), Loot (UILoot) and
+    // Navigation (UINavigation).
+
+    /// While the tutorial overlay blocks touches, the back key is ignored too.
+    bool LockTutorial = false;
+
+    using GameScene::Hide;
+    using GameScene::Show;
+    void Show(UIView* screen) override;
+    void Hide(UIView* screen) override;
+
+    /// Only the screen that hid the top bar can show it again.
+    void ShowFixed(UIView* screen, bool value);
+    /// Off lets screens be drawn over the top bar.
+    void SortFixed(bool value);
+    /// Opens the next of the popups that were due when the level started. Each of them calls this as it closes.
+    void ShowStartPopup();
+
+    void Bind(Binder& binder) override;
+
+protected:
+    void OnWake() override;
+    UIView* ShowByClass(const std::type_info& type, const Payload& payload) override;
+
+private:
+    void OnStartGame();
+    void OnStartTutorial(int tut);
+    void CheckBack();
+
+    TickData tick;
+    /// The screen that hid the top bar.
+    Ref<UIView> view;
+    /// Both in the order in which they were shown.
+    std::vector<Ref<UIView>> popups;
+    std::vector<Ref<UIView>> backs;
+    std::deque<Callback> starts;
+};
