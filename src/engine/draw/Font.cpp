@@ -26,8 +26,9 @@ TTF_Font* OpenFace(const char* path, int size)
 
 Bitmap Letter::Rasterise(int width, int height) const
 {
-    const Bitmap master = Font::S()->Render(code, rim);
-    return master.Cropped(left, top, static_cast<int>(size.x), static_cast<int>(size.y)).Resized(width, height);
+    if (master.pixels.empty())
+        master = Font::S()->Render(code, rim).Cropped(left, top, static_cast<int>(size.x), static_cast<int>(size.y));
+    return master.Resized(width, height);
 }
 
 Font::Font()
@@ -50,6 +51,9 @@ const Letter& Font::GetLetter(char32_t code, int rim)
     Letter& letter = found->second;
     if (!added)
         return letter;
+
+    if (rim == 0 && !TTF_GlyphIsProvided32(face, code))
+        Log::Warning("The font has no letter U+{:04X}", static_cast<unsigned>(code));
 
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(face, code, &minX, &maxX, &minY, &maxY, &advance);

@@ -26,6 +26,7 @@ private:
     /// Where the corner of `box` lies in what the font renders.
     int left = 0;
     int top = 0;
+    mutable Bitmap master;
 };
 
 /// The game's typeface and its colour glyphs. Letters are measured and rendered at one size, and scaled from there.
