@@ -20,7 +20,7 @@ struct Rig
         Vec2 position;
         float rotation = 0;
         Vec2 scale{1, 1};
-        /// Bones are drawn from the lowest z up, and then in their order.
+        /// Adds to its parent's. Bones are drawn from the lowest z up, and then in their order.
         float z = 0;
         Sprite sprite;
         Color color;

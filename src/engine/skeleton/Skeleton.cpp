@@ -15,6 +15,7 @@ struct Skeleton::Part
 
     Motion motion;
     Transform place;
+    float z = 0;
     /// What the clip's colour and alpha keys, its own and its ancestors', come to.
     Color fade;
     Sprite shown;
@@ -139,7 +140,7 @@ void Skeleton::Draw(Painter& painter)
     order.reserve(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (parts[i].shown && parts[i].fade.a > 0)
-            order.emplace_back(rig->bones[i].z + parts[i].motion.z, i);
+            order.emplace_back(parts[i].z, i);
     std::ranges::sort(order);
 
     const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
@@ -215,10 +216,12 @@ void Skeleton::Pose() const
         part.place =
             Transform::From(bone.position + motion.offset, bone.rotation + motion.rotation, bone.scale * motion.scale);
         part.fade = motion.tint;
+        part.z = bone.z + motion.z;
         if (bone.parent != Rig::none)
         {
             part.place = parts[bone.parent].place * part.place;
             part.fade = parts[bone.parent].fade * part.fade;
+            part.z += parts[bone.parent].z;
         }
         part.place.origin = part.pin.value_or(part.place.origin);
         part.Show(*rig, parts[0].motion.variant);
