@@ -182,6 +182,17 @@ ArtLibrary::Atlas* ArtLibrary::Open(std::string_view name)
 
 void ArtLibrary::Declare(Atlas& atlas, const XmlElement& source)
 {
+    if (source.name == "g")
+    {
+        for (XmlElement member : source.children)
+        {
+            for (const XmlAttribute& shared : source.attributes)
+                if (!member.Find(shared.name))
+                    member.attributes.push_back(shared);
+            Declare(atlas, member);
+        }
+        return;
+    }
     if (source.name != "Glyphs")
     {
         const std::string name = source.Require<std::string>("name");

@@ -67,6 +67,16 @@ SvgArt::SvgArt(const XmlElement& svg)
         svg.Fail("the picture needs a viewBox, or a width and a height");
     pivot = svg.Get("data-pivot", pivot);
     border = svg.Get("data-border", border);
+    if (svg.Find("data-origin"))
+    {
+        Vec2 corner;
+        Vec2 extent = size;
+        if (!box.empty() && !(ParseValue(box[0], corner.x) && ParseValue(box[1], corner.y) &&
+                              ParseValue(box[2], extent.x) && ParseValue(box[3], extent.y)))
+            svg.Find("viewBox")->FailUnreadable();
+        const Vec2 origin = svg.Get<Vec2>("data-origin") - corner;
+        pivot = {origin.x / extent.x, 1 - origin.y / extent.y};
+    }
 
     XmlElement group = svg;
     group.name = "g";
