@@ -25,8 +25,9 @@ protected:
     {
         auto* skeleton = Build(fmt::format("<Skeleton {}/>", attributes))->Get<Skeleton>();
         skeleton->Completed.AddListener({skeleton, [this](const std::string& clip) { heard.push_back(clip); }});
-        skeleton->EventFired.AddListener(
-            {skeleton, [this](const std::string& clip, const std::string& event) { heard.push_back(clip + '-' + event); }});
+        skeleton->EventFired.AddListener({skeleton, [this](const std::string& clip, const std::string& event) {
+                                              heard.push_back(clip + '-' + event);
+                                          }});
         return skeleton;
     }
 
