@@ -4,6 +4,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Graphic.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
 
 #include <limits>
 
@@ -105,5 +106,6 @@ private:
 std::vector<DrawItem> DrawList::Build()
 {
     Canvas::AlignAll();
+    Layout::Refresh();
     return Collector().Run();
 }

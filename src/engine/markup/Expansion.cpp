@@ -24,6 +24,7 @@ struct Use
 };
 
 void Expand(const XmlElement& source, const Parameters& parameters, const Use& use, Elements& out);
+const XmlElement* TemplateOf(const XmlElement& source, const Parameters& parameters, const Use& use);
 
 std::optional<std::string> TakeAttribute(XmlElement& element, std::string_view name)
 {
@@ -142,7 +143,19 @@ XmlElement Apply(const XmlElement& file, XmlElement call, const Use* outer)
     if (outer && outer->IsInside(&file))
         call.Fail(fmt::format("{} includes itself", file.where.file));
 
+    // A plain file that only uses a template is a preset of it, and passes everything on.
     const bool isTemplate = file.name == "Template";
+    Elements none;
+    if (const Use preset{&file, outer, &none}; const XmlElement* base = isTemplate ? nullptr : TemplateOf(file, {}, preset))
+    {
+        XmlElement merged = FillIn(file, {}, base);
+        if (file.name == "Include")
+            TakeAttribute(merged, "src");
+        ExpandChildren(file, {}, preset, merged.children);
+        Merge(merged, std::move(call));
+        return Apply(*base, std::move(merged), &preset);
+    }
+
     Parameters parameters;
     if (isTemplate)
         for (const auto& [name, fallback, where] : file.attributes)
