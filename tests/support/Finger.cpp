@@ -1,7 +1,7 @@
 #include "support/Finger.h"
 
-#include "engine/Engine.h"
 #include "engine/draw/Camera.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"

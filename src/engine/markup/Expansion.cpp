@@ -146,7 +146,8 @@ XmlElement Apply(const XmlElement& file, XmlElement call, const Use* outer)
     // A plain file that only uses a template is a preset of it, and passes everything on.
     const bool isTemplate = file.name == "Template";
     Elements none;
-    if (const Use preset{&file, outer, &none}; const XmlElement* base = isTemplate ? nullptr : TemplateOf(file, {}, preset))
+    if (const Use preset{&file, outer, &none};
+        const XmlElement* base = isTemplate ? nullptr : TemplateOf(file, {}, preset))
     {
         XmlElement merged = FillIn(file, {}, base);
         if (file.name == "Include")

@@ -34,7 +34,10 @@ protected:
 
     Node* At(std::string_view id) const { return scene->Find(id); }
     Vec2 Over(std::string_view id) const { return Finger::Over(At(id)); }
-    Callback Note(std::string what) { return {scene, [this, what] { heard.push_back(what); }}; }
+    Callback Note(std::string what)
+    {
+        return {scene, [this, what] { heard.push_back(what); }};
+    }
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
 
     void LetNearBeCarried()

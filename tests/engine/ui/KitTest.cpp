@@ -66,7 +66,8 @@ TEST_F(KitTest, AJoystickLeansTowardsTheFingerUntilItLifts)
     auto* stick = Build(R"(
         <Canvas mode="Screen">
           <Joystick size="600"><Image id="background" sprite="Ui/Disc" size="200"><Node id="handle"/></Image></Joystick>
-        </Canvas>)")->GetInChildren<Joystick>();
+        </Canvas>)")
+                      ->GetInChildren<Joystick>();
     Finger::Down({590, 960});
     EXPECT_NEAR(stick->Direction().x, 0.5f, 0.01f);
     Finger::MoveTo({540, 1800});

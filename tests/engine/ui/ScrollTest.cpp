@@ -109,8 +109,8 @@ TEST_F(ScrollTest, ACarouselSnapsAndPassesVerticalDragsOn)
 
 TEST_F(ScrollTest, ALongListShowsEveryEntryThroughAFewRows)
 {
-    auto* list = Build(R"(<RowList size="800,500" gap="0" padding="0" item="Test/NumberedRow"/>)", screen)
-                     ->Get<RecyclingList>();
+    auto* list =
+        Build(R"(<RowList size="800,500" gap="0" padding="0" item="Test/NumberedRow"/>)", screen)->Get<RecyclingList>();
     const auto entryAtTop = [&] {
         const Node* row = Input::S()->TapTarget(middle + Vec2{0, 200});
         return row->Get<NumberedRow>() ? row->Get<NumberedRow>()->getIndex() : -1;
