@@ -51,7 +51,7 @@ public:
     void CheckOwen();
 
 private:
-    std::vector<int> Candidates(const std::vector<int>& ids, Rarity rarity) const;
+    std::vector<int> Candidates(std::vector<int> ids, Rarity rarity) const;
 
     std::map<Rarity, std::vector<int>> classify;
 };
