@@ -1,7 +1,7 @@
 #include "database/CardTables.h"
 
-#include "core/app/DataManager.h"
 #include "core/app/DataliveManager.h"
+#include "core/app/DataManager.h"
 #include "core/math/Helper.h"
 #include "database/Loading.h"
 #include "playerdata/DatasaveManager.h"
@@ -18,8 +18,14 @@ void SpecialTable::GetDatabase()
 {
     Fill<DB_Special>(Dictionary, &SpecialEntity::Id, [](const auto& row) {
         return SpecialEntity{
-            .Id = row.Id, .MoveSpeed = row.MoveSpeed, .CookingSpeed = row.WorkingSpeed, .OrderSpeed = row.WorkingSpeed,
-            .Rarity = CellEnum<Rarity>(row.Rarity), .Owen = row.Owen, .ExitTimeSkill = row.ExitTimeSkill, .CooldownSkill = row.CooldownSkill,
+            .Id = row.Id,
+            .MoveSpeed = row.MoveSpeed,
+            .CookingSpeed = row.WorkingSpeed,
+            .OrderSpeed = row.WorkingSpeed,
+            .Rarity = CellEnum<Rarity>(row.Rarity),
+            .Owen = row.Owen,
+            .ExitTimeSkill = row.ExitTimeSkill,
+            .CooldownSkill = row.CooldownSkill,
         };
     });
     DB_Star::ForEachEntity([this](const DB_Star& row) {
@@ -40,9 +46,9 @@ int SpecialTable::GetRandomChest(ChestType chest, Rarity rarity)
         return GetRandom(rarity);
 
     std::vector<int> ids = DataManager::Live->GameConfig.RandomSeason;
-    const int featured = DataManager::Save->Chest->GetSeason();
-    if (std::ranges::find(ids, featured) == ids.end())
-        ids.push_back(featured);
+    const SeasonData featured = DataManager::Save->Chest()->GetSeason();
+    if (featured.Exists() && std::ranges::find(ids, featured.Id) == ids.end())
+        ids.push_back(featured.Id);
     return Helper::RandomValue(Candidates(ids, rarity));
 }
 
@@ -56,7 +62,8 @@ std::vector<int> SpecialTable::Candidates(std::vector<int> ids, Rarity rarity) c
 {
     std::erase_if(ids, [&](int id) {
         const SpecialEntity& special = Dictionary.At(id);
-        return special.Rarity != rarity || !(special.Owen || IsOwned(id));
+        return special.Rarity != rarity ||
+               !(special.Owen || DataManager::Save->Special()->Dictionary.At(id)->IsOwned());
     });
     return ids;
 }
@@ -80,8 +87,13 @@ void RarityTable::GetDatabase()
 {
     Fill<DB_Rarity>(Dictionary, &RarityEntity::Rarity, [](const auto& row) {
         return RarityEntity{
-            .Rarity = CellEnum<Rarity>(row.Rarity), .DiamondEquipment = row.DiamondEquipment, .MaxEquipment = row.MaxEquipment,
-            .PriceEquipment = row.PriceEquipment, .CardEquipment = row.CardEquipment, .CardSpecial = row.CardSpecial, .DiamondSpecial = row.DiamondSpecial,
+            .Rarity = CellEnum<Rarity>(row.Rarity),
+            .DiamondEquipment = row.DiamondEquipment,
+            .MaxEquipment = row.MaxEquipment,
+            .PriceEquipment = row.PriceEquipment,
+            .CardEquipment = row.CardEquipment,
+            .CardSpecial = row.CardSpecial,
+            .DiamondSpecial = row.DiamondSpecial,
         };
     });
 }
@@ -89,7 +101,8 @@ void RarityTable::GetDatabase()
 void ChestTable::GetDatabase()
 {
     Fill<DB_Chest>(Dictionary, &ChestEntity::Type, [](const auto& row) {
-        return ChestEntity{CellEnum<ChestType>(row.Type), row.Equipment, row.Special, row.Amount, OwnData::Parse(row.Own)};
+        return ChestEntity{CellEnum<ChestType>(row.Type), row.Equipment, row.Special, row.Amount,
+                           OwnData::Parse(row.Own)};
     });
 }
 

@@ -8,9 +8,10 @@ void DatabaseManager::Init()
 {
     DataManager::Base = this;
     for (IDataTable* table : std::initializer_list<IDataTable*>{
-             &General, &TitleUpgrade, &Zone, &Chest, &Equipment, &Chat, &Vip, &Special, &Rarity, &OutSide, &Package,
-             &Gem, &Offer, &Boost, &SpinLotto, &AchievementLotto, &DailyLotto, &MerchantLotto, &RookieMission,
-             &RookieReward, &Helper, &LeaderBoard})
+             &General,    &TitleUpgrade,     &Zone,       &Chest,         &Equipment,     &Chat,         &Vip,
+             &Special,    &Rarity,           &OutSide,    &Package,       &Gem,           &Offer,        &Boost,
+             &SpinLotto,  &AchievementLotto, &DailyLotto, &MerchantLotto, &RookieMission, &RookieReward, &Helper,
+             &LeaderBoard})
         table->GetDatabase();
     Noel.GetDatabaseNoel();
     Jerwelry.GetDatabaseJerwelry();
@@ -24,10 +25,10 @@ void DatabaseManager::Init()
 
 const PointTable* DatabaseManager::PointTable() const
 {
-    return DataManager::Save->RemoteConfig->Point == Point::Noel ? &Noel : &Jerwelry;
+    return DataManager::Save->RemoteConfig()->Point == Point::Noel ? &Noel : &Jerwelry;
 }
 
 const UniverseTable* DatabaseManager::UniverseTable() const
 {
-    return DataManager::Save->RemoteConfig->Universe == Universe::Farm ? &Farm : &Moon;
+    return DataManager::Save->RemoteConfig()->Universe == Universe::Farm ? &Farm : &Moon;
 }

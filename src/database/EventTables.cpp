@@ -54,12 +54,16 @@ void AchievementLottoTable::GetDatabase()
 
 void DailyLottoTable::GetDatabase()
 {
-    Fill<DB_DailyLotto>(Dictionary, &DailyEntity::Day, [](const auto& row) { return DailyEntity{row.Day, ParseRewards(row.Rewards)}; });
+    Fill<DB_DailyLotto>(Dictionary, &DailyEntity::Day, [](const auto& row) {
+        return DailyEntity{row.Day, ParseRewards(row.Rewards)};
+    });
 }
 
 void MerchantLottoTable::GetDatabase()
 {
-    Fill<DB_MerchantLotto>(List, [](const auto& row) { return MerchantLottoEntity{row.Limit, ParseRewards(row.Reward), row.Product}; });
+    Fill<DB_MerchantLotto>(List, [](const auto& row) {
+        return MerchantLottoEntity{row.Limit, ParseRewards(row.Reward), row.Product};
+    });
 }
 
 void RookieMissionTable::GetDatabase()
@@ -71,7 +75,9 @@ void RookieMissionTable::GetDatabase()
 
 void RookieRewardTable::GetDatabase()
 {
-    Fill<DB_RookieReward>(List, [](const auto& row) { return RookieRewardEntity{row.Point, ParseRewards(row.Rewards)}; });
+    Fill<DB_RookieReward>(List, [](const auto& row) {
+        return RookieRewardEntity{row.Point, ParseRewards(row.Rewards)};
+    });
 }
 
 void LeaderBoardTable::GetDatabase()
@@ -104,7 +110,8 @@ void UniverseTable::Load()
 {
     GetDatabase();
     Fill<Row>(Dictionary, &UniverseEntity::Id, [](const auto& row) {
-        return UniverseEntity{row.Id, CompleteEventData::Parse(row.Complete), LootData::Parse(row.Normal), LootData::Parse(row.Premium)};
+        return UniverseEntity{row.Id, CompleteEventData::Parse(row.Complete), LootData::Parse(row.Normal),
+                              LootData::Parse(row.Premium)};
     });
     for (const auto& [id, step] : Dictionary)
     {

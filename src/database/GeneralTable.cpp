@@ -34,7 +34,9 @@ T Draw(std::string_view text)
 
 void GeneralTable::GetDatabase()
 {
-    Loading::Fill<DB_General>(generalTable, &GeneralEntity::Name, [](const auto& row) { return GeneralEntity{row.Name, row.Value}; });
+    Loading::Fill<DB_General>(generalTable, &GeneralEntity::Name, [](const auto& row) {
+        return GeneralEntity{row.Name, row.Value};
+    });
 }
 
 template <class T, class Accessor>
@@ -64,7 +66,8 @@ bool GeneralTable::Bool(const std::string& cname, bool defaultValue) const
     return Get(cname, defaultValue, Single<bool>);
 }
 
-std::vector<std::string> GeneralTable::StringArray(const std::string& cname, std::vector<std::string> defaultValue) const
+std::vector<std::string> GeneralTable::StringArray(const std::string& cname,
+                                                   std::vector<std::string> defaultValue) const
 {
     return Get(cname, std::move(defaultValue), Array<std::string>);
 }

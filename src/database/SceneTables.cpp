@@ -8,7 +8,8 @@ using namespace Loading;
 void VipTable::GetDatabase()
 {
     Fill<DB_Vip>(Dictionary, &VipEntity::Type, [](const auto& row) {
-        return VipEntity{CellEnum<TypeVip>(row.Type), row.Spawn, row.Destroy, CellEnum<CurrencyType>(row.Currency), row.Zone, row.Level};
+        return VipEntity{CellEnum<TypeVip>(row.Type),          row.Spawn, row.Destroy,
+                         CellEnum<CurrencyType>(row.Currency), row.Zone,  row.Level};
     });
 }
 

@@ -7,7 +7,8 @@ using namespace Loading;
 void PackageTable::GetDatabase()
 {
     Fill<DB_Package>(Dictionary, &PackageEntity::Type, [](const auto& row) {
-        return PackageEntity{CellEnum<PackageType>(row.Type), row.Sale, row.Limit, ParseRewards(row.Reward), row.Product, row.CountDown};
+        return PackageEntity{CellEnum<PackageType>(row.Type), row.Sale,    row.Limit,
+                             ParseRewards(row.Reward),        row.Product, row.CountDown};
     });
 }
 

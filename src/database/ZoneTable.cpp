@@ -1,7 +1,6 @@
 #include "database/ZoneTable.h"
 
 #include "core/app/DataManager.h"
-#include "core/app/GameManager.h"
 #include "database/Loading.h"
 #include "playerdata/DatasaveManager.h"
 
@@ -42,12 +41,24 @@ void OrderEntity::AddType(const DB_MaxOrder& row)
 
 void LevelEntity::AddMachine(const DB_Zone& row)
 {
-    const auto milestoneRewards = [](std::string_view entry) { return ParseEach(Split(entry, ','), UpgradeMachineData::Parse); };
-    AddUnique(Machine, row.Id, {
-        .Id = row.Id, .Unlock = row.Unlock, .Upgrade = row.Upgrade, .Time = row.Time, .Price = row.Price,
-        .RateUpgrade = row.RateUpgrade, .RatePrice = row.RatePrice, .Milestone = row.Milestone,
-        .Reward = ParseEach(row.Reward, milestoneRewards), .Merge = row.Merge, .PositonY = row.PositionY, .Offline = row.Offline,
-    });
+    const auto milestoneRewards = [](std::string_view entry) {
+        return ParseEach(Split(entry, ','), UpgradeMachineData::Parse);
+    };
+    AddUnique(Machine, row.Id,
+              {
+                  .Id = row.Id,
+                  .Unlock = row.Unlock,
+                  .Upgrade = row.Upgrade,
+                  .Time = row.Time,
+                  .Price = row.Price,
+                  .RateUpgrade = row.RateUpgrade,
+                  .RatePrice = row.RatePrice,
+                  .Milestone = row.Milestone,
+                  .Reward = ParseEach(row.Reward, milestoneRewards),
+                  .Merge = row.Merge,
+                  .PositonY = row.PositionY,
+                  .Offline = row.Offline,
+              });
 }
 
 void LevelEntity::AddOrder(const DB_Order& row)
@@ -62,12 +73,24 @@ void LevelEntity::AddUpgrade(const DB_Upgrade& row)
 
 void ZoneEntity::AddLevel(const DB_Zone& row)
 {
-    AddUnique(Dictionary, row.Level, {
-        .Level = row.Level, .Base = row.Base, .Renovate = row.Renovate, .Buy = row.Buy, .Chest = row.Chest, .Tip = row.Tip,
-        .CustomerSpeed = row.CustomerSpeed, .WorkerSpeed = row.WorkerSpeed, .BaseOffline = row.BaseOffline,
-        .IncreOffline = row.IncreOffline, .CountChat = row.CountChat, .Special = row.Special, .ScaleCamera = row.ScaleCamera,
-        .OutSide = ParseEach(row.OutSide, CellEnum<OutSideType>), .Open = row.Open,
-    });
+    AddUnique(Dictionary, row.Level,
+              {
+                  .Level = row.Level,
+                  .Base = row.Base,
+                  .Renovate = row.Renovate,
+                  .Buy = row.Buy,
+                  .Chest = row.Chest,
+                  .Tip = row.Tip,
+                  .CustomerSpeed = row.CustomerSpeed,
+                  .WorkerSpeed = row.WorkerSpeed,
+                  .BaseOffline = row.BaseOffline,
+                  .IncreOffline = row.IncreOffline,
+                  .CountChat = row.CountChat,
+                  .Special = row.Special,
+                  .ScaleCamera = row.ScaleCamera,
+                  .OutSide = ParseEach(row.OutSide, CellEnum<OutSideType>),
+                  .Open = row.Open,
+              });
 }
 
 void ZoneTable::GetDatabase()
@@ -94,9 +117,10 @@ void ZoneTable::GetDatabase()
 
 const LevelEntity* ZoneTable::Level() const
 {
-    const bool onSideMap = GameManager::S()->Mode != GameMode::Normal;
-    const int zone = onSideMap ? static_cast<int>(DataManager::Save->RemoteConfig->Universe) * SideMapStep : DataManager::Save->User->Zone;
-    const int level = onSideMap ? 0 : DataManager::Save->User->Level;
+    const bool onSideMap = DatasaveManager::IsOnSideMap();
+    const int zone = onSideMap ? static_cast<int>(DataManager::Save->RemoteConfig()->Universe) * SideMapStep
+                               : DataManager::Save->User()->Zone;
+    const int level = onSideMap ? 0 : DataManager::Save->User()->Level;
     const LevelEntity* entity = Find(zone, level);
     if (!entity)
         throw ContentError(fmt::format("{}: zone {} has no level {}", DB_Zone::Path, zone, level));

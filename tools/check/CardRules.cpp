@@ -37,18 +37,22 @@ void CheckSpecials(Findings& findings)
         {
             const auto [kind, value] = star.Skill;
             findings.Require(!HasNoEffect(id, kind), "a {} star does nothing for it", kind);
-            findings.Require(value > 1 || (kind != Skill::TipValue && kind != Skill::FoodProfit), "a {} star is a factor above 1", kind);
+            findings.Require(value > 1 || (kind != Skill::TipValue && kind != Skill::FoodProfit),
+                             "a {} star is a factor above 1", kind);
         }
     }
 
     findings.About("Star");
-    findings.Require(StarSum(specials.At(8), Skill::ValueSkill) > 0, "special 8 needs a ValueSkill star, its shot's reach");
-    const float percent = (config.OrderFlightAttendant + StarSum(specials.At(15), Skill::ValueSkill)) * (1 + StarSum(specials.At(15), Skill::RatioValueSkill));
+    findings.Require(StarSum(specials.At(8), Skill::ValueSkill) > 0,
+                     "special 8 needs a ValueSkill star, its shot's reach");
+    const float percent = (config.OrderFlightAttendant + StarSum(specials.At(15), Skill::ValueSkill)) *
+                          (1 + StarSum(specials.At(15), Skill::RatioValueSkill));
     findings.Require(percent < 100, "special 15 must stay below 100 percent");
 }
 
 /// `diamondBonus` is the share by which a fifth star raises the diamond prizes, at the expense of the coin prizes.
-void CheckPrizes(Findings& findings, std::string_view name, const std::vector<RateCurrencyData>& prizes, float diamondBonus)
+void CheckPrizes(Findings& findings, std::string_view name, const std::vector<RateCurrencyData>& prizes,
+                 float diamondBonus)
 {
     findings.About("GameConfig {}", name);
     std::vector<float> rates;
@@ -63,7 +67,8 @@ void CheckPrizes(Findings& findings, std::string_view name, const std::vector<Ra
             coinRates.push_back(rate);
     }
     findings.RequireChances(rates, "the rates");
-    findings.Require(coinRates.empty() || AllAtLeast(coinRates, shifted / coinRates.size()), "the fifth star makes a rate negative");
+    findings.Require(coinRates.empty() || AllAtLeast(coinRates, shifted / coinRates.size()),
+                     "the fifth star makes a rate negative");
 }
 
 void CheckRaritiesAndEquipment(Findings& findings)
@@ -72,20 +77,28 @@ void CheckRaritiesAndEquipment(Findings& findings)
     for (const auto& [rarity, row] : rarities)
     {
         findings.About("Rarity {}", rarity);
-        findings.Require(row.CardSpecial.size() == starCount && row.CardSpecial[0] >= 2, "CardSpecial needs {} entries, the first 2 or more", starCount);
-        findings.Require(!row.PriceEquipment.empty() && row.CardEquipment.size() >= row.PriceEquipment.size(), "CardEquipment must be as long as PriceEquipment");
-        findings.Require(AllAtLeast(row.CardEquipment, 1) && AllAtLeast(row.CardSpecial, 1), "no step may cost 0 cards");
-        findings.Require(rarity != Rarity::Common || row.MaxEquipment == -1, "must be unlimited, so that every chest fills");
+        findings.Require(row.CardSpecial.size() == starCount && row.CardSpecial[0] >= 2,
+                         "CardSpecial needs {} entries, the first 2 or more", starCount);
+        findings.Require(!row.PriceEquipment.empty() && row.CardEquipment.size() >= row.PriceEquipment.size(),
+                         "CardEquipment must be as long as PriceEquipment");
+        findings.Require(AllAtLeast(row.CardEquipment, 1) && AllAtLeast(row.CardSpecial, 1),
+                         "no step may cost 0 cards");
+        findings.Require(rarity != Rarity::Common || row.MaxEquipment == -1,
+                         "must be unlimited, so that every chest fills");
         const std::vector<EquipmentEntity> items = findings.tables.Equipment.Dictionary.Values();
         findings.Require(std::ranges::count(items, rarity, &EquipmentEntity::Rarity) > 0, "needs a piece of equipment");
     }
     for (const auto& [id, item] : findings.tables.Equipment.Dictionary)
     {
         findings.About("Equipment {}", id);
-        findings.Require(item.Config.size() > rarities.At(item.Rarity).PriceEquipment.size(), "Config must be longer than its rarity's PriceEquipment");
-        findings.Require(item.Stat != Stat::PerfectFood && item.Stat != Stat::CompleteFood, "nothing reads {}", item.Stat);
-        findings.Require(!Constant::MulStat.contains(item.Stat) || AllAtLeast(item.Config, 1), "{} takes factors, such as 1.05", item.Stat);
-        findings.Require(id != 7 || item.Stat == Stat::OfflineTime, "the offline popup shows it: it must raise OfflineTime");
+        findings.Require(item.Config.size() > rarities.At(item.Rarity).PriceEquipment.size(),
+                         "Config must be longer than its rarity's PriceEquipment");
+        findings.Require(item.Stat != Stat::PerfectFood && item.Stat != Stat::CompleteFood, "nothing reads {}",
+                         item.Stat);
+        findings.Require(!Constant::MulStat.contains(item.Stat) || AllAtLeast(item.Config, 1),
+                         "{} takes factors, such as 1.05", item.Stat);
+        findings.Require(id != 7 || item.Stat == Stat::OfflineTime,
+                         "the offline popup shows it: it must raise OfflineTime");
     }
 }
 
@@ -96,7 +109,8 @@ void CheckChest(Findings& findings, const ChestEntity& chest)
     findings.About("Chest {}", chest.Type);
     if (chest.Type == ChestType::Wooden)
     {
-        const auto& cards = tables.Rarity.Dictionary.At(tables.Equipment.Dictionary.At(config.IdTutorialChest).Rarity).CardEquipment;
+        const auto& cards =
+            tables.Rarity.Dictionary.At(tables.Equipment.Dictionary.At(config.IdTutorialChest).Rarity).CardEquipment;
         findings.Require(chest.Own.Seconds() > 0, "Own must be Ads;seconds");
         findings.Require(cards.empty() || chest.Amount >= cards[0], "must hold the cards of the tutorial's level-up");
     }
@@ -107,7 +121,8 @@ void CheckChest(Findings& findings, const ChestEntity& chest)
         findings.Require(chest.Amount >= 2, "Amount must be 2 or more");
     }
 
-    if (!findings.Require(chest.Equipment.size() == rarityCount && chest.Special.size() == rarityCount, "needs a chance for each rarity"))
+    if (!findings.Require(chest.Equipment.size() == rarityCount && chest.Special.size() == rarityCount,
+                          "needs a chance for each rarity"))
         return;
     std::vector<float> chances = chest.Equipment;
     chances.insert(chances.end(), chest.Special.begin(), chest.Special.end());
@@ -118,7 +133,8 @@ void CheckChest(Findings& findings, const ChestEntity& chest)
     const std::vector<int> pool = isSeason ? config.RandomSeason : tables.Special.Dictionary.Keys();
     for (const Rarity rarity : EnumValues<Rarity>())
     {
-        const bool drawn = chest.Special[static_cast<int>(rarity)] > 0 || rarity == Rarity::Common || (isSeason && rarity == config.RaritySpecialRewardSeason);
+        const bool drawn = chest.Special[static_cast<int>(rarity)] > 0 || rarity == Rarity::Common ||
+                           (isSeason && rarity == config.RaritySpecialRewardSeason);
         const auto qualifies = [&](int id) {
             const SpecialEntity& special = tables.Special.Dictionary.At(id);
             return special.Owen && special.Rarity == rarity;
@@ -132,7 +148,8 @@ void CheckHelpers(Findings& findings)
     const std::set<int> ids(findings.config.RandomSpecialHelper.begin(), findings.config.RandomSpecialHelper.end());
     findings.About("Helper");
     findings.Require(DB_Helper::CountEntities() == 3, "needs three rows, one for each offer");
-    findings.Require(DB_Helper::CountEntities() <= std::min<int>(ids.size(), DB_RandomName::CountEntities()), "each offer needs a special of RandomSpecialHelper and a RandomName of its own");
+    findings.Require(DB_Helper::CountEntities() <= std::min<int>(ids.size(), DB_RandomName::CountEntities()),
+                     "each offer needs a special of RandomSpecialHelper and a RandomName of its own");
     DB_Helper::ForEachEntity([&](const DB_Helper& row) {
         findings.Require(row.Star.size() <= starCount + 1, "nobody has more than {} stars", starCount);
         findings.RequireChances(row.Star, "Star");

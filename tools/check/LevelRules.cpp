@@ -27,8 +27,11 @@ void CheckOrders(Findings& findings, const LevelEntity& level)
         for (const auto& [id, station] : level.Machine)
         {
             const TypeOrderEntity* portions = order->Type.Find(id);
-            const bool covered = portions && std::ssize(portions->Max) >= CookingSpots(station) && AllAtLeast(portions->Max, 1);
-            findings.Require(covered || (size == 1 && id != firstDish), "needs a MaxOrder row for {} on a menu of {}, with 1 or more for each cooking spot", DishType(id), size);
+            const bool covered =
+                portions && std::ssize(portions->Max) >= CookingSpots(station) && AllAtLeast(portions->Max, 1);
+            findings.Require(covered || (size == 1 && id != firstDish),
+                             "needs a MaxOrder row for {} on a menu of {}, with 1 or more for each cooking spot",
+                             DishType(id), size);
         }
     }
 }
@@ -39,7 +42,8 @@ void CheckStation(Findings& findings, const LevelEntity& level, const MachineEnt
     findings.Require(ParseEnum<DishType>(EnumName(dish)).has_value(), "{} is no dish", dish);
     findings.Require(RisesAboveZero(station.Milestone), "the milestones of {} must rise from 1 or more", dish);
     findings.Require(station.Reward.size() == station.Milestone.size(), "{} needs one Reward for each milestone", dish);
-    findings.Require(station.Time > 0 && station.Price > 0 && station.Upgrade > 0, "Time, Price and Upgrade of {} must be above 0", dish);
+    findings.Require(station.Time > 0 && station.Price > 0 && station.Upgrade > 0,
+                     "Time, Price and Upgrade of {} must be above 0", dish);
     if (const int* sourceId = Constant::Dependent.Find(station.Id))
     {
         const MachineEntity* source = level.Machine.Find(*sourceId);
@@ -83,7 +87,8 @@ bool Reaches(const MachineEntity& station, int stationLevel)
 
 bool Reaches(const LevelEntity& level, int stationLevel)
 {
-    return std::ranges::any_of(level.Machine.Values(), [&](const auto& station) { return Reaches(station, stationLevel); });
+    return std::ranges::any_of(level.Machine.Values(),
+                               [&](const auto& station) { return Reaches(station, stationLevel); });
 }
 
 bool HiresAllRounders(const LevelEntity& level)
@@ -101,13 +106,17 @@ void CheckTutorialLevels(Findings& findings, const OrderedMap<int, LevelEntity>&
     const MachineEntity* shopStation = levels.At(2).Machine.Find(1);
 
     findings.About("The tutorials need");
-    findings.Require(first.Machine.Count() == 1 && first.Tip == 0 && first.Chest == 0, "level 0 with one station, no tips and no chest");
-    findings.Require(std::ranges::any_of(first.Upgrade, isStaffSlot) && !isStaffSlot(first.Upgrade[0]), "a Staff upgrade in level 0, but not first");
+    findings.Require(first.Machine.Count() == 1 && first.Tip == 0 && first.Chest == 0,
+                     "level 0 with one station, no tips and no chest");
+    findings.Require(std::ranges::any_of(first.Upgrade, isStaffSlot) && !isStaffSlot(first.Upgrade[0]),
+                     "a Staff upgrade in level 0, but not first");
     findings.Require(Reaches(first, config.TutorialBooster), "level 0 to reach TutorialBooster");
     findings.Require(levels.At(1).Tip > 0 && levels.At(1).Chest == 1, "level 1 with tips and one chest");
     findings.Require(Reaches(levels.At(1), config.TutorialRookie), "level 1 to reach TutorialRookie");
-    findings.Require(shopStation && Reaches(*shopStation, config.TutorialShop), "dish 1 in level 2 to reach TutorialShop");
-    findings.Require(levels.At(2).Machine.Count() >= 2 && levels.At(3).Machine.Count() >= 3, "two stations in level 2 and three in level 3");
+    findings.Require(shopStation && Reaches(*shopStation, config.TutorialShop),
+                     "dish 1 in level 2 to reach TutorialShop");
+    findings.Require(levels.At(2).Machine.Count() >= 2 && levels.At(3).Machine.Count() >= 3,
+                     "two stations in level 2 and three in level 3");
     findings.Require(Reaches(levels.At(4), config.TutorialHelper), "level 4 to reach TutorialHelper");
     for (const int level : {0, 1, 3})
         findings.Require(HiresAllRounders(levels.At(level)), "only Staff in level {}", level);
@@ -117,10 +126,13 @@ void CheckPassStep(Findings& findings, const LevelEntity& map, const UniverseEnt
 {
     // Steps count station levels as the player sees them, from 1.
     const CompleteEventData& goal = step.Complete;
-    const auto reachable = [&](const MachineEntity& station) { return goal.Level >= 2 && Reaches(station, goal.Level - 1); };
+    const auto reachable = [&](const MachineEntity& station) {
+        return goal.Level >= 2 && Reaches(station, goal.Level - 1);
+    };
     const MachineEntity* station = map.Machine.Find(static_cast<int>(goal.Dish));
-    const bool possible = goal.Type == EventCompleteType::AllUpgrade ? std::ranges::all_of(map.Machine.Values(), reachable)
-        : station && (goal.Type == EventCompleteType::Unlock || reachable(*station));
+    const bool possible = goal.Type == EventCompleteType::AllUpgrade
+                              ? std::ranges::all_of(map.Machine.Values(), reachable)
+                              : station && (goal.Type == EventCompleteType::Unlock || reachable(*station));
     findings.Require(possible, "step {} can never be completed", step.Id);
 }
 
@@ -133,8 +145,10 @@ void CheckSideMap(Findings& findings, Universe universe, const UniverseTable& pa
     findings.Require(Reaches(*map, findings.config.TutorialUniverse), "a station must reach TutorialUniverse");
     findings.Require(universe != Universe::Farm || HiresAllRounders(*map), "only Staff work here");
     findings.Require(CountsFrom(pass.Dictionary, 0), "steps must count from 0 without a gap");
-    findings.Require(!pass.GetTypes(EventCompleteType::Unlock).empty() && !pass.GetTypes(EventCompleteType::Upgrade).empty() && pass.GetTypes(EventCompleteType::AllUpgrade).size() == 1,
-        "needs Unlock and Upgrade steps, and exactly one AllUpgrade");
+    findings.Require(!pass.GetTypes(EventCompleteType::Unlock).empty() &&
+                         !pass.GetTypes(EventCompleteType::Upgrade).empty() &&
+                         pass.GetTypes(EventCompleteType::AllUpgrade).size() == 1,
+                     "needs Unlock and Upgrade steps, and exactly one AllUpgrade");
     for (const auto& [id, step] : pass.Dictionary)
         CheckPassStep(findings, *map, step);
 }

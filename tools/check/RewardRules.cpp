@@ -27,9 +27,11 @@ void CheckReward(Findings& findings, const LootData& reward)
     for (const CurrencyType type : {CurrencyType::Universe, CurrencyType::Piggy, CurrencyType::Sock})
         findings.Require(!IsCurrency(reward, type), "{} cannot be a reward", type);
     if (const auto* chest = reward.As<ChestData>())
-        findings.Require(chest->Type != ChestType::Season && chest->Type != ChestType::None, "a {} chest cannot be a reward; give a key", chest->Type);
+        findings.Require(chest->Type != ChestType::Season && chest->Type != ChestType::None,
+                         "a {} chest cannot be a reward; give a key", chest->Type);
     if (const auto* item = reward.As<EquipmentData>())
-        findings.Require(item->IsRandom() || findings.tables.Equipment.Dictionary.Contains(item->Id), "there is no equipment {}", item->Id);
+        findings.Require(item->IsRandom() || findings.tables.Equipment.Dictionary.Contains(item->Id),
+                         "there is no equipment {}", item->Id);
     if (const auto* card = reward.As<SpecialRwData>())
         findings.Require(findings.tables.Special.Dictionary.Contains(card->Id), "there is no special {}", card->Id);
 }
@@ -40,7 +42,8 @@ void CheckRewards(Findings& findings, const LootList& rewards)
         CheckReward(findings, reward);
     // Each of these opens a popup, which would replace the one before.
     for (const LootType type : {LootType::Special, LootType::Equipment})
-        findings.Require(std::ranges::count(rewards, type, &LootData::Type) <= 1, "at most one {} entry in a list", type);
+        findings.Require(std::ranges::count(rewards, type, &LootData::Type) <= 1, "at most one {} entry in a list",
+                         type);
 }
 
 void CheckShop(Findings& findings)
@@ -51,11 +54,15 @@ void CheckShop(Findings& findings)
         findings.About("Package {}", type);
         CheckRewards(findings, pack.Rewards);
         findings.Require(pack.Sale < 100, "Sale must be below 100");
-        findings.Require(pack.CountDown > 0 || (pack.CountDown == -1 && type != PackageType::StarterPack), "CountDown must be seconds, or -1 for a pack without an end");
+        findings.Require(pack.CountDown > 0 || (pack.CountDown == -1 && type != PackageType::StarterPack),
+                         "CountDown must be seconds, or -1 for a pack without an end");
     }
     findings.About("Package");
-    findings.Require(StartsWith(packs.At(PackageType::PiggyBank).Rewards, CurrencyType::Diamond), "PiggyBank must start with diamonds");
-    findings.Require(std::ranges::count(packs.At(PackageType::ClosetPack).Rewards, LootType::Special, &LootData::Type) > 0, "ClosetPack must hold a special");
+    findings.Require(StartsWith(packs.At(PackageType::PiggyBank).Rewards, CurrencyType::Diamond),
+                     "PiggyBank must start with diamonds");
+    findings.Require(std::ranges::count(packs.At(PackageType::ClosetPack).Rewards, LootType::Special, &LootData::Type) >
+                         0,
+                     "ClosetPack must hold a special");
 
     for (const auto& [type, offer] : findings.tables.Offer.Dictionary)
     {
@@ -70,7 +77,8 @@ void CheckEventReward(Findings& findings, const LootData& reward, bool randomEqu
 {
     CheckReward(findings, reward);
     if (const auto* item = reward.As<EquipmentData>())
-        findings.Require(item->IsRandom() == randomEquipment, "name equipment by {}", randomEquipment ? "rarity" : "id");
+        findings.Require(item->IsRandom() == randomEquipment, "name equipment by {}",
+                         randomEquipment ? "rarity" : "id");
 }
 
 void CheckShopsAndPasses(Findings& findings)
@@ -121,13 +129,16 @@ void CheckLotto(Findings& findings)
     }
 
     findings.About("DailyLotto");
-    findings.Require(tables.DailyLotto.Dictionary.Count() == eventDays && CountsFrom(tables.DailyLotto.Dictionary, 1), "needs the days 1 to {}", eventDays);
+    findings.Require(tables.DailyLotto.Dictionary.Count() == eventDays && CountsFrom(tables.DailyLotto.Dictionary, 1),
+                     "needs the days 1 to {}", eventDays);
     for (const auto& [day, row] : tables.DailyLotto.Dictionary)
         CheckRewards(findings, row.Rewards);
 
     findings.About("MerchantLotto");
     const std::vector<MerchantLottoEntity>& goods = tables.MerchantLotto.List;
-    findings.Require(!goods.empty() && goods[0].Limit == 1 && goods[0].Product.empty() && StartsWith(goods[0].Rewards, CurrencyType::Ticket), "the first row is the free gift: tickets, Limit 1, no Product");
+    findings.Require(!goods.empty() && goods[0].Limit == 1 && goods[0].Product.empty() &&
+                         StartsWith(goods[0].Rewards, CurrencyType::Ticket),
+                     "the first row is the free gift: tickets, Limit 1, no Product");
     for (const MerchantLottoEntity& item : goods)
     {
         CheckRewards(findings, item.Rewards);
@@ -159,12 +170,15 @@ void CheckRookie(Findings& findings)
     for (const auto& [type, mission] : findings.tables.RookieMission.Dictionary)
     {
         findings.About("RookieMission {}", type);
-        if (!findings.Require(mission.Target.size() == eventDays && mission.Point.size() == eventDays && mission.Diamond.size() == eventDays, "each list needs {} entries", eventDays))
+        if (!findings.Require(mission.Target.size() == eventDays && mission.Point.size() == eventDays &&
+                                  mission.Diamond.size() == eventDays,
+                              "each list needs {} entries", eventDays))
             continue;
         for (int day = 0; day < eventDays; ++day)
         {
             const std::int64_t target = mission.Target[day];
-            if (target != -1 && findings.Require(IsReachable(findings.tables.Zone, type, target), "{} is no valid target", target))
+            if (target != -1 &&
+                findings.Require(IsReachable(findings.tables.Zone, type, target), "{} is no valid target", target))
                 earnable += mission.Point[day];
         }
     }
@@ -176,7 +190,8 @@ void CheckRookie(Findings& findings)
         CheckRewards(findings, milestone.Rewards);
         points.push_back(milestone.Point);
     }
-    findings.Require(points.size() == 8 && RisesAboveZero(points) && points.back() <= earnable, "needs eight rising milestones within the missions' {} points", earnable);
+    findings.Require(points.size() == 8 && RisesAboveZero(points) && points.back() <= earnable,
+                     "needs eight rising milestones within the missions' {} points", earnable);
 }
 } // namespace
 

@@ -28,14 +28,16 @@ void CheckRowsExist(Findings& findings)
     RequireEveryRow(findings, "OutSide", tables.OutSide);
 
     findings.About("Special");
-    findings.Require(tables.Special.Dictionary.Count() == 18 && CountsFrom(tables.Special.Dictionary, 0), "needs the ids 0 to 17, one for each skill");
+    findings.Require(tables.Special.Dictionary.Count() == 18 && CountsFrom(tables.Special.Dictionary, 0),
+                     "needs the ids 0 to 17, one for each skill");
     findings.About("Equipment");
     for (const int id : {0, 7, findings.config.IdTutorialChest})
         findings.Require(tables.Equipment.Dictionary.Contains(id), "needs item {}", id);
 
     findings.About("GameConfig");
     const GameConfig& config = findings.config;
-    for (const auto& ids : {config.RandomSeason, config.SpecialClosetpack, config.RandomSpecialHelper, {config.IdTutorialSpecial}})
+    for (const auto& ids :
+         {config.RandomSeason, config.SpecialClosetpack, config.RandomSpecialHelper, {config.IdTutorialSpecial}})
     {
         findings.Require(!ids.empty(), "the lists of specials must not be empty");
         for (const int id : ids)
@@ -69,9 +71,13 @@ void CheckTuning(Findings& findings)
     const GameConfig& config = findings.config;
     findings.About("GameConfig");
     findings.Require(config.Between > 0, "Between must be above 0");
-    findings.Require(std::min(config.CDTChat, config.CDTChatSabelmont) > config.TimeShowChat.y, "both chat cooldowns must outlast TimeShowChat");
-    findings.Require(config.MaxMoveSpeedAthlete > config.MaxMoveSpeedSpecial, "MaxMoveSpeedAthlete must be above MaxMoveSpeedSpecial");
-    findings.Require(std::min({config.EquipmentGolden, config.SpecialGolden, config.RewardSeason, config.SpecialSeason}) >= 1, "the chests' guarantees must come every 1 or more openings");
+    findings.Require(std::min(config.CDTChat, config.CDTChatSabelmont) > config.TimeShowChat.y,
+                     "both chat cooldowns must outlast TimeShowChat");
+    findings.Require(config.MaxMoveSpeedAthlete > config.MaxMoveSpeedSpecial,
+                     "MaxMoveSpeedAthlete must be above MaxMoveSpeedSpecial");
+    findings.Require(
+        std::min({config.EquipmentGolden, config.SpecialGolden, config.RewardSeason, config.SpecialSeason}) >= 1,
+        "the chests' guarantees must come every 1 or more openings");
 }
 } // namespace
 

@@ -5,7 +5,7 @@ namespace Constant
 using Vorn::Remote::EventType;
 using Vorn::Tutorial::HandType;
 
-const OrderedMap<HandType, std::string> HandType2Anim{{HandType{0}, "Click"}, {HandType{1}, "idle"}};
+const OrderedMap<HandType, std::string> HandType2Anim{{HandType::Click, "Click"}, {HandType::Move, "idle"}};
 
 const OrderedMap<ChestType, std::string> ChestType2Skin{{ChestType::Wooden, "Brow"},
                                                         {ChestType::Silver, "Blue"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/TutorialTypes.h"
 #include "core/types/FloorTypes.h"
 #include "core/types/GameMode.h"
 #include "core/types/LiveEventTypes.h"
@@ -10,11 +11,6 @@
 #include "platform/OrderedMap.h"
 
 #include <set>
-
-namespace Vorn::Tutorial
-{
-enum class HandType : int;
-}
 
 /// Fixed lookup tables that several parts of the game share.
 namespace Constant
