@@ -3,6 +3,8 @@
 #include "engine/input/DragCamera.h"
 #include "engine/time/Tween.h"
 
+class Camera;
+
 /// Sizes the camera for the level and keeps it on a vertical track, along which the player drags it.
 class ConfigCamera : public DragCamera, public SceneInstance<ConfigCamera>
 {
@@ -26,6 +28,7 @@ private:
     void OnPress() { SetEnabled(false); }
     void OffPress() { SetEnabled(true); }
 
+    Ref<Camera> camera;
     /// The lowest and the highest height.
     Vec2 clamp{-10, 10};
     ScreenType screenType = ScreenType::Horizontal;

@@ -3,7 +3,6 @@
 namespace Constant
 {
 using Vorn::Remote::EventType;
-using Vorn::Tutorial::HandType;
 
 const OrderedMap<HandType, std::string> HandType2Anim{{HandType::Click, "Click"}, {HandType::Move, "idle"}};
 

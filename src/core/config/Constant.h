@@ -18,7 +18,7 @@ namespace Constant
 /// The cap of every balance.
 inline constexpr double Max = 9e307;
 
-extern const OrderedMap<Vorn::Tutorial::HandType, std::string> HandType2Anim;
+extern const OrderedMap<HandType, std::string> HandType2Anim;
 extern const OrderedMap<ChestType, std::string> ChestType2Skin;
 /// The chances: they start at 0, every other stat at 1.
 extern const std::set<Stat> RateStat;

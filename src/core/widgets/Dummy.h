@@ -17,7 +17,7 @@ public:
     void Bind(Binder& binder) override;
 
 private:
-    void Land(Node* end, const Callback& arrival);
+    void Land(Node* end, const Callback& arrival, float delay);
 
     Ref<Image> visual;
 };

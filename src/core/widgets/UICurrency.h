@@ -25,12 +25,17 @@ public:
     Node* Picture() const { return imgBg->GetNode(); }
     void Bind(Binder& binder) override;
 
+protected:
+    void OnWake() override;
+
 private:
     Ref<Text> txtContent;
     Ref<Image> imgBg;
     Ref<Image> imgIcon;
     Color clActive;
     Color clInActive;
+    /// What it shows until it is told otherwise.
+    CurrencyType type = CurrencyType::Coin;
     /// The key of the currency whose pictures are shown.
     std::string shown;
 };

@@ -17,7 +17,8 @@ public:
 protected:
     Phase UpdatePhase() const override { return Phase::Late; }
     void OnUpdate() override;
-    void OnDisable() override { velocity = {}; }
+    void OnDisable() override { Halt(); }
+    void Halt() { velocity = {}; }
 
 private:
     /// Screen pixels a second.

@@ -1,0 +1,121 @@
+#include "core/tutorial/Tutorial.h"
+
+#include "core/tutorial/TutorialManager.h"
+#include "core/tutorial/UITutorial.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+
+namespace Tutorial
+{
+namespace
+{
+/// None while a scene is being taken down: what its hooks report then is not the player's doing.
+TutorialManager* Running()
+{
+    return Scene::S()->IsUnloading() ? nullptr : TutorialManager::S().Get();
+}
+
+Vorn::Tutorial::UITutorial* Overlay()
+{
+    return Running() && MainGameScene::S() ? UI() : nullptr;
+}
+} // namespace
+
+bool Init(int tut)
+{
+    return Running() && Running()->Init(tut);
+}
+
+bool ConditionInit(int tut)
+{
+    return Running() && Running()->ConditionInit(tut);
+}
+
+void Next(int tut, int step)
+{
+    if (Running())
+        Running()->Next(tut, step);
+}
+
+bool Check(int tut, int step, const Callback& action)
+{
+    return Running() && Running()->Check(tut, step, action);
+}
+
+void Handler(int tut, int step)
+{
+    if (Running())
+        Running()->Handler(tut, step);
+}
+
+void RemoveActive(int tut)
+{
+    if (TutorialManager* manager = TutorialManager::Existing())
+        manager->RemoveActive(tut);
+}
+
+bool IsComplete(int tut)
+{
+    return DataManager::Save && DataManager::Save->Tutorial()->IsComplete(tut);
+}
+
+int Current()
+{
+    return DataManager::Save ? DataManager::Save->Tutorial()->CurTut : 0;
+}
+
+void RegisterInit(int tut, Callback action)
+{
+    if (Running())
+        Running()->RegisterInit(tut, std::move(action));
+}
+
+void RegisterNext(int tut, int step, Callback action)
+{
+    if (Running())
+        Running()->RegisterNext(tut, step, std::move(action));
+}
+
+void RegisterComplete(int tut, Callback action)
+{
+    if (Running())
+        Running()->RegisterComplete(tut, std::move(action));
+}
+
+Vorn::Tutorial::UITutorial* UI()
+{
+    return TutorialManager::UI();
+}
+
+void PointOnScreen(Node* target, LockType lock, Vec2 offset, std::initializer_list<Node*> lifted)
+{
+    if (auto* overlay = Overlay())
+        overlay->ShowHand(true, HandType::Click, lock, false, target, offset, lifted);
+}
+
+void PointOnFloor(Node* target, std::initializer_list<Node*> lifted)
+{
+    if (auto* overlay = Overlay())
+        overlay->ShowHand(false, HandType::Click, LockType::Black, false, target, Vec2{}, lifted);
+}
+
+void ShowText(std::string_view term)
+{
+    if (auto* overlay = Overlay())
+        overlay->ShowText(Translate(term));
+}
+
+void ShowLock(LockType lock)
+{
+    if (auto* overlay = Overlay())
+        overlay->ShowLock(lock);
+}
+
+void HideHand()
+{
+    if (auto* overlay = Overlay())
+        overlay->HideHand();
+}
+} // namespace Tutorial

@@ -1,0 +1,108 @@
+#include "progression/host/MainGameScene.h"
+
+#include "core/config/Constant.h"
+#include "core/events/EventBus.h"
+#include "core/widgets/UIConfirm.h"
+#include "core/widgets/UIToast.h"
+#include "engine/draw/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/markup/Binder.h"
+#include "playerdata/DatasaveManager.h"
+
+void MainGameScene::OnWake()
+{
+    GameScene::OnWake();
+    // Before anything in the level asks which event is running.
+    DataManager::Save->RemoteConfig()->CheckEvent();
+    RegisterListener(EventID::StartGameSuccess, {this, &MainGameScene::OnStartGame});
+    RegisterListener(EventID::StartTutorial, {this, &MainGameScene::OnStartTutorial});
+    // TODO: evtMergeHumanSuccess opens UIUnlockHuman for a new best level, evtMergeHumanSuccessMax UICondition.
+}
+
+void MainGameScene::OnStartGame()
+{
+    // TODO: queue in `starts`, when due: UIOfflineReward, UIDaily, UIEndLeaderBoard, UIWelcomeMap or
+    // UIWelcomeUniverse, UIUnlockChest, the click of UIButtonPackage.
+    ShowStartPopup();
+    tick.RegisterTick({this, &MainGameScene::CheckBack});
+}
+
+void MainGameScene::ShowStartPopup()
+{
+    if (starts.empty())
+        return;
+    const Callback open = starts.front();
+    starts.pop_front();
+    open();
+}
+
+UIView* MainGameScene::ShowByClass(const std::type_info& type, const Payload& payload)
+{
+    UIView* screen = GameScene::ShowByClass(type, payload);
+    // A screen may close again within its own `Show`.
+    if (dynamic_cast<IPopup*>(screen) && screen->IsShown())
+    {
+        std::erase(popups, screen);
+        popups.emplace_back(screen);
+    }
+    return screen;
+}
+
+void MainGameScene::Show(UIView* screen)
+{
+    GameScene::Show(screen);
+    if (screen->IsBack && std::find(backs.begin(), backs.end(), screen) == backs.end())
+        backs.emplace_back(screen);
+}
+
+void MainGameScene::Hide(UIView* screen)
+{
+    GameScene::Hide(screen);
+    std::erase(backs, screen);
+    std::erase(popups, screen);
+}
+
+void MainGameScene::ShowFixed(UIView* screen, bool value)
+{
+    if (Fixed->IsActive() == value || view != (value ? screen : nullptr))
+        return;
+    view = value ? nullptr : screen;
+    Fixed->SetActive(value);
+}
+
+void MainGameScene::SortFixed(bool value)
+{
+    if (Canvas* canvas = Fixed->Get<Canvas>())
+        canvas->overrideSorting = value;
+}
+
+void MainGameScene::OnStartTutorial(int tut)
+{
+    if (Constant::TutorialNotHidePopup.contains(tut))
+        return;
+    for (UIView* popup : std::vector(popups))
+        if (popup)
+            popup->Hide();
+    popups.clear();
+}
+
+void MainGameScene::CheckBack()
+{
+    if (LockTutorial || !Input::S()->BackWentDown())
+        return;
+    std::erase(backs, nullptr);
+    if (backs.empty())
+        UIConfirm::Ask("Title Confirm Quit Game", "Des Confirm Quit Game", [] { Engine::S()->Quit(); });
+    else
+        backs.back()->Back();
+}
+
+void MainGameScene::Bind(Binder& binder)
+{
+    GameScene::Bind(binder);
+    BIND(Fixed);
+    BIND(Toast);
+}
+
+REGISTER_COMPONENT(MainGameScene);
