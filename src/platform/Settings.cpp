@@ -35,10 +35,8 @@ constexpr Key keys[] = {
     {"chat_url", &Settings::chatUrl},
     {"contact_url", &Settings::contactUrl},
     {"store_id", &Settings::storeId},
-    {"other_store_id", &Settings::otherStoreId},
     {"ads_key", &Settings::adsKey},
     {"attribution_token", &Settings::attributionToken},
-    {"conversion_key", &Settings::conversionKey},
     {"test_devices", &Settings::testDevices},
 };
 
@@ -74,10 +72,7 @@ Json ParseFile(const std::string& path)
     }
     catch (const JsonError& error)
     {
-        // Only the place: the rest of the parser's message quotes the text, which may be a password.
-        const std::string_view message = error.what();
-        const std::string_view place = message.substr(std::min(message.find("line"), message.size()));
-        throw ContentError(fmt::format("{}: {}: not valid JSON", path, place.substr(0, place.find(':'))));
+        throw ContentError(fmt::format("{}: {}", path, error.what()));
     }
 }
 } // namespace

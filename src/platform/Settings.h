@@ -35,11 +35,9 @@ public:
     std::string contactUrl;
     /// The game's name in the store; without one there is no store page.
     std::string storeId;
-    std::string otherStoreId;
 
     std::string adsKey;
     std::string attributionToken;
-    std::string conversionKey;
     /// Ids of the devices that attribution ignores, parted by commas.
     std::string testDevices;
 

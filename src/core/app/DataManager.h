@@ -6,7 +6,7 @@ class DatabaseManager;
 class DataliveManager;
 class DatasaveManager;
 
-/// The way to the game's data: `DataManager::Save->...`. Each holder enters itself in its `Init`.
+/// The way to the game's data: `DataManager::Save->...`.
 class DataManager : public MonoSingleton<DataManager>
 {
 public:

@@ -7,7 +7,7 @@
 class DataliveManager : public MonoSingleton<DataliveManager>
 {
 public:
-    void Init(Node* parent);
+    void Init() { GameConfig = ::GameConfig::Load(); }
 
     ::GameConfig GameConfig;
 };

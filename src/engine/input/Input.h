@@ -31,6 +31,8 @@ public:
 
     bool PointerWentDown() const { return wentDown; }
     bool BackWentDown() const { return backWentDown; }
+    /// The same, and nobody else hears of it.
+    bool TakeBack() { return std::exchange(backWentDown, false); }
     bool IsPointerHeld() const { return held; }
     Vec2 PointerPosition() const { return position; }
 

@@ -44,10 +44,7 @@ class NotificationService
 {
 public:
     virtual ~NotificationService() = default;
-    virtual void Schedule(const std::string& /*message*/, DateTime /*at*/, TimeSpan /*repeat*/,
-                          const std::string& /*intent*/)
-    {
-    }
+    virtual void Schedule(const std::string& /*message*/, DateTime /*at*/, TimeSpan /*repeat*/) {}
 };
 
 /// The game's page in the store.
