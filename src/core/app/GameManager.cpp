@@ -13,9 +13,9 @@
 #include "engine/time/GameTime.h"
 #include "engine/time/Tween.h"
 #include "platform/Log.h"
-#include "playerdata/DatasaveManager.h"
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/cloud/LoginManager.h"
+#include "playerdata/DatasaveManager.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
-#include "playerdata/DatasaveManager.h"
 #include "playerdata/cloud/CloudResponses.h"
 #include "playerdata/cloud/DeviceHelper.h"
 #include "playerdata/cloud/UserDataCloud.h"
+#include "playerdata/DatasaveManager.h"
 #include "playerdata/services/BaseResponse.h"
 
 namespace
@@ -58,8 +58,8 @@ HttpFields Identity(const char* accountField)
 {
     const UserSave* user = User();
     return {{"uid", user->uId},          {"device_id", user->devicedId},    {accountField, user->googleId},
-                         {"apple_id", user->appleId}, {"facebook_id", user->facebookId}, {"name", user->name},
-                         {"avatar", user->avatar}};
+            {"apple_id", user->appleId}, {"facebook_id", user->facebookId}, {"name", user->name},
+            {"avatar", user->avatar}};
 }
 
 bool IsUnset(const HttpFields::value_type& field)
@@ -200,10 +200,11 @@ void CloudSaveManager::Send(const std::string& path, std::optional<HttpFields> f
     }
     const Settings* settings = Settings::S();
     Log::Info("Cloud request {}", path);
-    const HttpRequest request{.url = settings->cloudUrl + "/api/v1/user_data" + path,
-                              .headers = {{"AUTHORIZATION", Authenticate(settings->cloudUser, settings->cloudPassword)}},
-                              .form = std::move(form),
-                              .timeoutSeconds = timeoutSeconds};
+    const HttpRequest request{
+        .url = settings->cloudUrl + "/api/v1/user_data" + path,
+        .headers = {{"AUTHORIZATION", Authenticate(settings->cloudUser, settings->cloudPassword)}},
+        .form = std::move(form),
+        .timeoutSeconds = timeoutSeconds};
     StartEngineRoutine(this, Await(HttpClient::S()->Send(request), handler));
 }
 

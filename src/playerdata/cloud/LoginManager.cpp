@@ -2,8 +2,8 @@
 
 #include "core/app/DataManager.h"
 #include "platform/Log.h"
-#include "platform/Settings.h"
 #include "platform/services/Services.h"
+#include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
 
 void LoginManager::OnInit()

@@ -2,8 +2,8 @@
 
 #include "core/app/DataManager.h"
 #include "platform/Log.h"
-#include "platform/Settings.h"
 #include "platform/services/Services.h"
+#include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "playerdata/services/AttributionManager.h"
