@@ -7,8 +7,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Money is compared and rounded exactly, so a multiply and an add must never be fused.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 sees overlapping copies in ordinary string concatenation.
-    add_compile_options(-Wno-restrict)
+    # GCC 12 sees overlapping and oversized copies in ordinary uses of std::string.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 
 option(BISTRO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
