@@ -66,7 +66,7 @@ public:
     /// The JSON text of a record's file; empty when there is none or it cannot be read.
     static std::string GetFileRawData(const std::string& key);
     /// The save as the files hold it: a change that was not written is not in it.
-    UserDataCloud GetNewUserDataCloud();
+    static UserDataCloud GetNewUserDataCloud();
     /// Replaces each record of which the copy holds a sound text, then repairs and writes them all.
     void OverwriteCurrentUserData(const UserDataCloud& copy);
 

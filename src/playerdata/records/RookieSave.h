@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/LiveEventTypes.h"
+#include "core/types/RewardTypes.h"
 #include "playerdata/records/DataSave.h"
 
 struct RookieMissionEntity;
@@ -13,6 +14,9 @@ struct RookieSave final : DataSave<RookieSave>
 
     using DataSave::DataSave;
     void Fix() override;
+
+    /// The mission that counts pieces of that rarity, if one does.
+    static std::optional<RookieMissionType> MissionToOwn(Rarity rarity);
 
     bool Enable() const;
     /// Starts the event, counting what the player already has, and writes. A second call does nothing.

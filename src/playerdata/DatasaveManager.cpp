@@ -1,0 +1,151 @@
+#include "playerdata/DatasaveManager.h"
+
+#include "core/app/GameManager.h"
+#include "platform/JsonMapping.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "platform/Settings.h"
+#include "playerdata/cloud/UserDataCloud.h"
+
+void DatasaveManager::Init()
+{
+    DataManager::Save = this;
+    SaveStore::S()->Configure(encode, Settings::S()->savePassword);
+    LoadData();
+    FixData();
+    general.Save();
+}
+
+bool DatasaveManager::IsOnSideMap()
+{
+    return GameManager::S() && GameManager::S()->Mode == GameMode::Universe;
+}
+
+std::vector<IDataSave*> DatasaveManager::Records()
+{
+    // clang-format off
+    return {&general, &time, &timeUniverse, &tutorial, &universe, &user, &multiplier, &multiplierUniverse, &human,
+            &humanUniverse, &special, &collection, &upgrade, &upgradeUniverse, &machine, &machineUniverse,
+            &achievementLotto, &merchantLotto, &dailyLotto, &rookie, &helper, &farm, &shop, &remoteConfig, &chest};
+    // clang-format on
+}
+
+// The configuration comes first: other repairs ask it which event is on.
+std::vector<IDataSave*> DatasaveManager::InRepairOrder()
+{
+    std::vector<IDataSave*> records = Records();
+    std::erase(records, &remoteConfig);
+    records.insert(records.begin(), &remoteConfig);
+    return records;
+}
+
+void DatasaveManager::LoadData()
+{
+    for (IDataSave* record : Records())
+        SaveStore::S()->Load(record->Key(), [record](const Json& json) { record->Replace(json); });
+}
+
+void DatasaveManager::FixData()
+{
+    // Measured first, because the general record's repair renews the stamp.
+    const bool isNewDay = Clock::Until(general.CheckInTime).Days() != 0;
+    for (IDataSave* record : InRepairOrder())
+        record->Fix();
+    if (isNewDay)
+        NextDay();
+}
+
+// Written at once: after the new stamp is on file, the day would not roll again.
+void DatasaveManager::NextDay()
+{
+    shop.NextDay();
+    shop.Save();
+    if (!remoteConfig.IsRunning(Vorn::Remote::EventType::Lotto))
+        return;
+    dailyLotto.NextDay();
+    dailyLotto.Save();
+    merchantLotto.NextDay();
+    merchantLotto.Save();
+}
+
+void DatasaveManager::SaveData()
+{
+    for (const IDataSave* record : InRepairOrder())
+        record->Save();
+}
+
+void DatasaveManager::OnAppPause(bool paused)
+{
+    if (!paused || !DataManager::Save)
+        return;
+    if (!offlineEarningsDue)
+        StampLeaveTime();
+    achievementLotto.Tracking(LottoMissionType::Online, 1);
+}
+
+void DatasaveManager::StampLeaveTime()
+{
+    Time()->SetLastTimeOut();
+    Time()->Save();
+}
+
+void DatasaveManager::ChangeMode()
+{
+    StampLeaveTime();
+    offlineEarningsDue = true;
+    (IsOnSideMap() ? human : humanUniverse).Synchronized();
+}
+
+void DatasaveManager::ClearUniverse()
+{
+    for (IDataSave* record : std::initializer_list<IDataSave*>{&timeUniverse, &universe, &multiplierUniverse,
+                                                               &humanUniverse, &upgradeUniverse, &machineUniverse})
+    {
+        record->Renew();
+        record->Fix();
+        record->Save();
+    }
+}
+
+std::string DatasaveManager::GetFileRawData(const std::string& key)
+{
+    try
+    {
+        return SaveStore::S()->Exists(key) ? SaveStore::S()->ReadText(key) : "";
+    }
+    catch (const JsonError& error)
+    {
+        Log::Error("Get file raw data Failed {}\n{}", error.what(), key);
+        return "";
+    }
+}
+
+UserDataCloud DatasaveManager::GetNewUserDataCloud()
+{
+    UserDataCloud copy;
+    ForEachMember(copy, [](std::string_view key, std::string& text) { text = GetFileRawData(std::string(key)); });
+    return copy;
+}
+
+void DatasaveManager::LoadFromRawData(IDataSave& record, const std::string& text)
+{
+    try
+    {
+        record.Replace(Json::Parse(text));
+    }
+    catch (const JsonError& error)
+    {
+        Log::Error("Load raw data Failed {}\n{}", error.what(), text);
+    }
+}
+
+void DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
+{
+    const Json texts = ToJson(copy);
+    for (IDataSave* record : Records())
+        if (const std::string& text = texts[record->Key()].AsString(); !text.empty())
+            LoadFromRawData(*record, text);
+    offlineEarningsDue = true;
+    FixData();
+    SaveData();
+}

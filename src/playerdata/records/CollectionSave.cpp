@@ -1,0 +1,81 @@
+#include "playerdata/records/CollectionSave.h"
+
+#include "core/events/EventBus.h"
+#include "database/DatabaseManager.h"
+#include "playerdata/cloud/CloudSaveManager.h"
+#include "playerdata/DatasaveManager.h"
+
+namespace
+{
+Rarity RarityOf(int id)
+{
+    return DataManager::Base->Equipment.Dictionary.At(id).Rarity;
+}
+
+/// The upload is read from the files, so the write has to come first.
+void SaveAndBackUp(const CollectionSave& collection, Rarity changed)
+{
+    collection.Save();
+    if (changed > Rarity::Magic)
+        AppManager::Cloud->PostUserData();
+}
+} // namespace
+
+void EquipmentSave::IncreaseCount(int value)
+{
+    if (!IsOwned())
+    {
+        Level = 0;
+        PostEvent(EventID::EquipStat, Id);
+    }
+    Count += value;
+}
+
+void EquipmentSave::LevelUp(int card)
+{
+    Count -= card;
+    PostEvent(EventID::UnEquipStat, Id);
+    ++Level;
+    PostEvent(EventID::EquipStat, Id);
+    DataManager::Save->Rookie()->Tracking(RookieMissionType::UpgradeEquipment, Level);
+    SaveAndBackUp(*DataManager::Save->Collection(), RarityOf(Id));
+}
+
+void CollectionSave::Fix()
+{
+    for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
+        Equipment.Add(id, std::make_shared<EquipmentSave>(EquipmentSave{.Id = id}));
+}
+
+void CollectionSave::ReciveReward(Rarity rarity, double value)
+{
+    Rewards[rarity] += value;
+    Save();
+}
+
+bool CollectionSave::ReciveReward(const EquipmentData& reward)
+{
+    const Rarity rarity = RarityOf(reward.Id);
+    EquipmentSave& piece = *Equipment.At(reward.Id);
+    if (piece.Level >= std::ssize(DataManager::Base->Rarity.Dictionary.At(rarity).PriceEquipment) - 1)
+        return false;
+
+    piece.IncreaseCount(static_cast<int>(reward.Value));
+    if (const auto mission = RookieSave::MissionToOwn(rarity))
+        DataManager::Save->Rookie()->Tracking(*mission, 1);
+    SaveAndBackUp(*this, rarity);
+    return true;
+}
+
+int CollectionSave::GetReward()
+{
+    for (const Rarity rarity : Rewards.Keys())
+    {
+        if (Rewards[rarity] <= 0)
+            continue;
+        if (--Rewards[rarity] == 0)
+            Rewards.Remove(rarity);
+        return DataManager::Base->Equipment.GetRandom(rarity);
+    }
+    return -1;
+}

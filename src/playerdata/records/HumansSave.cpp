@@ -1,0 +1,102 @@
+#include "playerdata/records/HumansSave.h"
+
+#include "core/math/Helper.h"
+#include "playerdata/DatasaveManager.h"
+
+void HumanSave::SetHelper(int special, int star)
+{
+    Helper = true;
+    Special = special;
+    Star = star;
+}
+
+std::shared_ptr<HumanSave> HumanSave::Clone() const
+{
+    auto copy = std::make_shared<HumanSave>(*this);
+    copy->Helper = false;
+    return copy;
+}
+
+void HumansSave::Fix()
+{
+    DropHelpers();
+    for (const HumanType type : EnumValues<HumanType>())
+    {
+        if (type == HumanType::Customer)
+            continue;
+        Dictionary.Add(type, {});
+        for (auto* counts : {&Slot, &Level, &GiftBox})
+            counts->Add(type, 0);
+    }
+}
+
+void HumansSave::DropHelpers()
+{
+    for (auto& [type, roster] : Dictionary)
+        for (const std::string& identity : roster.Keys())
+            if (roster.At(identity)->Helper)
+                roster.Remove(identity);
+}
+
+void HumansSave::Clear()
+{
+    for (auto& [type, roster] : Dictionary)
+        roster.Clear();
+    for (auto* counts : {&Slot, &Level, &GiftBox})
+        for (auto& [type, count] : *counts)
+            count = 0;
+}
+
+std::shared_ptr<HumanSave> HumansSave::GetHuman(HumanType type, const std::string& identity)
+{
+    std::shared_ptr<HumanSave>& worker = Dictionary[type][identity];
+    if (!worker)
+        worker = std::make_shared<HumanSave>(HumanSave{.Level = 0});
+    return worker;
+}
+
+void HumansSave::DestroyHuman(HumanType type, const std::string& identity)
+{
+    if (Roster* roster = Dictionary.Find(type))
+        roster->Remove(identity);
+}
+
+int HumansSave::CountHuman(HumanType type) const
+{
+    const Roster* roster = Dictionary.Find(type);
+    return (roster ? roster->Count() : 0) + GiftBox.Get(type);
+}
+
+void HumansSave::Synchronized()
+{
+    if (!DataManager::Save->Universe()->IsInit)
+        return;
+
+    // A helper who is still due is spawned by the helper button; left here, it would also return as staff.
+    DropHelpers();
+
+    std::vector<int> undealt = DataManager::Save->Special()->Equipped();
+    std::vector<HumanSave*> candidates;
+    for (const auto& [type, roster] : Dictionary)
+    {
+        for (const auto& [identity, worker] : roster)
+        {
+            if (const auto kept = std::ranges::find(undealt, worker->Special); kept != undealt.end())
+            {
+                undealt.erase(kept);
+                continue;
+            }
+            worker->RemoveSpecial();
+            candidates.push_back(worker.get());
+        }
+    }
+    for (const int id : undealt)
+    {
+        if (HumanSave* worker = Helper::RandomValue(candidates))
+        {
+            worker->ApplySpecial(id);
+            std::erase(candidates, worker);
+        }
+    }
+    Save();
+}

@@ -1,0 +1,171 @@
+#include "playerdata/records/UserSave.h"
+
+#include "core/app/DataliveManager.h"
+#include "core/config/Constant.h"
+#include "core/events/EventBus.h"
+#include "database/DatabaseManager.h"
+#include "playerdata/DatasaveManager.h"
+
+namespace
+{
+/// The player sees small amounts as whole numbers, so that is what they must be.
+double Whole(double amount)
+{
+    return amount < 1000 ? std::ceil(static_cast<float>(amount)) : amount;
+}
+
+const LevelEntity* FindLevel(int zone, int level)
+{
+    return DataManager::Base->Zone.Find(zone, level);
+}
+} // namespace
+
+UserSave::UserSave(std::string key) : DataSave(std::move(key))
+{
+    Fix();
+    Clear();
+}
+
+void UserSave::Fix()
+{
+    for (const CurrencyType type : EnumValues<CurrencyType>())
+        Currency.Add(type, 0);
+    for (const KeyType type : EnumValues<KeyType>())
+        Keys.Add(type, 0);
+}
+
+void UserSave::Init(float capital)
+{
+    const CurrencyType type = DatasaveManager::IsOnSideMap() ? CurrencyType::Universe : CurrencyType::Coin;
+    if (Currency[type] != Ungranted)
+        return;
+    SetCurrency(type, static_cast<float>(DataManager::Base->Zone.Level()->Base) * capital);
+    Save();
+}
+
+void UserSave::Clear()
+{
+    Currency[CurrencyType::Coin] = Ungranted;
+    ClearUniverse();
+}
+
+void UserSave::SetCurrency(CurrencyType type, double value)
+{
+    Currency[type] = std::max(0.0, Whole(value));
+    PostEvent(EventID::ChangeCurrency, type);
+}
+
+void UserSave::IncreaseCurrency(CurrencyType type, double value)
+{
+    const double cap = type == CurrencyType::Piggy ? DataManager::Live->GameConfig.MaxPiggyBank : Constant::Max;
+    Currency[type] = std::min(Currency[type] + value, cap);
+    PostEvent(EventID::ChangeCurrency, type);
+}
+
+void UserSave::DecreaseCurrency(CurrencyType type, double value)
+{
+    const double spent = Whole(value);
+    Currency[type] = std::max(0.0, Currency[type] - spent);
+    if (type == CurrencyType::Ticket)
+        DataManager::Save->AchievementLotto()->Tracking(LottoMissionType::Ticket, spent);
+    else if (type == CurrencyType::Diamond)
+        DataManager::Save->Rookie()->Tracking(RookieMissionType::Diamond, spent);
+    PostEvent(EventID::ChangeCurrency, type);
+}
+
+void UserSave::IncreaseKey(KeyType type, double value)
+{
+    Keys[type] += value;
+    PostEvent(EventID::ChangeKey, type);
+}
+
+void UserSave::DecreaseKey(KeyType type, double value)
+{
+    Keys[type] = std::max(0.0, Keys[type] - value);
+    PostEvent(EventID::ChangeKey, type);
+}
+
+bool UserSave::IsNextLevel() const
+{
+    return FindLevel(Zone, Level + 1) != nullptr;
+}
+
+bool UserSave::IsNextZone() const
+{
+    return DataManager::Base->Zone.Dictionary.Contains(Zone + 1);
+}
+
+bool UserSave::NextLevel()
+{
+    const bool sameZone = IsNextLevel();
+    const LevelEntity* next = sameZone ? FindLevel(Zone, Level + 1) : FindLevel(Zone + 1, 0);
+    if (!next || !next->Open)
+        return false;
+
+    // The missions read what was completed from this record, so they are told before it moves on.
+    RookieSave* rookie = DataManager::Save->Rookie();
+    rookie->Tracking(RookieMissionType::CompleteLevelInZone, 1);
+    Level = sameZone ? Level + 1 : 0;
+    if (!sameZone)
+    {
+        rookie->Tracking(RookieMissionType::CompleteZone, 1);
+        ++Zone;
+    }
+    return true;
+}
+
+bool UserSave::InitLevel()
+{
+    const bool onSideMap = DatasaveManager::IsOnSideMap();
+    UniverseSave* sideMap = DataManager::Save->Universe();
+    const bool isNewLevel = OldLevel != Level || (!onSideMap && OldZone != Zone);
+    const bool isNewSideMap = onSideMap && !sideMap->IsInit;
+    if (isNewLevel)
+    {
+        OldZone = Zone;
+        OldLevel = Level;
+        Save();
+    }
+    else if (isNewSideMap)
+    {
+        sideMap->Initialize();
+        sideMap->Save();
+    }
+    FirtsMap = isNewLevel || isNewSideMap;
+    return FirtsMap;
+}
+
+void UserSave::ClearPoint()
+{
+    Point.clear();
+    Currency[CurrencyType::Point] = 0;
+}
+
+void UserSave::ClearLotto()
+{
+    Currency[CurrencyType::Ticket] = 0;
+}
+
+void UserSave::ClearUniverse()
+{
+    Currency[CurrencyType::Universe] = Ungranted;
+}
+
+void UserSave::SetRank(int place)
+{
+    rank = place;
+    Save();
+}
+
+void UserSave::ResetRank()
+{
+    complete = 0;
+    SetRank(-1);
+}
+
+void UserSave::SetComplete(float percent)
+{
+    if (percent != 0)
+        complete = percent;
+    Save();
+}
