@@ -34,7 +34,10 @@ public:
     /// Waits on the splash and taps it, which opens the saved level.
     void EnterGame();
     /// Loads a level or side map afresh, as a player would find it who has finished every tutorial.
-    void StartAt(std::string_view scene);
+    /// `file` names another scene to play by that level's tables.
+    void StartAt(std::string_view scene, std::string_view file = {});
+    /// Makes a live event ("Lotto") the one that runs, for a week. It shows from the next scene on.
+    void StartEvent(std::string_view type);
 
     void Tap(Vec2 point) { Hold(point, 0); }
     /// Scrolls to the node if need be. Fails when it is missing, covered or no control.
@@ -61,6 +64,8 @@ public:
 
 private:
     void Settle();
+    void AwaitData();
+    static void FinishTutorials();
 
     AppSetup setup;
     std::shared_ptr<VirtualClock> clock;

@@ -165,6 +165,7 @@ const std::map<std::string, Command> commands = {
     {"relaunch", [](Driver& driver, Arguments& in) { driver.Relaunch(in.IsEmpty() ? 0 : in.Number()); }},
     {"enter", [](Driver& driver, Arguments&) { driver.EnterGame(); }},
     {"start", [](Driver& driver, Arguments& in) { driver.StartAt(in.Word()); }},
+    {"event", [](Driver& driver, Arguments& in) { driver.StartEvent(in.Word()); }},
     {"skip", [](Driver& driver, Arguments& in) { driver.SkipTime(TimeSpan::FromHours(in.Number())); }},
     {"language", [](Driver&, Arguments& in) { Localization::S()->SetLanguage(in.Word()); }},
     {"set",

@@ -1,0 +1,24 @@
+#include "shots/Shots.h"
+
+#include "core/settings/UIPause.h"
+#include "core/settings/UIRate.h"
+#include "progression/host/MainGameScene.h"
+
+SHOTS(Settings)
+{
+    game.StartAt("Zone0_1");
+    MainGameScene::S()->Show<UISetting>();
+    game.Snap("UISetting");
+    game.Tap("btnLanguage");
+    game.Snap("UILanguage");
+    game.Back();
+    game.Back();
+
+    MainGameScene::S()->Show<UIRate>();
+    game.Snap("UIRate");
+    game.Back();
+
+    MainGameScene::S()->Show<UIPause>();
+    game.Tap("btnSoundOn");
+    game.Snap("UIPause");
+}
