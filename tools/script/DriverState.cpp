@@ -4,13 +4,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
 #include "platform/Strings.h"
-#include "playerdata/records/DatasaveManager.h"
+#include "playerdata/DatasaveManager.h"
 #include "script/Screen.h"
 #include "script/ScriptError.h"
 
 namespace
 {
-constexpr int allTutorials[] = {1,  2,  3,  4,  5,  7,  8,   9,   10,  11,  12,  13,  14,   15,   16,
+constexpr int allTutorials[] = {1,  2,  3,  4,  5,  7,   8,   9,   10,  11,  12,  13,   14,   15,  16,
                                 17, 18, 31, 61, 62, 101, 102, 131, 132, 161, 611, 1001, 1002, 1003};
 
 /// A copy of `json` with `value` at the path.

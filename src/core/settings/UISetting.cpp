@@ -11,7 +11,7 @@
 #include "engine/markup/Binder.h"
 #include "platform/Desktop.h"
 #include "platform/Settings.h"
-#include "playerdata/records/DatasaveManager.h"
+#include "playerdata/DatasaveManager.h"
 #include "playerdata/services/RateManager.h"
 #include "progression/host/MainGameScene.h"
 
