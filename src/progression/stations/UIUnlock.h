@@ -1,0 +1,24 @@
+#pragma once
+
+#include "progression/stations/StationPopup.h"
+
+class Text;
+class UICurrency;
+
+/// Sells a closed station.
+class UIUnlock : public StationPopup
+{
+public:
+    UIUnlock();
+
+    void Set(Vec2 position, Machines* station);
+    void Unlock();
+    void Bind(Binder& binder) override;
+
+private:
+    bool CanBuy() const override;
+
+    Ref<Text> txtName;
+    Ref<Image> imgDish;
+    Ref<UICurrency> currency;
+};
