@@ -25,3 +25,6 @@ struct DishData
     float Profit = 1;
     bool IsSmoke = false;
 };
+
+/// Carriers, counters and order bubbles know a portion by its identity.
+using SharedDish = std::shared_ptr<DishData>;
