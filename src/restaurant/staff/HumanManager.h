@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/OrderedMap.h"
+#include "restaurant/staff/MergeCap.h"
+#include "restaurant/staff/SpawnHumanData.h"
+
+class Car;
+class Customer;
+class GiftBox;
+class Vip;
+class Worker;
+struct InitHumanData;
+
+/// Makes the level's actors and gift boxes, brings back the saved staff, and keeps the rules of hiring and merging.
+/// The workers among its children are the staff of the first visit.
+class HumanManager : public Component
+{
+public:
+    /// Without `init` the actor takes a new identity.
+    Worker* SpawnWorker(HumanType type, const InitHumanData* init = nullptr);
+    Customer* SpawnCustomer(const InitHumanData* init = nullptr);
+    Car* SpawnCar(const InitHumanData* init = nullptr);
+    /// The caller counts the box in the roster.
+    GiftBox* SpawBox(HumanType type);
+    /// A new worker, for the caller to turn into the helper.
+    Worker* Helper();
+
+    Node* GetIndexSpawn(HumanType type, int index) const;
+    Node* GetOrderSpawn(HumanType type) const;
+    Node* GetRandomSpawn(HumanType type) const;
+    /// One in view, if there is any.
+    Node* GetVisibleSpawn(HumanType type) const;
+    Node* GetNearestSpawn(HumanType type, Vec2 position) const;
+    Node* GetFurthestSpawn(HumanType type, Vec2 position) const;
+    /// A few steps from `start`, within the area of that kind of worker.
+    Vec2 GetRandomWalk(Vec2 start, HumanType type) const;
+
+    /// A gift box for a kind that has a free slot, or a toast.
+    void BuyHuman();
+    /// A refusal is announced on `evtMergeHumanSuccessMax`.
+    MergeType CheckMaxLevel(int level);
+    void UseSpecial(int id);
+    void RemoveSpecial(int id);
+    /// Claims one of the level's chat bubbles; `evtHideChat` gives it back.
+    bool CheckCountChat();
+    /// Between `evtDragHuman` and `evtDeselectHuman`.
+    bool IsDragging() const { return dragging; }
+
+    void CheckTutorial7();
+
+    void Bind(Binder& binder) override;
+
+protected:
+    void OnWake() override;
+
+private:
+    SpawnHumanData* SpawnOf(HumanType type) const { return dicSpawn.At(type); }
+    Human* iSpawnHuman(Node* point, HumanType type, const InitHumanData* init);
+
+    void OnStartGame();
+    std::vector<Ref<Human>> PlacedStaff() const;
+    void HirePlacedStaff();
+    void RestoreStaff();
+
+    void OnDragHuman();
+    void OnDeselectHuman();
+    void OnMergeHumanSuccess();
+
+    void RegisterTutorials();
+    void ResetStaff();
+    void TutMergeHuman();
+
+    std::vector<Ref<SpawnHumanData>> spawns;
+    Prefab<GiftBox> giftBoxFr;
+    OrderedMap<HumanType, Ref<SpawnHumanData>> dicSpawn;
+    MergeCap cap;
+    int countChat = 0;
+    bool dragging = false;
+};

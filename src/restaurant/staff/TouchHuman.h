@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/base/TickData.h"
+#include "engine/scene/Component.h"
+
+class HighlightHuman;
+class Human;
+class LeanHuman;
+class Worker;
+
+/// A worker in the player's hand: dropped on its like it merges, on the bin it leaves, elsewhere it goes back.
+/// It wires itself to the `Selectable` and the `Droppable` of its node.
+class TouchHuman : public Component
+{
+public:
+    void OnSelect();
+    void OnDrop(Node* target);
+    void OnDropFailure();
+
+protected:
+    void OnWake() override;
+
+private:
+    void WatchForDrag();
+    void MergeInto(Worker* target);
+    void RePosition();
+    void EndDrag();
+
+    Ref<Worker> worker;
+    Ref<LeanHuman> lean;
+    Ref<HighlightHuman> highlight;
+    TickData tick{TimerType::SlowUpdate};
+    /// Where it was picked up.
+    Vec2 position;
+};
+
+/// A worker while any worker is dragged: a drop target if the two could merge, else out of the finger's reach.
+class TouchHumanHandler : public Component
+{
+protected:
+    void OnWake() override;
+
+private:
+    void OnDragHuman(Human* dragged);
+    void OnDeselectHuman();
+
+    Ref<Human> human;
+    Ref<LeanHuman> lean;
+    Ref<HighlightHuman> highlight;
+};
