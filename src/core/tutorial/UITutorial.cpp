@@ -14,6 +14,8 @@ namespace
 {
 constexpr int liftedFloorOrder = 301;
 constexpr int liftedScreenOrder = 302;
+/// Over all that is lifted, and over the badges of lifted buttons.
+constexpr int handOrder = 304;
 
 void ShutGate(bool shut)
 {
@@ -51,10 +53,8 @@ void UITutorial::ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip
 void UITutorial::CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset)
 {
     HideHand();
-    if (isUI)
-        hand = uiHand.Instantiate(parent);
-    else
-        hand = objHand.Instantiate(parent);
+    hand = isUI ? static_cast<Vorn::Tutorial::Hand*>(uiHand.Instantiate(parent)) : objHand.Instantiate(parent);
+    hand->GetNode()->Add<SortingGroup>()->sortingOrder = handOrder;
     hand->GetNode()->anchoredPosition += offset;
     hand->Set(type);
 }
@@ -91,6 +91,8 @@ void UITutorial::RayCast(Node* obj)
 {
     if (!obj)
         return Log::Warning("[Tutorial]: Raycast null");
+    if (hand && obj == hand->GetNode())
+        return;
     obj->SetActive(true);
     if (obj->layer == uiLayer)
         LiftScreenElement(obj);

@@ -1,0 +1,221 @@
+#include "core/tutorial/Tutorial.h"
+
+#include "core/BareLevelTest.h"
+#include "core/tutorial/UITutorial.h"
+#include "core/widgets/UIConfirm.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Groups.h"
+#include "engine/input/FloorTouch.h"
+#include "engine/ui/Button.h"
+#include "progression/host/MainGameScene.h"
+
+namespace
+{
+class TutorialTest : public BareLevelTest
+{
+protected:
+    static TutorialSave& Record() { return *DataManager::Save->Tutorial(); }
+    static bool IsLocked() { return MainGameScene::S()->LockTutorial; }
+
+    static void Stand(int zone, int level, std::vector<int> finished, int current = 0)
+    {
+        DataManager::Save->User()->Zone = zone;
+        DataManager::Save->User()->Level = level;
+        Record().Complete = std::move(finished);
+        Record().CurTut = current;
+        Record().CurStep = current == 0 ? 0 : 1;
+    }
+
+    Callback Note(char letter)
+    {
+        return {&owner, [this, letter] { diary += letter; }};
+    }
+
+    Object owner;
+    std::string diary;
+};
+} // namespace
+
+TEST_F(TutorialTest, StartsOnlyWhereAndWhenItsRuleAllows)
+{
+    const struct
+    {
+        int tut, zone, level;
+        std::vector<int> finished;
+        bool allowed;
+        int current = 0;
+    } cases[] = {
+        {1, 0, 0, {}, true},
+        {1, 0, 0, {1}, false},
+        {1, 0, 1, {}, false},
+        {1, 1, 0, {}, false},
+        {2, 0, 0, {}, false},
+        {2, 0, 0, {1}, true},
+        {5, 0, 0, {3}, true},
+        {6, 0, 0, {1, 2, 3, 4, 5}, false},
+        {611, 0, 1, {61}, true},
+        {8, 0, 1, {7}, true},
+        {9, 0, 2, {8}, true},
+        {9, 0, 3, {8}, false},
+        {11, 0, 1, {8}, true},
+        {11, 0, 2, {8}, false},
+        {11, 0, 5, {10}, true},
+        {11, 0, 2, {10}, false, 101},
+        {12, 0, 2, {11}, false},
+        {12, 0, 2, {10, 11}, true},
+        {12, 0, 2, {10, 11}, false, 101},
+        {13, 0, 2, {12}, false},
+        {13, 0, 6, {12}, true},
+        {14, 2, 4, {132}, true},
+        {14, 0, 3, {}, false},
+        {15, 0, 0, {}, false},
+        {15, 0, 1, {}, true},
+        {161, 0, 4, {16}, true},
+        {17, 3, 3, {}, true},
+        {18, 0, 3, {}, false},
+        {18, 1, 0, {}, true},
+        {18, 1, 1, {}, false},
+        {1001, 0, 3, {}, false},
+    };
+    for (const auto& at : cases)
+    {
+        Stand(at.zone, at.level, at.finished, at.current);
+        EXPECT_EQ(Tutorial::ConditionInit(at.tut), at.allowed) << at.tut << " at " << at.zone << "_" << at.level;
+    }
+
+    Stand(0, 3, {});
+    for (const int dish : {0, 1, 2})
+    {
+        EXPECT_FALSE(Tutorial::ConditionInit(Tut::Rate));
+        DataManager::Save->Machine()->Get(dish)->Open();
+    }
+    EXPECT_TRUE(Tutorial::ConditionInit(Tut::Rate));
+}
+
+TEST_F(TutorialTest, FinishesAtItsLastStepAndTidiesUp)
+{
+    // For each step, whether a lock that was up before it is still up after it.
+    const std::pair<int, std::vector<bool>> cases[] = {
+        {1, {true, true, false}},     {4, {true, false}}, {13, {false, true, false}},
+        {161, {false, false, false}}, {31, {false}},      {15, {true}}};
+    for (const auto& [tut, locks] : cases)
+    {
+        Stand(0, 0, {}, tut);
+        int step = 0;
+        for (const bool locked : locks)
+        {
+            EXPECT_FALSE(Tutorial::IsComplete(tut));
+            Tutorial::ShowLock(LockType::Black);
+            Tutorial::Next(tut, ++step);
+            EXPECT_EQ(IsLocked(), locked) << tut << " step " << step;
+        }
+        EXPECT_THAT(Record().Complete, testing::ElementsAre(tut));
+        EXPECT_EQ(Record().CurStep, 0);
+    }
+}
+
+TEST_F(TutorialTest, TheStaffButtonLeavesALockOnlyForATutorialThatWillLiftIt)
+{
+    Stand(0, 1, {Tut::SecondGiftBox}, Tut::StaffButton);
+    Tutorial::Next(Tut::StaffButton, 1);
+    EXPECT_FALSE(IsLocked());
+    Stand(0, 1, {}, Tut::StaffButton);
+    Tutorial::Next(Tut::StaffButton, 1);
+    EXPECT_TRUE(IsLocked());
+}
+
+TEST_F(TutorialTest, RunsEachActionOnceAtItsOwnStep)
+{
+    const Callback start = Note('i');
+    Tutorial::RegisterInit(1, start);
+    Tutorial::RegisterInit(1, start);
+    Tutorial::RegisterNext(1, 2, Note('n'));
+    Tutorial::RegisterNext(1, 3, Note('l'));
+    Tutorial::RegisterComplete(1, Note('c'));
+    EXPECT_TRUE(Tutorial::Init(1));
+    for (const int step : {2, 1, 1, 2, 2, 3})
+        Tutorial::Next(1, step);
+    EXPECT_EQ(diary, "incl");
+    game.Relaunch();
+    game.Frames(2);
+    EXPECT_TRUE(Tutorial::IsComplete(1));
+}
+
+TEST_F(TutorialTest, StartsOnceEvenWhenAListenerAsksAgain)
+{
+    RegisterListener(EventID::StartTutorial, {&owner, [&](int tut) {
+                                                  diary += std::to_string(Tutorial::Current());
+                                                  EXPECT_FALSE(Tutorial::Init(tut));
+                                              }});
+    EXPECT_TRUE(Tutorial::Init(1));
+    EXPECT_EQ(diary, "0");
+    Tutorial::RemoveActive(1);
+    EXPECT_TRUE(Tutorial::Init(1));
+}
+
+TEST_F(TutorialTest, OneThatTakesOverKeepsItsFirstStep)
+{
+    Tutorial::Init(1);
+    Tutorial::RegisterNext(1, 1, [] { Tutorial::Init(Tut::LeaderBoard); });
+    Tutorial::Next(1, 1);
+    Tutorial::Handler(1, 3);
+    EXPECT_TRUE(Tutorial::Check(Tut::LeaderBoard, 1));
+    EXPECT_FALSE(Tutorial::IsComplete(1));
+}
+
+TEST_F(TutorialTest, ClosesPopupsUnlessItRunsInsideOne)
+{
+    Stand(0, 1, {});
+    const UIView* box = MainGameScene::S()->Show<UIConfirm>();
+    Tutorial::Init(Tut::Rookie);
+    EXPECT_TRUE(box->IsShown());
+    Tutorial::Init(Tut::LeaderBoard);
+    EXPECT_FALSE(box->IsShown());
+}
+
+TEST_F(TutorialTest, OnlyWhatIsPointedAtCanBeTouched)
+{
+    Node* button = OnScreen(R"(<GreenButton pos="0,-600"/>)");
+    Node* crate = OnFloor(R"(<Image component="Selectable BoxCollider" color="red" size="2,2"/>)");
+    button->Get<Button>()->onClick.AddListener(Note('b'));
+    crate->Get<Selectable>()->onTap.AddListener(Note('c'));
+    const auto touchAll = [&] {
+        game.Tap(Screen::Centre(button));
+        game.Tap(Screen::Centre(crate));
+        return std::exchange(diary, {});
+    };
+
+    Tutorial::PointOnScreen(button);
+    EXPECT_EQ(touchAll(), "b");
+    Tutorial::PointOnFloor(crate);
+    EXPECT_EQ(touchAll(), "c");
+    EXPECT_EQ(Screen::FindAll("skeleton").size(), 1u);
+    game.Back();
+    EXPECT_FALSE(MainGameScene::S()->Find<UIConfirm>());
+    Tutorial::HideHand();
+    EXPECT_EQ(touchAll(), "bc");
+    EXPECT_FALSE(button->Get<Canvas>() || crate->Get<SortingGroup>());
+}
+
+TEST_F(TutorialTest, PutsBackWhatWasLiftedTwiceOrIsGone)
+{
+    Node* panel = OnScreen(R"(<Canvas order="50"/>)");
+    Node* doomed = OnFloor("<Node/>");
+    Tutorial::PointOnScreen(panel, LockType::Transparent, {}, {panel, doomed, panel});
+    EXPECT_EQ(panel->Get<Canvas>()->sortingOrder, 302);
+    doomed->Destroy();
+    game.Frames();
+    Tutorial::HideHand();
+    EXPECT_EQ(panel->Get<Canvas>()->sortingOrder, 50);
+}
+
+TEST_F(TutorialTest, AHandGlidesByTheFixedStepAndStartsOver)
+{
+    Node* start = OnFloor("<Node/>");
+    Node* end = OnFloor(R"(<Node pos="1,0.3"/>)");
+    Tutorial::UI()->ShowHand(false, HandType::Move, LockType::Black, false, start, start, end);
+    game.Frames(9);
+    EXPECT_NEAR(Tutorial::UI()->Hand()->Position().x, 0.4f, 1e-4f);
+    game.Frames(15);
+    EXPECT_EQ(Tutorial::UI()->Hand()->Position(), start->Position());
+}

@@ -1,0 +1,232 @@
+#include "core/audio/AudioManager.h"
+#include "core/BareLevelTest.h"
+#include "core/base/Utils.h"
+#include "core/behaviours/AutoDestroyObject.h"
+#include "core/camera/ConfigCamera.h"
+#include "core/input/ButtonLongPressListener.h"
+#include "core/loot/LootData.h"
+#include "core/resources/Pooling.h"
+#include "core/resources/PoolManager.h"
+#include "core/widgets/Dummy.h"
+#include "core/widgets/UIConfirm.h"
+#include "core/widgets/UICurrency.h"
+#include "core/widgets/UINoti.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/markup/Binder.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/GameTime.h"
+#include "progression/host/MainGameScene.h"
+
+namespace
+{
+class WidgetTest : public BareLevelTest
+{
+protected:
+    Callback Count()
+    {
+        return {&owner, [this] { ++calls; }};
+    }
+
+    Object owner;
+    int calls = 0;
+};
+
+struct Unmade : UIView
+{
+};
+} // namespace
+
+struct TestNoti : UINoti
+{
+    bool HasNoti() override { return news; }
+    bool news = false;
+};
+REGISTER_COMPONENT(TestNoti);
+
+TEST_F(WidgetTest, TheBackKeyAsksBeforeQuittingAndAnswersNo)
+{
+    game.Back();
+    EXPECT_TRUE(Screen::FindVisible("UIConfirm/buttonYes"));
+    game.Back();
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm/buttonYes") || game.HasQuit());
+    game.Back();
+    game.Tap("buttonYes");
+    EXPECT_TRUE(game.HasQuit());
+}
+
+TEST_F(WidgetTest, AnAnswerMayAskTheNextQuestion)
+{
+    UIConfirm::Ask("Yes", "No", {&owner, [&] { UIConfirm::Ask("Yes", "No", Count()); }});
+    game.Tap("buttonYes");
+    game.Tap("buttonYes");
+    MainGameScene::S()->Show<UIConfirm>();
+    game.Tap("buttonYes");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WidgetTest, AScreenWithoutATemplateIsReported)
+{
+    EXPECT_FALSE(MainGameScene::S()->Show<Unmade>());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Resource Null: Views/")));
+}
+
+TEST_F(WidgetTest, OnlyTheScreenThatHidTheTopBarShowsIt)
+{
+    Unmade first, second;
+    MainGameScene* host = MainGameScene::S();
+    host->ShowFixed(&first, false);
+    host->ShowFixed(&second, false);
+    host->ShowFixed(&second, true);
+    EXPECT_FALSE(host->Fixed->IsActive());
+    host->ShowFixed(&first, true);
+    EXPECT_TRUE(host->Fixed->IsActive());
+}
+
+TEST_F(WidgetTest, APriceButtonFollowsItsOwnCurrencyAndExplainsARefusal)
+{
+    bool rich = false;
+    auto* button = OnScreen(R"(<PriceButton id="buy"/>)")->Get<UIButtonCurrency>();
+    button->Set(Count(), {&owner, [&] { return rich; }});
+    button->Set(CurrencyData(CurrencyType::Diamond, 1500));
+    button->UpdateUI();
+    rich = true;
+    PostEvent(EventID::ChangeCurrency, CurrencyType::Coin);
+    game.Tap("buy");
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Screen::TextOf(Find("Toast")), "You don't have enough diamonds");
+
+    PostEvent(EventID::ChangeCurrency, CurrencyType::Diamond);
+    game.Tap("buy");
+    EXPECT_EQ(calls, 1);
+    GameTime::SetScale(0);
+    game.Wait(1.6);
+    EXPECT_EQ(ObjectPool::SpawnedCount(), 0) << "toasts and touch effects go back in real time";
+}
+
+TEST_F(WidgetTest, ALinkShowsWhileAnyOfItsBadgesDoes)
+{
+    Node* root = OnScreen(R"(<Node>
+        <NotiDot id="link" component="UINotiLink" childs="a b"/>
+        <NotiDot id="a" component="TestNoti"/>
+        <NotiDot id="b" component="TestNoti" active="false"/>
+      </Node>)");
+    const std::tuple<const char*, bool, bool> steps[] = {
+        {"a", true, true}, {"b", true, true}, {"a", false, true}, {"b", false, false}};
+    for (const auto& [id, news, shown] : steps)
+    {
+        auto* badge = root->Find(id)->Get<TestNoti>();
+        badge->news = news;
+        badge->UpdateNoti();
+        EXPECT_EQ(root->Find("link/content")->IsActive(), shown) << id << news;
+    }
+}
+
+TEST_F(WidgetTest, AHeldButtonRepeatsFasterUntilItsConditionFails)
+{
+    Node* button = OnScreen(R"(<GreenButton component="ButtonLongPressListener"/>)");
+    button->Get<ButtonLongPressListener>()->Set(Count(), {&owner, [&] { return calls < 20; }});
+    game.Hold(Screen::Centre(button), 1);
+    game.Wait(1);
+    EXPECT_EQ(calls, 8);
+    game.Hold(Screen::Centre(button), 3);
+    EXPECT_EQ(calls, 20);
+}
+
+TEST_F(WidgetTest, TheCameraKeepsToItsTrackAndSurvivesAControlThatClosesUnderTheFinger)
+{
+    Node* button = OnScreen(R"(<GreenButton component="PostPress ButtonLongPressListener"/>)");
+    button->Get<ButtonLongPressListener>()->Set({&owner, [&] { ++calls, button->SetActive(false); }},
+                                                [] { return true; });
+    game.Hold(Screen::Centre(button), 0.5);
+    EXPECT_EQ(calls, 1);
+
+    game.Drag({200, 1700}, {900, 200});
+    EXPECT_EQ(ConfigCamera::S()->Position(), (Vec2{0, 4}));
+    ConfigCamera::S()->MoveY(-1, Count());
+    game.Wait(1);
+    EXPECT_NEAR(ConfigCamera::S()->Position().y, -1, 1e-4);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WidgetTest, ButtonsClickUnlessSoundIsOffAndMusicComesBack)
+{
+    AudioManager* audio = AudioManager::S();
+    audio->SoundSource->played.AddListener({&owner, [&] { ++calls; }});
+    OnScreen(R"(<GreenButton id="button"/>)");
+    game.Tap("button");
+    audio->SetSound(0);
+    game.Tap("button");
+    EXPECT_EQ(calls, 1);
+
+    audio->PlayLoop("0");
+    audio->SetMusic(0);
+    EXPECT_FALSE(audio->MusicSource->IsPlaying());
+    audio->SetMusic(1);
+    EXPECT_TRUE(audio->MusicSource->IsPlaying());
+    game.Relaunch();
+    game.Frames(2);
+    EXPECT_EQ(DataManager::Save->General()->Sound, 0);
+}
+
+TEST_F(WidgetTest, APooledEffectWaitsAfreshInEveryLife)
+{
+    const Prefab<AutoDestroyObject> effect =
+        NodeTemplate::Parse(R"(<AutoDestroyObject enable="true" pool="true" exit="2"/>)");
+    AutoDestroyObject* first = PoolManager::Spawn(effect);
+    game.Wait(1.5);
+    first->ForceDestroy();
+    EXPECT_EQ(PoolManager::Spawn(effect), first);
+    game.Wait(1.5);
+    EXPECT_TRUE(first->IsActiveAndEnabled());
+    game.Wait(0.6);
+    EXPECT_FALSE(first->IsActiveAndEnabled());
+}
+
+TEST_F(WidgetTest, AListReusesItsLastRowFirst)
+{
+    Node* list = OnScreen("<Column/>");
+    Vorn::Pooling<UICurrency> rows;
+    rows.Set(NodeTemplate::Parse("<CurrencyLabel/>"), list);
+    const std::vector before{rows.Get(), rows.Get()};
+    rows.Release(0);
+    const std::vector after{rows.Get(), rows.Get(), rows.Get()};
+    EXPECT_THAT(after, testing::ElementsAre(before[1], before[0], testing::NotNull()));
+    EXPECT_THAT(list->Children(), testing::ElementsAre(after[0]->GetNode(), after[1]->GetNode(), after[2]->GetNode()));
+}
+
+TEST_F(WidgetTest, ATokenLandsEvenInAClosedScreen)
+{
+    Node* counter = OnScreen(R"(<Node pos="0,800"/>)");
+    UIDummy* token = PoolManager::Spawn(Prefab<UIDummy>(NodeTemplate::Load("Widgets/UIDummy")), counter);
+    token->Set("Moon");
+    token->Loot(Find("floor"), counter, Count(), 0.4f);
+    counter->SetActive(false);
+    game.Wait(2.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ObjectPool::SpawnedCount(), 0);
+}
+
+TEST_F(WidgetTest, RewardsAreDrawnAndAddedUpWithoutTouchingTheOriginals)
+{
+    const LootList rewards{CurrencyData(CurrencyType::Coin, 5), CurrencyData(CurrencyType::Diamond, 2),
+                           EquipmentData(EquipmentData::RandomId, 2.5, Rarity::Rare),
+                           CurrencyData(CurrencyType::Coin, 3)};
+    const LootList drawn = Utils::Extract(rewards);
+    EXPECT_EQ(drawn[0].Data->Value, 8);
+    EXPECT_EQ(rewards[0].Data->Value, 5);
+    double pieces = 0;
+    for (const auto& entry : std::span(drawn).subspan(2))
+    {
+        EXPECT_FALSE(entry.As<EquipmentData>()->IsRandom());
+        pieces += entry.Data->Value;
+    }
+    EXPECT_EQ(pieces, 3);
+}
+
+TEST_F(WidgetTest, AWanderingTargetIsWalkableAndInsideItsArea)
+{
+    OnFloor(R"(<Walkable size="10,10"/>)");
+    const Collider* area = OnFloor(R"(<BoxCollider pos="1,0" size="1,1"/>)")->Get<Collider>();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(area->Contains(Utils::GetRandomPosition({}, 2.5f, area)));
+}
