@@ -6,7 +6,6 @@
 
 void DatabaseManager::Init()
 {
-    DataManager::Base = this;
     for (IDataTable* table : std::initializer_list<IDataTable*>{
              &General,    &TitleUpgrade,     &Zone,       &Chest,         &Equipment,     &Chat,         &Vip,
              &Special,    &Rarity,           &OutSide,    &Package,       &Gem,           &Offer,        &Boost,

@@ -56,9 +56,9 @@ TEST_F(Database, BuildsTheLevelTree)
     EXPECT_EQ(level.Tip, 0.25f) << "the first row speaks for the level";
     EXPECT_THAT(level.OutSide, ElementsAre(OutSideType::Bus, OutSideType::Taxi));
     EXPECT_THAT(level.Machine.Keys(), ElementsAre(3, 1));
-    EXPECT_THAT(level.Machine.At(3).Reward,
-                ElementsAre(ElementsAre(FieldsAre(UpgradeMachineType::Profit, 2)),
-                            ElementsAre(FieldsAre(UpgradeMachineType::Machine, 1), FieldsAre(UpgradeMachineType::Diamond, 5))));
+    EXPECT_THAT(level.Machine.At(3).Reward, ElementsAre(ElementsAre(FieldsAre(UpgradeMachineType::Profit, 2)),
+                                                        ElementsAre(FieldsAre(UpgradeMachineType::Machine, 1),
+                                                                    FieldsAre(UpgradeMachineType::Diamond, 5))));
     EXPECT_THAT(level.Order.Keys(), ElementsAre(1));
     EXPECT_THAT(level.Order.At(1).Type.Values(), ElementsAre(FieldsAre(3, ElementsAre(1, 2))));
 
@@ -104,7 +104,9 @@ TEST_F(Database, DrawsSpecialsThatThePlayerMayReceive)
     for (const int id : specials.Dictionary.Keys())
         cards[id] = std::make_shared<HumanSave>();
     save.RemoteConfig()->Configs[RemoteConfigKey::Season] = "5,0.02";
-    const auto rare = [&](ChestType chest) { return Draws([&] { return specials.GetRandomChest(chest, Rarity::Rare); }); };
+    const auto rare = [&](ChestType chest) {
+        return Draws([&] { return specials.GetRandomChest(chest, Rarity::Rare); });
+    };
 
     EXPECT_THAT(rare(ChestType::Golden), ElementsAre(1, 2, 5));
     EXPECT_THAT(rare(ChestType::Season), ElementsAre(2, 5));
@@ -130,7 +132,8 @@ TEST_F(Database, DrawsEquipmentByRarity)
 TEST_F(Database, ReadsPassStepsLottoTargetsAndChatWeights)
 {
     Write("tables/Moon.csv", fmt::format("Id,Complete,Normal,Premium\n0,Unlock;Egg,{0}\n1,Upgrade;Milk;10,{0}\n"
-                                         "2,AllUpgrade;50,{0}\n3,Upgrade;Egg;20,{0}\n", "Key;Silver;1,Key;Golden;1"));
+                                         "2,AllUpgrade;50,{0}\n3,Upgrade;Egg;20,{0}\n",
+                                         "Key;Silver;1,Key;Golden;1"));
     Write("tables/AchievementLotto.csv", "Type,Milestone,Ticket\nAds,3|9,1|2\nOnline,2;45,1\n");
     Write("tables/Chat.csv", "Type,Ratio\nBring,0.5|0.25|0.25\n");
     const DatabaseManager& tables = Load();
@@ -172,17 +175,21 @@ TEST_F(Database, FindsRowsByNamePositionAndTest)
 
 TEST_P(BrokenDatabase, StopsWithOneLineThatNamesTheFault)
 {
-    EXPECT_THAT([] { Load(); }, ThrowsMessage<ContentError>(AllOf(StartsWith(GetParam().path), HasSubstr(GetParam().message))));
+    EXPECT_THAT([] { Load(); },
+                ThrowsMessage<ContentError>(AllOf(StartsWith(GetParam().path), HasSubstr(GetParam().message))));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BrokenDatabase, ValuesIn<std::vector<TableFault>>({
-    {"MissingColumn", "tables/RandomName.csv", "Name", "Nmae", ":1: column Name is missing"},
-    {"WrongType", "tables/Order.csv", "\n0,", "\n0.5,", ":2: column Zone cannot hold \"0.5\""},
-    {"WrongListEntry", "tables/Helper.csv", "|", "|x|", ":2: column Star cannot hold"},
-    {"MisspeltKeyCollides", "tables/Chest.csv", "Silver", "silver", ":3: Wooden already has a row"},
-    {"UnknownLevel", "tables/Upgrade.csv", "\n0,0,", "\n0,9,", ":2: there is no level 9"},
-    {"UnknownSpecial", "tables/Star.csv", "\n0,", "\n99,", ":2: there is no special 99"},
-    {"MalformedReward", "tables/Noel.csv", "\n", "\nKey;Golden,1\n", ":2: field 3 of \"Key;Golden\" is missing"},
-    {"SettingOfWrongType", "GameConfig.json", "\"MaxBuy\": ", "\"MaxBuy\": \"many\", \"Old\": ", "MaxBuy"},
-    {"UnknownSetting", "GameConfig.json", "MaxBuy", "MaxBye", "no setting is called MaxBye"},
-}), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenDatabase,
+    ValuesIn<std::vector<TableFault>>({
+        {"MissingColumn", "tables/RandomName.csv", "Name", "Nmae", ":1: column Name is missing"},
+        {"WrongType", "tables/Order.csv", "\n0,", "\n0.5,", ":2: column Zone cannot hold \"0.5\""},
+        {"WrongListEntry", "tables/Helper.csv", "|", "|x|", ":2: column Star cannot hold"},
+        {"MisspeltKeyCollides", "tables/Chest.csv", "Silver", "silver", ":3: Wooden already has a row"},
+        {"UnknownLevel", "tables/Upgrade.csv", "\n0,0,", "\n0,9,", ":2: there is no level 9"},
+        {"UnknownSpecial", "tables/Star.csv", "\n0,", "\n99,", ":2: there is no special 99"},
+        {"MalformedReward", "tables/Noel.csv", "\n", "\nKey;Golden,1\n", ":2: field 3 of \"Key;Golden\" is missing"},
+        {"SettingOfWrongType", "GameConfig.json", "\"MaxBuy\": ", "\"MaxBuy\": \"many\", \"Old\": ", "MaxBuy"},
+        {"UnknownSetting", "GameConfig.json", "MaxBuy", "MaxBye", "no setting is called MaxBye"},
+    }),
+    PrintToStringParamName());

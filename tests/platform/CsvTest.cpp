@@ -8,7 +8,9 @@ using namespace testing;
 
 TEST(Csv, ReadsQuotesAndCountsLines)
 {
-    const Csv csv = Csv::Parse("\xEF\xBB\xBF" "A,B\r\n\"x,\"\"y\"\"\nz\",\r\n\n,\"\"", "t.csv");
+    const Csv csv = Csv::Parse("\xEF\xBB\xBF"
+                               "A,B\r\n\"x,\"\"y\"\"\nz\",\r\n\n,\"\"",
+                               "t.csv");
 
     EXPECT_THAT(csv.header, ElementsAre("A", "B"));
     ASSERT_EQ(csv.rows.size(), 2u);

@@ -31,9 +31,11 @@ void TableTest::Edit(std::string_view path, std::string_view from, std::string_v
 
 DatabaseManager& TableTest::Load()
 {
-    DataliveManager::S()->Init(nullptr);
-    DatabaseManager::S()->Init();
-    return *DatabaseManager::S();
+    DataManager::Live = DataliveManager::S();
+    DataManager::Base = DatabaseManager::S();
+    DataManager::Live->Init();
+    DataManager::Base->Init();
+    return *DataManager::Base;
 }
 
 void PrintTo(const TableFault& fault, std::ostream* out)

@@ -34,8 +34,8 @@ public:
                 "{} must add up to 1, none below 0", what);
     }
 
-    const DatabaseManager& tables = *DatabaseManager::S();
-    const GameConfig& config = DataliveManager::S()->GameConfig;
+    const DatabaseManager& tables = *DataManager::Base;
+    const GameConfig& config = DataManager::Live->GameConfig;
     std::vector<std::string> lines;
 
 private:

@@ -1,5 +1,6 @@
 #include "check/TableRules.h"
 
+#include "check/ContentCheck.h"
 #include "check/Findings.h"
 #include "database/Schema.h"
 
@@ -92,4 +93,9 @@ std::vector<std::string> CheckTables()
             check(findings);
     }
     return findings.lines;
+}
+
+CONTENT_RULE(Tables)
+{
+    problems = CheckTables();
 }

@@ -30,7 +30,8 @@ TEST(LootData, ReadsEveryKindOfCell)
 
 TEST(LootData, TellsApartWhatMayNotBeAdded)
 {
-    const char* cells[] = {"Equipment;Rare;1", "Equipment;Epic;1", "Equipment;7;1", "Special;7;1", "Chest;Silver;1", "Key;Silver;1", "Key;Golden;1"};
+    const char* cells[] = {"Equipment;Rare;1", "Equipment;Epic;1", "Equipment;7;1", "Special;7;1",
+                           "Chest;Silver;1",   "Key;Silver;1",     "Key;Golden;1"};
     for (const char* a : cells)
     {
         for (const char* b : cells)
