@@ -1,0 +1,138 @@
+#include "platform/SaveStore.h"
+
+#include "platform/DataFolder.h"
+#include "platform/Errors.h"
+#include "platform/SaveEncoding.h"
+#include "support/ErrorTrap.h"
+#include "support/FullDisk.h"
+#include "support/TempFolder.h"
+
+#include <numeric>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+const std::string mark = "\xEF\xBB\xBF";
+
+class SaveStoreTest : public ErrorTrap
+{
+protected:
+    SaveStoreTest()
+    {
+        DataFolder::Mount(DataFolder::Open(temp.Path()));
+        SaveStore::S()->Configure(true, "KEY");
+    }
+
+    static Json Load()
+    {
+        Json found;
+        SaveStore::S()->Load("User", [&](const Json& json) { found = json; });
+        return found;
+    }
+
+    static std::string File(std::string_view path) { return DataFolder::S()->Read(path).value_or("missing"); }
+
+    TempFolder temp;
+    RunScope run;
+};
+} // namespace
+
+TEST(SaveEncodingTest, GivesTheKnownAnswers)
+{
+    const struct
+    {
+        std::string password, json, text;
+    } cases[] = {
+        {"KEY", R"({"key":"Tutorial","Complete":[1,2,3],"CurTut":4,"CurStep":1})",
+         "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+PxBarW6CTmuzNESR/Fgb"
+         "bCpFyFqI9OHFMrtY6YNMcG3RtVgnrKfIBr3Mh69kASd0lTCkrp3FanrcfeObxkWxib09MveJEWvT9waJup2nwZHxXPfUR5/Sdt/iLbdI"
+         "vbdusg=="},
+        {"pâss wörd", R"({"key":"User","name":"Zoë ☕","Rate":-1.0})",
+         "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P7jHBMcoLPl5e1fTJSbK"
+         "pYIG4ugRbbpM+uK2x080sXsXb+2H8/GeW3EvB1IHXHSN1toYt96kRG4kF2nWccHkV8JA06hCtsqLmJZetLhIKALkWXOmzG5p8/QIel2T"
+         "83WKJA=="},
+        {"KEY", R"({"key":"Helper","":1})",
+         "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+PzOonxQkoEcbNraf3Xfq"
+         "fy72FR/3cNzaSemX69d+XHxuBo2Bs34v9p7E4BAaj73Asv0DfoA7oAkzx+LTqgg+1Ko="},
+    };
+    Rijndael::Block salt, vector;
+    std::iota(salt.begin(), salt.end(), 0);
+    std::iota(vector.begin(), vector.end(), 32);
+    for (const auto& [password, json, text] : cases)
+    {
+        EXPECT_EQ(SaveEncoding::Encode(mark + json, password, salt, vector), text);
+        EXPECT_EQ(SaveEncoding::Decode(text, password), mark + json);
+    }
+}
+
+TEST_F(SaveStoreTest, FilesAreMarkedAndSaltedAnewAtEveryWrite)
+{
+    SaveStore::S()->Write("User", 7);
+    const std::string first = File("Save/User");
+    SaveStore::S()->Write("User", 7);
+
+    EXPECT_NE(File("Save/User"), first);
+    ASSERT_TRUE(first.starts_with(mark));
+    EXPECT_EQ(SaveEncoding::Decode(first.substr(mark.size()), "KEY"), mark + "7");
+    EXPECT_EQ(Load(), 7);
+
+    SaveStore::S()->Configure(false, "");
+    SaveStore::S()->Write("User", 8);
+    EXPECT_EQ(File("Save/User"), mark + "8");
+}
+
+TEST_F(SaveStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
+{
+    const std::string sound = SaveEncoding::Encode(R"({"name":"long enough for several blocks of cipher"})", "KEY");
+    const std::string damaged[] = {"",
+                                   "not Base64 at all!",
+                                   sound.substr(0, 128),
+                                   sound.substr(0, sound.size() - 5),
+                                   SaveEncoding::Encode("{}", "another password"),
+                                   SaveEncoding::Encode("{\"cut\":", "KEY")};
+    int number = 0;
+    for (const std::string& bytes : damaged)
+    {
+        const std::string aside = ++number == 1 ? "Save/User.damaged" : fmt::format("Save/User.damaged-{}", number);
+        DataFolder::S()->Write("Save/User", bytes);
+        EXPECT_TRUE(Load().IsNull());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
+        SaveStore::S()->Write("User", 1);
+        EXPECT_EQ(File(aside), bytes);
+    }
+}
+
+TEST_F(SaveStoreTest, AFullDiskIsLoggedOnceAndKeepsTheOldFile)
+{
+    SaveStore::S()->Write("User", 1);
+    {
+        const FullDisk full;
+        SaveStore::S()->Write("User", 2);
+        SaveStore::S()->Write("User", 3);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
+    EXPECT_EQ(Load(), 1);
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/User.tmp"));
+
+    SaveStore::S()->Write("User", 4);
+    EXPECT_EQ(Load(), 4);
+}
+
+TEST_F(SaveStoreTest, AFolderThatCannotBeMadeIsLoggedAndReadsAsEmpty)
+{
+    DataFolder::S()->Write("file", "");
+    DataFolder::Mount(DataFolder::Open(temp.Path() + "/file/data"));
+    SaveStore::S()->Write("User", 1);
+
+    EXPECT_TRUE(Load().IsNull());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("cannot write")));
+}
+
+TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
+{
+    EXPECT_THROW(DataFolder::Open(temp.Path()), ContentError);
+    DataFolder::Mount(DataFolder::InMemory());
+    EXPECT_NO_THROW(DataFolder::Open(temp.Path()));
+}

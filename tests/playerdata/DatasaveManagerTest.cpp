@@ -1,0 +1,187 @@
+#include "platform/DataFolder.h"
+#include "playerdata/cloud/UserDataCloud.h"
+#include "playerdata/SaveTest.h"
+#include "support/FullDisk.h"
+#include "support/TempFolder.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+using DatasaveManagerTest = SaveTest;
+
+class SaveOnDiskTest : private TempFolder, public SaveTest
+{
+protected:
+    SaveOnDiskTest() : SaveTest(OnDisk(Path())) {}
+
+private:
+    static AppSetup OnDisk(const std::string& folder)
+    {
+        AppSetup setup = DefaultSetup();
+        setup.data = DataFolder::Open(folder);
+        return setup;
+    }
+};
+} // namespace
+
+TEST_F(DatasaveManagerTest, ANewPlayerGetsTwoFilesAndTheExactUserRecord)
+{
+    std::vector<std::string> written;
+    for (const IDataSave* record : Save().Records())
+        if (SaveStore::S()->Exists(record->Key()))
+            written.push_back(record->Key());
+    EXPECT_THAT(written, ElementsAre("General", "Shop"));
+
+    EXPECT_EQ(UserSave("User").Dump().Dump(),
+              R"({"key":"User","Currency":{"Coin":-1.0,"Diamond":0.0,"Point":0.0,"Universe":-1.0,"Ticket":0.0,)"
+              R"("Piggy":0.0,"Sock":0.0},"Keys":{"Silver":0.0,"Golden":0.0,"Season":0.0},"Zone":0,"Level":0,)"
+              R"("OldZone":0,"OldLevel":-1,"uId":null,"devicedId":null,"googleId":null,"appleId":null,)"
+              R"("facebookId":null,"name":"You","avatar":"","CloudVersion":0,"rank":-1,"complete":-1.0,"Point":[],)"
+              R"("FirtsMap":false})");
+}
+
+TEST_F(SaveOnDiskTest, EveryRecordSurvivesARelaunch)
+{
+    StartEvents("Farm,7");
+    Save().user.IncreaseCurrency(CurrencyType::Coin, 1e308);
+    Save().general.ClickSkillSpecial(3);
+    Save().human.GetHuman(HumanType::Chef, "a")->ApplySpecial(2);
+    Save().machineUniverse.Get(2000)->Open();
+    Save().upgrade.Init();
+    Save().multiplier.AddBoostTime(60);
+    Save().helper.SetHelper({1, 2, 3});
+    Save().collection.ReciveReward(Rarity::Epic, 2);
+    Save().chest.ReciveReward({ChestType::Silver, 2});
+    Save().rookie.Open();
+    Save().rookie.Receive(Tables().RookieMission.Dictionary.At(RookieMissionType::Checkin), 0);
+    Save().farm.Update();
+
+    // The launch renews these stamps.
+    const auto content = [](const IDataSave* record) {
+        Json json = record->Dump();
+        if (record->Key() == "General" || record->Key() == "AchievementLotto")
+            json.Set("CheckInTime", {}).Set("LastTimeOut", {});
+        return json.Dump();
+    };
+    std::vector<std::string> before;
+    for (const IDataSave* record : Save().Records())
+    {
+        record->Save();
+        before.push_back(content(record));
+    }
+    Relaunch();
+    ASSERT_EQ(before.size(), 25u);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(content(Save().Records()[i]), before[i]);
+}
+
+TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
+{
+    Save().user.SetRank(4);
+    DataFolder::S()->Write("Save/Helper", "garbage");
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Helper.damaged")));
+    EXPECT_EQ(Save().helper.Free, Config().FreeHelper);
+    {
+        const FullDisk full;
+        Save().user.SetRank(5);
+        Relaunch();
+    }
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Save/User")));
+    EXPECT_EQ(Save().user.rank, 4);
+}
+
+TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepaired)
+{
+    for (const IDataSave* record : Save().Records())
+        SaveStore::S()->Write(record->Key(), Json::Members());
+    RelaunchWith("Human", R"({"Dictionary":{"Chef":{"a":{"Level":2},"b":{"Helper":true}}}})");
+
+    EXPECT_EQ(Save().general.Sound, 0);
+    EXPECT_EQ(Save().user.Currency.At(CurrencyType::Coin), 0);
+    EXPECT_EQ(Save().helper.Free, 0);
+    EXPECT_EQ(Save().special.Dictionary.Keys(), Tables().Special.Dictionary.Keys());
+    EXPECT_EQ(Save().collection.Equipment.Keys(), Tables().Equipment.Dictionary.Keys());
+    EXPECT_EQ(Save().remoteConfig.Configs.Count(), 4);
+    EXPECT_THAT(Save().human.Dictionary.At(HumanType::Chef).Keys(), ElementsAre("a"));
+    EXPECT_EQ(Save().human.GetHuman(HumanType::Chef, "a")->Special, -1);
+    EXPECT_THAT(Save().human.Slot.Keys(),
+                ElementsAre(HumanType::Waiter, HumanType::Chef, HumanType::Staff, HumanType::Car));
+}
+
+TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)
+{
+    const UserSave* user = Save().User();
+    Save().helper.Free = 1;
+    Save().multiplier.Boost = 2;
+    Save().OverwriteCurrentUserData({.User = R"({"key":"../Shop","Level":3})", .Helper = R"({"Free":9,"Helper":5})"});
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Load raw data Failed ")));
+    EXPECT_EQ(user->Level, 3);
+    EXPECT_TRUE(Save().tutorial.IsComplete(101));
+    EXPECT_EQ(OnFile("User")["key"], "User");
+    EXPECT_EQ(OnFile("Helper")["Free"], 1);
+    EXPECT_EQ(OnFile("Multiplier")["Boost"], 2);
+
+    Save().user.Level = 4;
+    EXPECT_EQ(Json::Parse(Save().GetNewUserDataCloud().User)["Level"], 3);
+}
+
+TEST_F(DatasaveManagerTest, TheDayRollsAtALaunchADayAfterThePreviousOneAndIsKept)
+{
+    StartEvents("Lotto,7");
+    Save().shop.Packages.At(PackageType::Daily)->Buy();
+    Save().shop.Save();
+    Save().merchantLotto.Buy(0);
+    Save().merchantLotto.Buy(1);
+    Save().merchantLotto.Save();
+    Save().dailyLotto.Recive();
+    const auto taken = [] {
+        return std::vector{Save().shop.Packages.At(PackageType::Daily)->Count, Save().merchantLotto.GetCount(0),
+                           Save().merchantLotto.GetCount(1), int{Save().dailyLotto.Rewarded}};
+    };
+
+    Relaunch(23);
+    Relaunch(23);
+    EXPECT_THAT(taken(), ElementsAre(1, 1, 1, 1));
+    Relaunch(24);
+    Relaunch();
+    EXPECT_THAT(taken(), ElementsAre(0, 0, 1, 0));
+}
+
+TEST_F(DatasaveManagerTest, QuittingStampsTheModeInPlayUnlessOfflineEarningsAreUnpaid)
+{
+    Save().time.Save();
+    Save().timeUniverse.Save();
+    Relaunch(2);
+    Relaunch(1);
+    EXPECT_NEAR(Save().time.TimeOut().TotalHours(), 3, 0.01);
+
+    SetMode(GameMode::Universe);
+    Save().SettleOfflineEarnings();
+    Relaunch(1);
+    EXPECT_NEAR(Save().time.TimeOut().TotalHours(), 4, 0.01);
+    EXPECT_NEAR(Save().timeUniverse.TimeOut().TotalHours(), 1, 0.01);
+}
+
+TEST_F(DatasaveManagerTest, ComingBackFromTheSideMapDealsTheSpecialsAndDropsTheHelper)
+{
+    Save().special.Rend = {{0, 5}, {1, 9}, {2, 7}};
+    const auto waiter = Save().human.GetHuman(HumanType::Waiter, "w");
+    const auto chef = Save().human.GetHuman(HumanType::Chef, "c");
+    waiter->ApplySpecial(3);
+    chef->ApplySpecial(7);
+    Save().human.GetHuman(HumanType::Chef, "h")->SetHelper(5, 1);
+    SetMode(GameMode::Universe);
+
+    Save().ChangeMode();
+    EXPECT_EQ(waiter->Special, 3) << "the side map was never entered";
+
+    Save().universe.Initialize();
+    Save().ChangeMode();
+    EXPECT_EQ(waiter->Special, 5);
+    EXPECT_EQ(chef->Special, 7);
+    EXPECT_EQ(OnFile("Human")["Dictionary"]["Chef"].AsObject().size(), 1u);
+}

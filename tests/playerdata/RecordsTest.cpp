@@ -1,0 +1,160 @@
+#include "playerdata/SaveTest.h"
+
+using testing::ElementsAre;
+using RecordsTest = SaveTest;
+
+TEST_F(RecordsTest, BalancesRoundSmallAmountsAndStayInBounds)
+{
+    using enum CurrencyType;
+    UserSave& user = Save().user;
+    for (const auto& [value, expected] : {std::pair{12.2, 13.0}, {12.00000001, 12}, {1500.7, 1500.7}, {-5, 0}})
+    {
+        user.SetCurrency(Coin, value);
+        EXPECT_EQ(user.Currency[Coin], expected);
+    }
+    user.SetCurrency(Coin, 10);
+    user.DecreaseCurrency(Coin, 0.3);
+    EXPECT_EQ(user.Currency[Coin], 9);
+    user.DecreaseCurrency(Coin, 20);
+    EXPECT_EQ(user.Currency[Coin], 0);
+    user.IncreaseCurrency(Coin, HUGE_VAL);
+    EXPECT_EQ(user.Currency[Coin], 9e307);
+    user.IncreaseCurrency(Piggy, 1e9);
+    EXPECT_EQ(user.Currency[Piggy], Config().MaxPiggyBank);
+}
+
+TEST_F(RecordsTest, ALevelGrantsItsStartingMoneyAndItsFirstVisitOnce)
+{
+    Tables().Zone.Dictionary.At(0).Dictionary.At(0).Base = 100;
+    Save().user.Init(1.5f);
+    Save().user.Init(3);
+    EXPECT_EQ(OnFile("User")["Currency"]["Coin"], 150.0);
+
+    for (const GameMode mode : {GameMode::Normal, GameMode::Universe})
+    {
+        SetMode(mode);
+        EXPECT_TRUE(Save().user.InitLevel());
+        EXPECT_FALSE(Save().user.InitLevel());
+    }
+}
+
+TEST_F(RecordsTest, TheNextLevelMustBeOpenAndIsReportedBeforeTheMove)
+{
+    UserSave& user = Save().user;
+    auto& levels = Tables().Zone.Dictionary.At(0).Dictionary;
+    const int last = levels.Count() - 1;
+    Tables().Zone.Dictionary[1].Dictionary[0].Open = true;
+    user.Level = last - 1;
+    Save().rookie.Open();
+
+    levels.At(last).Open = false;
+    EXPECT_FALSE(user.NextLevel());
+    levels.At(last).Open = true;
+    EXPECT_TRUE(user.NextLevel());
+    EXPECT_EQ(Save().rookie.Mission[RookieMissionType::CompleteLevelInZone], last - 1);
+    EXPECT_EQ(Save().rookie.Mission[RookieMissionType::CompleteZone], -1);
+    EXPECT_TRUE(user.NextLevel());
+    EXPECT_EQ(std::pair(user.Zone, user.Level), std::pair(1, 0));
+    EXPECT_EQ(Save().rookie.Mission[RookieMissionType::CompleteZone], 0);
+}
+
+TEST_F(RecordsTest, TutorialsLeftBehindAreBackFilledInOrder)
+{
+    RelaunchWith("User", R"({"Level":2})");
+    EXPECT_THAT(Save().tutorial.Complete, ElementsAre(61, 62, 7, 1, 2, 3, 4, 5, 31, 8, 611, 11, 15));
+    EXPECT_TRUE(Save().rookie.Enable());
+    RelaunchWith("User", R"({"Zone":2})");
+    EXPECT_THAT(Save().tutorial.Complete, ElementsAre(61, 62, 7, 15, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 31,
+                                                      611, 101, 102, 131, 132, 161));
+}
+
+TEST_F(RecordsTest, ABoosterIsExtendedWhileItRunsAndRestartedAfterwards)
+{
+    MultiplierSave& booster = Save().multiplier;
+    booster.AddBoostTime(100);
+    booster.AddBoostTime(600);
+    EXPECT_EQ(booster.TimeBoost().TotalSeconds(), 700);
+    game.SkipTime(TimeSpan::FromHours(1));
+    booster.AddBoostTime(600);
+    EXPECT_EQ(booster.TimeBoost().TotalSeconds(), 600);
+}
+
+TEST_F(RecordsTest, AReceiptOfCardsGainsOneStarAtMost)
+{
+    Tables().Rarity.Dictionary.At(Tables().Special.Dictionary.At(0).Rarity).CardSpecial = {2, 4};
+    const auto card = Save().special.Dictionary.At(0);
+    for (const auto& [cards, star, left] : {std::tuple{10.0, 1, 8}, {0.0, 2, 4}, {2.9, 2, 6}})
+    {
+        Save().special.ReciveReward({0, cards});
+        EXPECT_EQ(std::tuple(card->Level, card->Star, card->Count), std::tuple(0, star, left));
+    }
+}
+
+TEST_F(RecordsTest, EquipmentIsDrawnInOrderAndRefusedAtItsTopLevel)
+{
+    CollectionSave& collection = Save().collection;
+    collection.ReciveReward(Rarity::Epic, 1);
+    collection.ReciveReward(Rarity::Rare, 1);
+    const int epic = collection.GetReward();
+    EXPECT_EQ(Tables().Equipment.Dictionary.At(epic).Rarity, Rarity::Epic);
+    EXPECT_EQ(Tables().Equipment.Dictionary.At(collection.GetReward()).Rarity, Rarity::Rare);
+    EXPECT_EQ(collection.GetReward(), -1);
+
+    Tables().Rarity.Dictionary.At(Rarity::Epic).PriceEquipment = {10, 20};
+    EXPECT_TRUE(collection.ReciveReward({epic, 3}));
+    collection.Equipment.At(epic)->LevelUp(2);
+    EXPECT_FALSE(collection.ReciveReward({epic, 3}));
+    Relaunch();
+    const auto piece = Save().collection.Equipment.At(epic);
+    EXPECT_EQ(std::pair(piece->Level, piece->Count), std::pair(1, 1));
+}
+
+TEST_F(RecordsTest, BetterChestsAreOfferedFirstAndGuaranteesComeRound)
+{
+    ChestsSave& chests = Save().chest;
+    chests.ReciveReward({ChestType::Season, 2});
+    EXPECT_EQ(chests.GetReward(), nullptr);
+    chests.ReciveReward({ChestType::Wooden, 1});
+    chests.ReciveReward({ChestType::Golden, 1});
+    EXPECT_EQ(chests.GetReward()->Type, ChestType::Golden);
+    chests.OpenReward(ChestType::Golden);
+    EXPECT_EQ(chests.GetReward()->Type, ChestType::Wooden);
+
+    const int period = Config().EquipmentGolden;
+    for (int opening = 1; opening <= 2 * period; ++opening)
+        EXPECT_EQ(chests.OpenEquipmentGoldren(), opening % period == 0);
+}
+
+TEST_F(RecordsTest, CountdownsStartOnceAndSurviveQuitting)
+{
+    Save().chest.InitOpenTime();
+    const auto ends = [] {
+        return std::pair(Save().chest.LastOpenTime, Save().shop.Packages.At(PackageType::StarterPack)->LastTime);
+    };
+    const auto before = ends();
+    EXPECT_GT(before.second, Clock::Trusted());
+    Relaunch(1);
+    Save().chest.InitOpenTime();
+    EXPECT_EQ(ends(), before);
+}
+
+TEST_F(RecordsTest, TheClosetPackChangesDailyOnceAdsAreRemoved)
+{
+    const auto offered = [] {
+        return Tables().Package.Dictionary.At(PackageType::ClosetPack).Rewards.front().As<SpecialRwData>()->Id;
+    };
+    Config().SpecialClosetpack = {4, 5, 6};
+    const int fromTable = offered();
+    Save().shop.NextDay();
+    EXPECT_EQ(offered(), fromTable);
+
+    Save().general.SetReward(false);
+    for (const int id : {5, 6, 4})
+    {
+        Save().shop.NextDay();
+        EXPECT_EQ(offered(), id);
+    }
+    Config().SpecialClosetpack.clear();
+    Save().shop.NextDay();
+    EXPECT_EQ(offered(), 4);
+}

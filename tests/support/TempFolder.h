@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+/// An empty folder on disk that is removed with its content.
+class TempFolder
+{
+public:
+    TempFolder() : path(std::filesystem::temp_directory_path() / "bistro-XXXXXX")
+    {
+        if (!mkdtemp(path.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
