@@ -1,0 +1,252 @@
+#include "core/app/GameManager.h"
+#include "core/app/MonoScene.h"
+#include "engine/time/GameTime.h"
+#include "playerdata/cloud/CloudSaveManager.h"
+#include "playerdata/cloud/LoginManager.h"
+#include "support/LoopbackServer.h"
+#include "support/OnlineTest.h"
+
+namespace
+{
+using Fault = LoopbackServer::Fault;
+using Reply = LoopbackServer::Reply;
+using Request = LoopbackServer::Request;
+using testing::ElementsAre;
+
+/// A server that keeps one copy of one player's save.
+class CloudSaveTest : public OnlineTest
+{
+protected:
+    Reply Answer(const Request& request)
+    {
+        if (!faultyPath.empty() && request.path.ends_with(faultyPath))
+            return faultyReply;
+        if (request.method == "POST")
+        {
+            copy = request.fields.at("data");
+            code = std::stoi(request.fields.at("code"));
+        }
+        const Json data = Json().Set("uid", "u7").Set("version", version).Set("code", code).Set("data", copy);
+        return {Json().Set("status", 200).Set("message", "OK").Set("data", data).Dump()};
+    }
+
+    void Connect(const std::string& url = {})
+    {
+        Settings::S()->cloudUrl = url.empty() ? server.Url() : url;
+        Settings::S()->cloudPassword = "open.sésame";
+    }
+
+    /// Stores a copy whose player has reached the third level.
+    void UploadFromAnotherDevice()
+    {
+        Connect();
+        Settle();
+        User()->Level = 2;
+        User()->IncreaseCurrency(CurrencyType::Diamond, 321);
+        for (IDataSave* record : DataManager::Save->Records())
+            record->Save();
+        AppManager::Cloud->PostUserData();
+        Settle();
+        uploaded = game->State();
+        Install();
+    }
+
+    /// What was asked for since the last call.
+    std::vector<std::string> TakePaths()
+    {
+        std::vector<std::string> paths;
+        for (const std::vector<Request> all = server.Requests(); taken < all.size(); ++taken)
+            paths.push_back(all[taken].path.substr(all[taken].path.rfind('/')));
+        return paths;
+    }
+
+    static bool IsWaiting() { return Screen::FindVisible("UIWaitting") != nullptr; }
+
+    std::string copy;
+    int code = 0;
+    std::string version = BuildInfo::Version();
+    std::string faultyPath;
+    Reply faultyReply;
+    Json uploaded;
+    std::size_t taken = 0;
+    LoopbackServer server{[this](const Request& request) { return Answer(request); }};
+};
+
+TEST_F(CloudSaveTest, WithoutAnAddressNothingIsAskedAndNothingWaits)
+{
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        game->Frames();
+        EXPECT_FALSE(IsWaiting());
+    }
+    AppManager::Cloud->PostUserData();
+    EXPECT_TRUE(HttpClient::S()->IsIdle());
+    EXPECT_EQ(User()->devicedId, "");
+}
+
+TEST_F(CloudSaveTest, AnUploadIsRestoredIntoAnEmptyFolderWithoutATap)
+{
+    UploadFromAnotherDevice();
+    Connect();
+    Settle();
+
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+    const Json restored = game->State();
+    for (const auto& [key, record] : uploaded.AsObject())
+        EXPECT_TRUE(key == "scene" || restored[key] == record) << record.Dump() << "\n" << restored[key].Dump();
+
+    game->Relaunch();
+    Connect();
+    TakePaths();
+    Settle();
+    EXPECT_EQ(User()->Level, 2);
+    EXPECT_THAT(TakePaths(), ElementsAre("/version")) << "a copy that is no newer is left alone";
+}
+
+TEST_F(CloudSaveTest, TheWireFieldsAreExactAndNoSecretIsLogged)
+{
+    std::string log;
+    const Log::Capture capture([&](LogLevel, std::string_view line) { log += line; }, true);
+    Connect();
+    Settings::S()->accountId = "g1";
+    Settings::S()->accountName = "Ann & Bo";
+    Settle();
+    AppManager::Cloud->PostUserData();
+    Settle();
+
+    const std::vector<Request> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const std::string device = User()->devicedId;
+    EXPECT_THAT(device, testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_EQ(requests[0].method + requests[0].path, "GET/api/v1/user_data/version");
+    EXPECT_EQ(requests[0].query,
+              "uid=&device_id=" + device + "&google_id=g1&name=Ann%20%26%20Bo&platform=Linux&version=" + version);
+    EXPECT_EQ(requests[1].method + requests[1].path, "POST/api/v1/user_data/set");
+    EXPECT_THAT(requests[1].body, testing::StartsWith("uid=u7&device_id=" + device +
+                                                      "&googlde_id=g1&name=Ann%20%26%20Bo&data=%7B%22General%22"));
+    EXPECT_THAT(requests[1].body, testing::EndsWith("%7D&platform=Linux&code=1&version=" + version));
+    EXPECT_EQ(Json::Parse(copy).AsObject().size(), 25u);
+    EXPECT_EQ(Json::Parse(Json::Parse(copy)["User"].AsString())["CloudVersion"].AsInteger(), 1);
+    for (const Request& request : requests)
+        EXPECT_EQ(request.authorization, "Basic YWRtaW46b3Blbi5z6XNhbWU=");
+    EXPECT_THAT(log, testing::Not(testing::AnyOf(testing::HasSubstr("YWRtaW46"), testing::HasSubstr("open.s"))));
+}
+
+TEST_F(CloudSaveTest, EveryFailureLeavesTheSaveWholeAndTheGamePlayable)
+{
+    UploadFromAnotherDevice();
+    const std::string sound = Answer({}).body;
+    const std::pair<const char*, Reply> cases[] = {
+        {"refused", {}},
+        {"/version", {sound, 200, Fault::Silence}},
+        {"/version", {sound, 401}},
+        {"/version", {"<html>"}},
+        {"/version", {R"({"status":200})"}},
+        {"/get", {sound, 200, Fault::Silence}},
+        {"/get", {sound, 500}},
+        {"/get", {sound, 200, Fault::Truncation}},
+        {"/get", {sound.substr(0, sound.size() / 2)}},
+        {"/get", {"[]"}},
+        {"/get", {R"({"status":403,"data":{"code":9,"data":"{}"}})"}},
+        {"/get", {R"({"status":200,"data":{"code":9,"data":"{\"User\":"}})"}},
+        {"/get", {R"({"status":200,"data":{"code":0,"data":"{}"}})"}},
+    };
+    for (const auto& [path, reply] : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} {} {:.60}", path, reply.status, reply.body));
+        faultyPath = path;
+        faultyReply = reply;
+        Install();
+        Connect(faultyPath == "refused" ? LoopbackServer::DeadUrl() : "");
+        if (reply.fault == Fault::Silence)
+            HttpClient::S()->longestTimeout = 0.3f;
+        Settle();
+        EXPECT_FALSE(IsWaiting());
+        EXPECT_EQ(Scene::S()->Name(), "Splash");
+        game->Relaunch();
+        game->EnterGame();
+        EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+    }
+}
+
+TEST_F(CloudSaveTest, TheGameGoesOnWhileTheServerIsSilent)
+{
+    faultyPath = "/version";
+    faultyReply.fault = Fault::Silence;
+    Connect();
+    game->Frames(10);
+    EXPECT_TRUE(IsWaiting());
+    game->EnterGame();
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+    EXPECT_FALSE(HttpClient::S()->IsIdle());
+}
+
+TEST_F(CloudSaveTest, AHostileKeyWritesNowhereElse)
+{
+    code = 1;
+    copy = Json()
+               .Set("User", R"({"key":"../preferences.json","Level":2,"CloudVersion":1})")
+               .Set("Tutorial", R"({"key":"User"})")
+               .Dump();
+    Connect();
+    Settle();
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/../preferences.json"));
+    game->Relaunch();
+    Settle();
+    EXPECT_EQ(User()->Level, 2);
+    EXPECT_EQ(game->State()["User"]["key"].AsString(), "User");
+}
+
+TEST_F(CloudSaveTest, ALateRestoreBringsThePlayerBackFromAnywhereOnce)
+{
+    UploadFromAnotherDevice();
+    game->EnterGame();
+    AppManager::Login->Login();
+    Settle();
+
+    GameManager::S()->Mode = GameMode::Universe;
+    MonoScene::S()->LoadAsync("Moon");
+    GameTime::SetScale(0);
+    Connect();
+    Settings::S()->accountId = "g2";
+    TakePaths();
+    AppManager::Login->Login();
+    Settle();
+
+    EXPECT_THAT(TakePaths(), ElementsAre("/version", "/get"));
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+    EXPECT_EQ(GameManager::S()->Mode, GameMode::Normal);
+    EXPECT_EQ(GameTime::Scale(), 1);
+    EXPECT_EQ(User()->googleId, "g2");
+
+    MonoScene::S()->LoadAsync("Zone0_0");
+    game->Frames(5);
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+    MonoScene::S()->Active(0);
+    game->Frames(5);
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+}
+
+TEST_F(CloudSaveTest, ACopyFromANewerGameIsNeitherTakenNorOverwritten)
+{
+    UploadFromAnotherDevice();
+    version = "999.0";
+    TakePaths();
+    Connect();
+    Settle();
+    AppManager::Cloud->PostUserData();
+    Settle();
+    EXPECT_THAT(TakePaths(), ElementsAre("/version"));
+    EXPECT_EQ(User()->uId, "u7");
+    EXPECT_EQ(User()->CloudVersion, 0);
+}
+
+TEST(CloudVersions, CompareByNumber)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.10.0", "1.9.0", true}, {"1.9.0", "1.10.0", false}, {"1.0.0", "1.0.0", false}, {"1.0.0", "1.0", false},
+        {"1.0.0.1", "1.0.0", true}, {"1.0.b", "1.0.a", true},  {"", "1.0.0", false}};
+    for (const auto& [version, than, newer] : cases)
+        EXPECT_EQ(CloudSaveManager::IsNewerVersion(version, than), newer) << version << " " << than;
+}
+} // namespace
