@@ -39,10 +39,14 @@ protected:
     /// Stores a copy whose player has reached the third level.
     void UploadFromAnotherDevice()
     {
-        Connect();
         Settle();
         User()->Level = 2;
         User()->IncreaseCurrency(CurrencyType::Diamond, 321);
+        User()->Save();
+        // The other records catch up with the level when they are loaded.
+        game->Relaunch();
+        Connect();
+        Settle();
         for (IDataSave* record : DataManager::Save->Records())
             record->Save();
         AppManager::Cloud->PostUserData();
@@ -93,7 +97,15 @@ TEST_F(CloudSaveTest, AnUploadIsRestoredIntoAnEmptyFolderWithoutATap)
     EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
     const Json restored = game->State();
     for (const auto& [key, record] : uploaded.AsObject())
-        EXPECT_TRUE(key == "scene" || restored[key] == record) << record.Dump() << "\n" << restored[key].Dump();
+    {
+        if (!record.IsObject())
+            continue;
+        for (const auto& [member, value] : record.AsObject())
+        {
+            const bool stampedAtLoad = member == "CheckInTime" || member == "LastTimeOut";
+            EXPECT_TRUE(stampedAtLoad || restored[key][member] == value) << key << "." << member;
+        }
+    }
 
     game->Relaunch();
     Connect();

@@ -1,0 +1,105 @@
+#include "core/app/MonoScene.h"
+#include "core/loading/Transitions.h"
+#include "core/loading/UILoading.h"
+#include "core/loading/UIWaitting.h"
+#include "engine/draw/Image.h"
+#include "engine/time/GameTime.h"
+#include "progression/host/MainGameScene.h"
+#include "support/OnlineTest.h"
+
+namespace
+{
+class LoadingScreens : public OnlineTest
+{
+protected:
+    static std::string PictureIn(const UIView* screen, const char* id)
+    {
+        return screen->GetNode()->Find(id)->Get<Image>()->sprite.Path();
+    }
+
+    /// Lets the trip on show play to its end while game time stands still, as the level flow does.
+    void ExpectOneArrival()
+    {
+        GameTime::SetScale(0);
+        game->Wait(1);
+        EXPECT_EQ(arrivals, 0);
+        game->Wait(7);
+        EXPECT_EQ(std::exchange(arrivals, 0), 1);
+    }
+
+    Object flow;
+    int arrivals = 0;
+    Callback arrive{&flow, [this] { ++arrivals; }};
+};
+
+TEST_F(LoadingScreens, TheSplashFillsForTwoSecondsThenWaitsForATap)
+{
+    game->Wait(1.9);
+    EXPECT_TRUE(Screen::FindVisible("loadingBar"));
+    EXPECT_FALSE(Screen::FindVisible("btnTap2Play"));
+    game->Wait(5);
+    EXPECT_FALSE(Screen::FindVisible("loadingBar"));
+    EXPECT_EQ(Scene::S()->Name(), "Splash");
+    game->Tap("btnTap2Play");
+    game->Frames(2);
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+}
+
+TEST_F(LoadingScreens, TheSpinnerTurnsInRealTimeAndHidesInGameTime)
+{
+    Settle();
+    auto* overlay = Scene::S()->Root()->GetInChildren<UIWaitting>();
+    overlay->Show(2.0f);
+    GameTime::SetScale(0);
+    game->Wait(3);
+    EXPECT_NEAR(overlay->GetNode()->Find("progress")->rotation, -900, 20);
+    EXPECT_TRUE(overlay->IsShown());
+    GameTime::SetScale(1);
+    game->Wait(2.1);
+    EXPECT_FALSE(overlay->IsShown());
+
+    overlay->Show(2.0f);
+    overlay->Show(UIWaitting::untilHidden);
+    game->Wait(3);
+    EXPECT_TRUE(overlay->IsShown());
+}
+
+TEST_F(LoadingScreens, EveryTripCallsBackOnceWhileGameTimeStandsStill)
+{
+    game->EnterGame();
+    MainGameScene* host = MainGameScene::S();
+
+    host->Show<UILoading>()->Loading(1.5f, arrive, true);
+    host->View<UILoading>()->Loading(2, arrive, false);
+    ExpectOneArrival();
+
+    const UIView* map = host->Show<UILoadingMap>(ZoneTrip{3, arrive});
+    EXPECT_EQ(PictureIn(map, "imgStart"), "Nation/3");
+    EXPECT_EQ(PictureIn(map, "imgEnd"), "Nation/2");
+    ExpectOneArrival();
+
+    const UIView* moon = host->Show<UILoadingMoon>(SideMapTrip{false, arrive});
+    EXPECT_EQ(PictureIn(moon, "imgEnd"), "Trip/Earth");
+    ExpectOneArrival();
+
+    for (const bool outward : {true, false})
+    {
+        host->Show<UILoadingFarm>(SideMapTrip{outward, arrive});
+        ExpectOneArrival();
+    }
+}
+
+TEST_F(LoadingScreens, OnlyTheFirstBackgroundLoadIsHeldAndGameTimeReleasesIt)
+{
+    game->EnterGame();
+    for (const char* name : {"Zone0_0", "Moon", "Zone0_2"})
+        MonoScene::S()->LoadAsync(name);
+    GameTime::SetScale(0);
+    MonoScene::S()->Active(0.5f);
+    game->Wait(2);
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+    GameTime::SetScale(1);
+    game->Wait(0.6);
+    EXPECT_EQ(Scene::S()->Name(), "Moon");
+}
+} // namespace
