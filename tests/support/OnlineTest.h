@@ -22,7 +22,7 @@ protected:
     void Install()
     {
         const std::string source = BuildInfo::SourceDir();
-        game.emplace(AppSetup{.content = {source + "/content", source + "/tests/bare"},
+        game.emplace(AppSetup{.content = {source + "/content", source + "/tests/content", source + "/tests/bare"},
                               .data = DataFolder::InMemory(),
                               .readSettings = false},
                      VirtualClock().Trusted());
