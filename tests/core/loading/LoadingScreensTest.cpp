@@ -66,7 +66,9 @@ TEST_F(LoadingScreens, TheSpinnerTurnsInRealTimeAndHidesInGameTime)
 
 TEST_F(LoadingScreens, EveryTripCallsBackOnceWhileGameTimeStandsStill)
 {
-    game->EnterGame();
+    Settle();
+    MonoScene::S()->Load("BareLevel");
+    game->Frames(2);
     MainGameScene* host = MainGameScene::S();
 
     host->Show<UILoading>()->Loading(1.5f, arrive, true);
