@@ -7,8 +7,12 @@ struct LoopbackServer::State
     void Serve(const httplib::Request& raw, httplib::Response& response, std::string body)
     {
         const std::size_t mark = raw.target.find('?');
-        Request request{raw.method, raw.path, mark == raw.target.npos ? "" : raw.target.substr(mark + 1),
-                        std::move(body), raw.get_header_value("Authorization"), {}};
+        Request request{raw.method,
+                        raw.path,
+                        mark == raw.target.npos ? "" : raw.target.substr(mark + 1),
+                        std::move(body),
+                        raw.get_header_value("Authorization"),
+                        {}};
         httplib::Params fields;
         httplib::detail::parse_query_text(request.query + "&" + request.body, fields);
         request.fields.insert(fields.begin(), fields.end());

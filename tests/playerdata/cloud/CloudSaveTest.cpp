@@ -256,8 +256,8 @@ TEST_F(CloudSaveTest, ACopyFromANewerGameIsNeitherTakenNorOverwritten)
 TEST(CloudVersions, CompareByNumber)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.10.0", "1.9.0", true}, {"1.9.0", "1.10.0", false}, {"1.0.0", "1.0.0", false}, {"1.0.0", "1.0", false},
-        {"1.0.0.1", "1.0.0", true}, {"1.0.b", "1.0.a", true},  {"", "1.0.0", false}};
+        {"1.10.0", "1.9.0", true},  {"1.9.0", "1.10.0", false}, {"1.0.0", "1.0.0", false}, {"1.0.0", "1.0", false},
+        {"1.0.0.1", "1.0.0", true}, {"1.0.b", "1.0.a", true},   {"", "1.0.0", false}};
     for (const auto& [version, than, newer] : cases)
         EXPECT_EQ(CloudSaveManager::IsNewerVersion(version, than), newer) << version << " " << than;
 }

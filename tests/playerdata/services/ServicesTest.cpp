@@ -1,10 +1,10 @@
+#include "platform/services/Services.h"
 #include "core/app/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/time/GameTime.h"
 #include "platform/Preferences.h"
-#include "platform/Strings.h"
 #include "platform/services/LocalAnalytics.h"
-#include "platform/services/Services.h"
+#include "platform/Strings.h"
 #include "playerdata/services/AdsManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "playerdata/services/LocalAds.h"
@@ -132,10 +132,10 @@ TEST_F(ServicesTest, EventsAreCountedFromLaunchAndSentOnceReady)
     GameManager::S()->Mode = GameMode::Universe;
     DataManager::Save->RemoteConfig()->Universe = Universe::Moon;
     analytics->OnRewardVip(TypeVip::Zephyrix);
-    EXPECT_THAT(LoggedEvents(), ElementsAre(R"(Open_golden{"cache":"1"})",
-                                            R"(upgrade_machine{"map":"203","id":"5","level":"12"})",
-                                            R"(reward_Zephyrix{"type":"Zephyrix","cache":"1"})",
-                                            R"(reward_Zephyrix_event_moon{"type":"Zephyrix","cache":"1"})"));
+    EXPECT_THAT(LoggedEvents(),
+                ElementsAre(R"(Open_golden{"cache":"1"})", R"(upgrade_machine{"map":"203","id":"5","level":"12"})",
+                            R"(reward_Zephyrix{"type":"Zephyrix","cache":"1"})",
+                            R"(reward_Zephyrix_event_moon{"type":"Zephyrix","cache":"1"})"));
 }
 
 TEST_F(ServicesTest, TheEventFileStaysSmall)
