@@ -67,6 +67,7 @@ TEST_F(WidgetTest, AnAnswerMayAskTheNextQuestion)
 TEST_F(WidgetTest, AScreenWithoutATemplateIsReported)
 {
     EXPECT_FALSE(MainGameScene::S()->Show<Unmade>());
+    EXPECT_THAT(ScreenHost::OpenedClasses(), testing::Contains(testing::EndsWith("Unmade")));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Resource Null: Views/")));
 }
 

@@ -4,6 +4,26 @@
 #include "engine/markup/Binder.h"
 #include "platform/Log.h"
 
+namespace
+{
+std::vector<std::string>& Opened()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+} // namespace
+
+const std::vector<std::string>& ScreenHost::OpenedClasses()
+{
+    return Opened();
+}
+
+const std::type_info* ScreenHost::NoteOpened(const std::type_info& type)
+{
+    Opened().push_back(ComponentRegistry::NameOf(type));
+    return &type;
+}
+
 void ScreenHost::Bind(Binder& binder)
 {
     BIND(posPopup);

@@ -13,7 +13,7 @@ public:
     template <std::derived_from<UIView> V>
     V* Show(const Payload& payload = {})
     {
-        return static_cast<V*>(ShowByClass(typeid(V), payload));
+        return static_cast<V*>(ShowByClass(*opened<V>, payload));
     }
 
     /// The screen as it is; one that does not exist yet is shown first.
@@ -42,12 +42,19 @@ public:
     virtual void Show(UIView* view) { view->content->SetActive(true); }
     virtual void Hide(UIView* view) { view->content->SetActive(false); }
 
+    /// The name of every class that some code opens, so that the content check can ask for its template.
+    static const std::vector<std::string>& OpenedClasses();
+
     void Bind(Binder& binder) override;
 
 protected:
     virtual UIView* ShowByClass(const std::type_info& type, const Payload& payload);
 
 private:
+    static const std::type_info* NoteOpened(const std::type_info& type);
+    template <class V>
+    static inline const std::type_info* const opened = NoteOpened(typeid(V));
+
     UIView* FindByClass(const std::type_info& type) const;
 
     Ref<Node> posPopup;
