@@ -65,6 +65,11 @@ inline float SqrMagnitude(Vec2 from, Vec2 to)
     return (to - from).SqrLength();
 }
 
+inline bool IsWithin(Vec2 point, Vec2 centre, float radius)
+{
+    return SqrMagnitude(centre, point) <= radius * radius;
+}
+
 /// Degrees counter-clockwise from +x.
 float AngleTo(Vec2 from, Vec2 to);
 /// Scaled so that the larger component is 1 or -1.

@@ -8,7 +8,6 @@ class Position : public Component
 public:
     /// Where it is in the world.
     Vec2 Point() const { return Component::Position(); }
-    bool IsWithin(Vec2 centre, float radius) const { return (Point() - centre).SqrLength() <= radius * radius; }
 
     void Bind(Binder& binder) override;
 

@@ -38,6 +38,7 @@ public:
     Ref<::Position> PosChef;
 
 private:
+    /// Shows the dish on top; a bare counter is free again.
     void ShowTop();
 
     Prefab<Dish> dishPrb;

@@ -60,7 +60,6 @@ private:
     void CheckCookingCompleteChef();
     void CheckWaitDishCounter();
     void CheckWaitCompany();
-    ICustomer* RemoveTakeOrderCustomers();
 
     TickData tick;
     OrderGenerator orders;

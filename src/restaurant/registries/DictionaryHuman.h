@@ -24,13 +24,6 @@ class DictionaryCustomer : public ActorRegistry<ICustomer>, public PerRun<Dictio
 public:
     using ActorRegistry::Get;
     std::vector<ICustomer*> Get(Vec2 position, float radius, int limit) const;
-    /// Those inside the restaurant, or those outside it. A template, or a lambda would convert to the flag.
-    template <std::same_as<bool> Flag>
-    std::vector<ICustomer*> Get(Flag isInside, int limit) const
-    {
-        return GetBySide(isInside, limit);
-    }
-
-private:
-    std::vector<ICustomer*> GetBySide(bool isInside, int limit) const;
+    /// Those inside the restaurant, or those outside it.
+    std::vector<ICustomer*> Get(bool isInside, int limit) const;
 };
