@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/loot/Payloads.h"
+#include "engine/base/Delegate.h"
+#include "engine/scene/Prefab.h"
+
+class UIDummy;
+class UIFixItem;
+
+/// The bar of counters at the top of the screen, and the tokens that fly into it: `MainGameScene::S()->Fix`.
+class UIFixMain : public Component
+{
+public:
+    /// The seconds that tokens usually hang in the air.
+    static constexpr float Hang = 0.4f;
+
+    /// Credits the amount as its tokens land, then writes the user record and runs `complete`. The money is safe from
+    /// this call on: see `UserSave::Promise`. No `start` means the bar, no `end` the currency's counter.
+    void Loot(const CurrencyData& data, Node* start = nullptr, Node* end = nullptr, Callback complete = {},
+              float delay = Hang);
+    /// Only the flight, of tokens that picture the currency with the key `content`. Without an `end` there is none.
+    void Loot(double value, std::string_view content, Node* start, Node* end, Callback complete = {},
+              float delay = Hang);
+
+    void Bind(Binder& binder) override;
+
+private:
+    Node* LandingOf(CurrencyType type) const;
+    /// `landed` hears how many tokens are still in the air.
+    void Fly(int tokens, std::string_view content, Node* start, Node* end, float delay, Delegate<void(int)> landed);
+
+    Ref<Node> content;
+    std::vector<Ref<UIFixItem>> items;
+    Prefab<UIDummy> dummyUi;
+};
