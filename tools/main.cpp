@@ -1,3 +1,4 @@
+#include "bench/Bench.h"
 #include "check/ContentCheck.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -77,6 +78,11 @@ int main(int argc, char** argv)
     shots->add_option("DIR", shotOptions.folder, "Where the pictures go")->required();
     shots->add_option("--only", shotOptions.only, "Only the series whose name holds this text");
     shots->add_option("--language", shotOptions.language, "English, Spanish or German");
+
+    tool.add_subcommand("bench", "Measures a crowded restaurant")->callback([&] {
+        Driver game = common.Launch();
+        RunBench(game);
+    });
 
     int errors = 0;
     const Log::Capture count([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; }, true);

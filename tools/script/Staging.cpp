@@ -1,0 +1,43 @@
+#include "script/Staging.h"
+
+#include "database/DatabaseManager.h"
+#include "engine/scene/Scene.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/level/MainGameManager.h"
+#include "progression/level/UpgradeManager.h"
+#include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/staff/GiftBox.h"
+#include "restaurant/staff/HumanManager.h"
+#include "restaurant/stations/Machines.h"
+
+void Staging::BuyEverything(int stationLevel)
+{
+    const LevelEntity& level = *DataManager::Base->Zone.Level();
+    for (int dish : level.Machine.Keys())
+    {
+        Machines* station = DictionaryMachine::S()->Get(dish);
+        if (!station->IsOpen())
+            station->Unlock(false);
+        while (station->Data()->Level < stationLevel && !station->IsMaxLevel())
+            station->Upgrade(false);
+    }
+
+    UpgradesSave* upgrades = DataManager::Save->Upgrade();
+    for (int index = 0; index < std::ssize(level.Upgrade); ++index)
+    {
+        if (upgrades->Bought.at(index))
+            continue;
+        upgrades->Buy(index);
+        MainGameManager::S()->Upgrade->Upgrade(index, false);
+    }
+}
+
+void Staging::HireFullStaff()
+{
+    HumansSave* roster = DataManager::Save->Human();
+    for (HumanType kind : {HumanType::Waiter, HumanType::Chef, HumanType::Staff})
+        for (; !roster->CheckFull(kind); roster->IncreaGiftBox(kind))
+            MainGameManager::S()->Human->SpawBox(kind);
+    for (GiftBox* box : Scene::S()->World()->GetAllInChildren<GiftBox>())
+        box->Open();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+/// Puts the level in play into a later state at no cost, for pictures, benchmarks and tests.
+namespace Staging
+{
+/// Opens every station and takes it to that level-up at most, and carries out every upgrade.
+void BuyEverything(int stationLevel);
+/// Fills every staff slot, by way of gift boxes.
+void HireFullStaff();
+} // namespace Staging
