@@ -22,6 +22,11 @@ std::string GetCurrency(CurrencyType type)
     return EnumName(type);
 }
 
+CurrencyType LevelCurrency()
+{
+    return DatasaveManager::IsOnSideMap() ? CurrencyType::Universe : CurrencyType::Coin;
+}
+
 bool IsLevelCurrency(CurrencyType type)
 {
     return type == CurrencyType::Coin || type == CurrencyType::Universe;

@@ -30,6 +30,8 @@ namespace Utils
 std::string GetCurrency(CurrencyType type);
 /// Coins, or the money of a side map.
 bool IsLevelCurrency(CurrencyType type);
+/// The one of those that the level in play pays in.
+CurrencyType LevelCurrency();
 
 /// Copies of the rewards with those of one kind added up, in the order of their first appearance.
 std::vector<Vorn::Loot::LootData> Merge(const std::vector<Vorn::Loot::LootData>& data);

@@ -1,6 +1,7 @@
 #include "playerdata/records/UserSave.h"
 
 #include "core/app/DataliveManager.h"
+#include "core/base/Utils.h"
 #include "core/config/Constant.h"
 #include "core/events/EventBus.h"
 #include "database/DatabaseManager.h"
@@ -36,7 +37,7 @@ void UserSave::Fix()
 
 void UserSave::Init(float capital)
 {
-    const CurrencyType type = DatasaveManager::IsOnSideMap() ? CurrencyType::Universe : CurrencyType::Coin;
+    const CurrencyType type = Utils::LevelCurrency();
     if (Currency[type] != Ungranted)
         return;
     SetCurrency(type, static_cast<float>(DataManager::Base->Zone.Level()->Base) * capital);

@@ -28,6 +28,8 @@ private:
     void DriveOff();
     void Next(PositionDinnerOrder* target);
     static Car* Behind(PositionDinnerOrder* slot);
+    /// Moves the unbroken queue behind a freed slot up by one.
+    static void PullUp(PositionDinnerOrder* freed);
 
     /// Shows that it is served and only waits for the way to clear.
     Ref<Node> complete;

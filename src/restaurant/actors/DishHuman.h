@@ -26,6 +26,8 @@ public:
     void SetSiblingIndex(int index);
     /// A loose copy of the dish, for the caller to throw and despawn.
     Dish* Jump();
+    /// Throws a copy that is only for show.
+    void Toss(Vec2 to);
 
     void Bind(Binder& binder) override;
 

@@ -32,7 +32,6 @@ protected:
     using Human::Human;
 
     void InitData(const InitHumanData& init) override;
-    void Run() override;
     void CalculatorSpeed() override;
     /// Compared with a guest on foot.
     virtual float Pace() const { return 1; }

@@ -27,7 +27,8 @@ protected:
 
 private:
     void TakeOrderCustomer();
-    void BringComplete(bool showPayment);
+    void BringComplete();
+    void Deliver(bool showPayment);
 
     BringCustomerData bringCustomer;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Prefab.h"
+#include "engine/scene/ObjectPool.h"
 
 class Canvas;
 class Draggable;
@@ -39,11 +39,15 @@ public:
 
     void Bind(Binder& binder) override;
 
+protected:
+    void OnDisable() override { effect.Despawn(); }
+
 private:
     Ref<Worker> worker;
     Ref<Node> objLevel;
     Ref<Text> txtLevel;
     Prefab<> effLevelUp;
+    PooledRef<Node> effect;
 };
 
 /// Switches what the finger can do with a worker.

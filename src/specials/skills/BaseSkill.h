@@ -21,7 +21,7 @@ public:
     bool CanPlay() const { return false; }
     virtual void Play() { Playing = true; }
     /// Its own line, or else one from each of `humans`.
-    virtual void ShowChat(bool /*myself*/, const std::vector<Ref<Human>>& /*humans*/ = {}) {}
+    virtual void ShowChat(bool /*myself*/, const std::vector<Human*>& /*humans*/ = {}) {}
     /// Applies every star that the character has.
     void ApplyStar() {}
     /// Ends its timers, undoes its bonuses and lets go of the worker.
