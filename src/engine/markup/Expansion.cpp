@@ -25,6 +25,7 @@ struct Use
 
 void Expand(const XmlElement& source, const Parameters& parameters, const Use& use, Elements& out);
 const XmlElement* TemplateOf(const XmlElement& source, const Parameters& parameters, const Use& use);
+Parameters Inherit(XmlElement& call, const XmlElement& file, Parameters scope);
 
 std::optional<std::string> TakeAttribute(XmlElement& element, std::string_view name)
 {
@@ -152,7 +153,7 @@ XmlElement Apply(const XmlElement& file, XmlElement call, const Use* outer)
         XmlElement merged = FillIn(file, {}, base);
         if (file.name == "Include")
             TakeAttribute(merged, "src");
-        ExpandChildren(file, {}, preset, merged.children);
+        ExpandChildren(file, Inherit(merged, *base, {}), preset, merged.children);
         Merge(merged, std::move(call));
         return Apply(*base, std::move(merged), &preset);
     }
@@ -162,7 +163,7 @@ XmlElement Apply(const XmlElement& file, XmlElement call, const Use* outer)
         for (const auto& [name, fallback, where] : file.attributes)
         {
             const std::optional<std::string> given = TakeAttribute(call, name);
-            if (!given && fallback == "?")
+            if (!given && (fallback == "?" || fallback == "^"))
                 call.Fail(fmt::format("{} needs the parameter \"{}\"", file.where.file, name));
             parameters[name] = given ? *given : Substitute(fallback, parameters, where);
         }
@@ -206,6 +207,21 @@ const XmlElement* TemplateOf(const XmlElement& source, const Parameters& paramet
     return file;
 }
 
+/// Fills in the parameters of `call` that `file` inherits ("^"), and gives the scope in which its children see them.
+Parameters Inherit(XmlElement& call, const XmlElement& file, Parameters scope)
+{
+    for (const auto& [name, fallback, where] : file.attributes)
+    {
+        if (fallback != "^")
+            continue;
+        if (const XmlAttribute* given = call.Find(name))
+            scope[name] = given->value;
+        else if (scope.contains(name))
+            call.attributes.push_back({name, scope[name], call.where});
+    }
+    return scope;
+}
+
 void Expand(const XmlElement& source, const Parameters& parameters, const Use& use, Elements& out)
 {
     if (!Holds(source, "if", true, parameters) || !Holds(source, "unless", false, parameters))
@@ -215,7 +231,7 @@ void Expand(const XmlElement& source, const Parameters& parameters, const Use& u
 
     if (source.name != "Repeat" && source.name != "Slot" && source.name != "Group")
     {
-        ExpandChildren(source, parameters, use, element.children);
+        ExpandChildren(source, file ? Inherit(element, *file, parameters) : parameters, use, element.children);
         if (source.name == "Include")
             TakeAttribute(element, "src");
         out.push_back(file ? Apply(*file, std::move(element), &use) : std::move(element));
