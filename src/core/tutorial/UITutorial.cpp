@@ -82,9 +82,17 @@ void UITutorial::HideHand()
 
 void UITutorial::ShowLock(LockType type)
 {
-    lockBlack->SetActive(type == LockType::Black);
-    lockTransparent->SetActive(type == LockType::Transparent);
-    MainGameScene::S()->LockTutorial = type != LockType::None;
+    lock = type;
+    const LockType shown = shaded ? LockType::Black : lock;
+    lockBlack->SetActive(shown == LockType::Black);
+    lockTransparent->SetActive(shown == LockType::Transparent);
+    MainGameScene::S()->LockTutorial = shown != LockType::None;
+}
+
+void UITutorial::ShowShade(bool isShow)
+{
+    shaded = isShow;
+    ShowLock(lock);
 }
 
 void UITutorial::RayCast(Node* obj)

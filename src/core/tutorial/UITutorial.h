@@ -36,6 +36,8 @@ public:
     Vorn::Tutorial::Hand* Hand() const { return hand; }
 
     void ShowLock(LockType type);
+    /// The black lock of a drag. It lies over whatever lock a tutorial has up, and leaves that as it is.
+    void ShowShade(bool isShow);
     /// Lifts one object above the lock, for the eye and the finger.
     void RayCast(Node* obj);
     /// Puts back all that was lifted, and removes the lock and the skip button.
@@ -69,6 +71,8 @@ private:
 
     Ref<Vorn::Tutorial::Hand> hand;
     Ref<UIBoxChat> boxChat;
+    LockType lock = LockType::None;
+    bool shaded = false;
     /// One for each lift, skipped when what was lifted is gone.
     std::vector<Callback> undoLifts;
 };

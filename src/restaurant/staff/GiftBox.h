@@ -17,6 +17,7 @@ protected:
 
 private:
     void ShowHand();
+    void ShowHandAtLessonSpot();
 
     Prefab<> EffGiftBox;
     HumanType type{};

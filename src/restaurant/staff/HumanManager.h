@@ -1,25 +1,24 @@
 #pragma once
 
 #include "platform/OrderedMap.h"
+#include "restaurant/actors/HumanData.h"
 #include "restaurant/staff/MergeCap.h"
 #include "restaurant/staff/SpawnHumanData.h"
 
 class Car;
 class Customer;
 class GiftBox;
-class Vip;
 class Worker;
-struct InitHumanData;
 
 /// Makes the level's actors and gift boxes, brings back the saved staff, and keeps the rules of hiring and merging.
-/// The workers among its children are the staff of the first visit.
+/// Under it lies a `SpawnHumanData` for each kind; the workers among its children are the staff of the first visit.
 class HumanManager : public Component
 {
 public:
     /// Without `init` the actor takes a new identity.
-    Worker* SpawnWorker(HumanType type, const InitHumanData* init = nullptr);
-    Customer* SpawnCustomer(const InitHumanData* init = nullptr);
-    Car* SpawnCar(const InitHumanData* init = nullptr);
+    Worker* SpawnWorker(HumanType type, const InitHumanData& init = {});
+    Customer* SpawnCustomer(const InitHumanData& init = {});
+    Car* SpawnCar(const InitHumanData& init = {});
     /// The caller counts the box in the roster.
     GiftBox* SpawBox(HumanType type);
     /// A new worker, for the caller to turn into the helper.
@@ -55,14 +54,14 @@ protected:
 
 private:
     SpawnHumanData* SpawnOf(HumanType type) const { return dicSpawn.At(type); }
-    Human* iSpawnHuman(Node* point, HumanType type, const InitHumanData* init);
+    Human* iSpawnHuman(Node* point, HumanType type, const InitHumanData& init);
 
     void OnStartGame();
     std::vector<Ref<Human>> PlacedStaff() const;
     void HirePlacedStaff();
     void RestoreStaff();
 
-    void OnDragHuman();
+    void SetDragging(bool value);
     void OnDeselectHuman();
     void OnMergeHumanSuccess();
 
@@ -70,7 +69,6 @@ private:
     void ResetStaff();
     void TutMergeHuman();
 
-    std::vector<Ref<SpawnHumanData>> spawns;
     Prefab<GiftBox> giftBoxFr;
     OrderedMap<HumanType, Ref<SpawnHumanData>> dicSpawn;
     MergeCap cap;

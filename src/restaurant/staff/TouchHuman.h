@@ -3,9 +3,10 @@
 #include "core/base/TickData.h"
 #include "engine/scene/Component.h"
 
-class HighlightHuman;
+class Droppable;
 class Human;
 class LeanHuman;
+class Selectable;
 class Worker;
 
 /// A worker in the player's hand: dropped on its like it merges, on the bin it leaves, elsewhere it goes back.
@@ -17,18 +18,21 @@ public:
     void OnDrop(Node* target);
     void OnDropFailure();
 
+    void Bind(Binder& binder) override;
+
 protected:
     void OnWake() override;
 
 private:
     void WatchForDrag();
     void MergeInto(Worker* target);
-    void RePosition();
+    void RePosition() { SetPosition(position); }
     void EndDrag();
 
     Ref<Worker> worker;
     Ref<LeanHuman> lean;
-    Ref<HighlightHuman> highlight;
+    Ref<Selectable> select;
+    Ref<Droppable> dropable;
     TickData tick{TimerType::SlowUpdate};
     /// Where it was picked up.
     Vec2 position;
@@ -37,6 +41,9 @@ private:
 /// A worker while any worker is dragged: a drop target if the two could merge, else out of the finger's reach.
 class TouchHumanHandler : public Component
 {
+public:
+    void Bind(Binder& binder) override;
+
 protected:
     void OnWake() override;
 
@@ -44,7 +51,6 @@ private:
     void OnDragHuman(Human* dragged);
     void OnDeselectHuman();
 
-    Ref<Human> human;
+    Ref<Worker> worker;
     Ref<LeanHuman> lean;
-    Ref<HighlightHuman> highlight;
 };

@@ -31,6 +31,8 @@ private:
 
     Ref<Node> content;
     Ref<Canvas> canvas;
+    /// Its draw order during a drag.
+    int dragOrder = 106;
     Ref<Image> imgIcon;
     Ref<Text> txtCount;
     Sprite spNormal;

@@ -1,0 +1,49 @@
+#include "restaurant/staff/HandMerge.h"
+
+#include "core/app/DataliveManager.h"
+#include "core/events/Channels.h"
+#include "core/events/EventBus.h"
+#include "core/resources/PoolManager.h"
+#include "core/tutorial/Tutorial.h"
+#include "engine/markup/Binder.h"
+#include "playerdata/DatasaveManager.h"
+#include "restaurant/actors/Staff.h"
+#include "restaurant/registries/DictionaryWorker.h"
+
+void HandMerge::OnWake()
+{
+    RegisterListener(EventID::StartGameSuccess, {this, &HandMerge::CheckMergeHand});
+    Channels::S()->evtDeselectHuman.AddListener({this, &HandMerge::CheckMergeHand});
+}
+
+void HandMerge::CheckMergeHand()
+{
+    hand.Despawn();
+    const UserSave* user = DataManager::Save->User();
+    const bool due = (user->Zone != 0 || user->Level == 1) && Tutorial::IsComplete(Tut::Tip) &&
+                     DataManager::Save->Human()->CountHandMerge <= DataManager::Live->GameConfig.CountHandMerge;
+    if (due && !handle && DictionaryStaff::S()->FindSameLevel())
+        handle = StartRoutine(this, ShowLater());
+}
+
+Routine HandMerge::ShowLater()
+{
+    co_await Seconds(DataManager::Live->GameConfig.TimeShowHandMerge);
+    // The player may have merged the pair meanwhile.
+    const auto pair = DictionaryStaff::S()->FindSameLevel();
+    if (!pair)
+        co_return;
+    Node* start = pair->first->GetNode();
+    hand = PoolManager::Spawn(handObj, start);
+    hand->Set(HandType::Move);
+    hand->Move(pair->second->GetNode(), start, true);
+    DataManager::Save->Human()->HandMerge();
+    DataManager::Save->Human()->Save();
+}
+
+void HandMerge::Bind(Binder& binder)
+{
+    BIND(handObj);
+}
+
+REGISTER_COMPONENT(HandMerge);
