@@ -22,6 +22,9 @@ protected:
 private:
     void AddShopBonuses();
     void Listen();
+    void AddStars(int special, int from, int to);
     void OnUpStarSpecial(int special);
+    void OnHelper(const HelperData& helper);
+    void OnUnHelper(const HelperData& helper);
     Routine After(double seconds, void (StatManager::*change)(const StatData&, double), StatData data);
 };

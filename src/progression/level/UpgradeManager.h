@@ -30,7 +30,7 @@ protected:
 
 private:
     void OnStartGame();
-    void AddPeople(HumanType type, int count, bool force);
+    void MakeRoomFor(HumanType type, bool force);
 
     std::vector<Ref<OpenData>> opens;
 };

@@ -6,6 +6,7 @@
 
 class Image;
 class Machines;
+class Text;
 
 /// A bubble over a station with one button that buys something. It is part of the level's scene.
 class StationPopup : public UIView
@@ -26,14 +27,11 @@ protected:
     void OnWake() override;
     void OnStart() override;
     void Open(Vec2 position, Machines* station);
-    /// Whether the button would buy now.
-    virtual bool CanBuy() const = 0;
     void UpdateButton();
     /// Tells the player when the balance falls short.
-    static bool CheckPrice(double cost);
+    bool CheckPrice() const;
 
     Ref<Machines> machine;
-    Ref<Image> imgButton;
 
 private:
     void CheckPosPopup(Vec2 position);
@@ -45,9 +43,12 @@ private:
     Ref<Node> frame;
     /// The tail that points at the station.
     Ref<Node> bottom;
+    Ref<Text> txtName;
+    Ref<Image> imgButton;
     Sprite spActive;
     Sprite spUnActive;
+    Vec2 handOffset;
     /// How far from the middle of the floor the bubble may be, and its tail from the middle of the bubble.
-    float maxX = 3.2f;
-    float maxTailX = 113;
+    float maxX = 0;
+    float maxTailX = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "progression/stations/StationPopup.h"
 
-class Text;
 class UICurrency;
 
 /// Sells a closed station.
@@ -16,9 +15,8 @@ public:
     void Bind(Binder& binder) override;
 
 private:
-    bool CanBuy() const override;
+    void AskForRating();
 
-    Ref<Text> txtName;
     Ref<Image> imgDish;
     Ref<UICurrency> currency;
 };

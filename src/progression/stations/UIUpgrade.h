@@ -5,7 +5,6 @@
 
 class AutoDestroyObject;
 class ButtonLongPressListener;
-class Text;
 class UIBonus;
 class UICurrency;
 class UIStar;
@@ -35,7 +34,6 @@ protected:
     void OnWake() override;
 
 private:
-    bool CanBuy() const override;
     void OnStartGameSuccess();
     void SetUI();
     void SetUpgrade();
@@ -46,7 +44,6 @@ private:
 
     Ref<Node> posDiamond;
     Ref<Node> posIconEvent;
-    Ref<Text> txtName;
     Ref<Text> txtLevel;
     Ref<Image> imgProgress;
     Sprite spNormal;

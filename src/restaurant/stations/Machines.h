@@ -31,6 +31,10 @@ public:
     int DishId() const { return data.Dish.Id; }
     bool IsOpen() const;
     bool IsMaxLevel() const;
+    /// The price of the station while it is closed, then of its next level.
+    double NextCost() const;
+    /// Whether there is something left to buy, and the money for it.
+    bool CanAfford() const;
     /// Whether its lock sign is up.
     bool EnableOpen() const;
     MachineData* Data() { return &data; }
@@ -49,6 +53,7 @@ protected:
 
 private:
     void RegisterTutorials();
+    void PointAtFirstSpot();
     void OnOpenDish();
     void OpenSpot(bool force);
     void Grant(const UpgradeMachineData& reward, bool force);

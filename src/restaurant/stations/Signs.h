@@ -35,11 +35,9 @@ public:
 
 private:
     void OnChangeCurrency(CurrencyType changed);
-    void Lift();
 
     Ref<Node> content;
     bool isCheckUI = true;
-    bool awaitsTutorial = false;
 };
 
 /// The lock sign of a station that is for sale.

@@ -1,0 +1,12 @@
+#include "restaurant/stations/DishData.h"
+
+#include "core/app/DataManager.h"
+#include "core/app/DataliveManager.h"
+
+void DishData::Perfect()
+{
+    if (IsPerfect)
+        return;
+    IsPerfect = true;
+    Profit *= DataManager::Live->GameConfig.PerfectDish;
+}
