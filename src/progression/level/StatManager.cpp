@@ -8,7 +8,7 @@
 #include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
-#include "restaurant/floor/DictionaryStat.h"
+#include "restaurant/registries/DictionaryStat.h"
 
 namespace
 {

@@ -1,12 +1,16 @@
 #include "progression/level/UpgradeManager.h"
 
+#include "progression/level/MainGameManager.h"
+#include "restaurant/staff/HumanManager.h"
+#include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/floor/CollectionPositionDinner.h"
 #include "core/app/DataManager.h"
 #include "core/events/Channels.h"
 #include "core/events/EventBus.h"
 #include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
-#include "restaurant/floor/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/stations/Machines.h"
 
 void OpenData::Bind(Binder& binder)
@@ -76,7 +80,7 @@ void UpgradeManager::MakeRoomFor(HumanType type, bool force)
         HumansSave* staff = DataManager::Save->Human();
         Channels::S()->evtIncreaseSlotHuman.Raise(type);
         staff->IncreaseSlot(type, 1);
-        HumanManager::S()->SpawBox(type);
+        MainGameManager::S()->Human->SpawBox(type);
         staff->IncreaGiftBox(type);
         staff->Save();
     }

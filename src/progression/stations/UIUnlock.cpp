@@ -11,7 +11,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "restaurant/stations/Machines.h"
-#include "UIRATE"
+#include "core/settings/UIRate.h"
 
 UIUnlock::UIUnlock() : StationPopup(Tut::UnlockStation, 2) {}
 

@@ -20,7 +20,7 @@
 #include "engine/text/Localization.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/stations/UIStar.h"
-#include "restaurant/floor/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/stations/Machines.h"
 
 #include <algorithm>

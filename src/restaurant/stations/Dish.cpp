@@ -1,5 +1,6 @@
 #include "restaurant/stations/Dish.h"
 
+#include "restaurant/floor/PositionDinner.h"
 #include "core/app/DataManager.h"
 #include "core/base/Utils.h"
 #include "core/resources/PoolManager.h"
@@ -9,7 +10,7 @@
 #include "engine/markup/Binder.h"
 #include "engine/time/Tween.h"
 #include "playerdata/DatasaveManager.h"
-#include "restaurant/floor/ICustomer.h"
+#include "restaurant/actors/Roles.h"
 #include "restaurant/floor/PositionCounter.h"
 #include "restaurant/stations/Price.h"
 
@@ -87,7 +88,7 @@ void Dish::JumpToCounter(PositionCounter* counter)
         counter->ChefBringComplete(data);
         PoolManager::Despawn(this);
     };
-    Jump(counter->PosDish->Position(), {this, land});
+    Jump(counter->PosDish->Point(), {this, land});
 }
 
 void Dish::JumpToBring(ICustomer* guest)

@@ -4,7 +4,7 @@
 #include "core/resources/PoolManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/skeleton/Skeleton.h"
-#include "restaurant/floor/DictionaryStat.h"
+#include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/floor/PositionCook.h"
 
 namespace
@@ -15,6 +15,11 @@ constexpr float boostedTimeScale = 1.5f;
 void Machine::Set(PositionCook* spot)
 {
     cook = spot;
+}
+
+void Machine::ShowDish()
+{
+    sa->SetSprite("food", dish);
 }
 
 void Machine::Unlock(bool force)
@@ -51,6 +56,7 @@ void Machine::Bind(Binder& binder)
 {
     BIND(content);
     BIND(sa);
+    BIND_REQUIRED(dish);
     BIND(effUnlock);
     BIND(effComplete);
 }

@@ -2,6 +2,7 @@
 
 #include "core/types/Stat.h"
 #include "engine/base/Ref.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 
@@ -22,6 +23,9 @@ public:
     void Bind(Binder& binder) override;
 
 protected:
+    void OnWake() override { ShowDish(); }
+    void ShowDish();
+
     Ref<Node> content;
     Ref<Skeleton> sa;
     Ref<PositionCook> cook;
@@ -29,6 +33,7 @@ protected:
 private:
     void OnChangeStat(Stat stat);
 
+    Sprite dish;
     Prefab<> effUnlock;
     Prefab<> effComplete;
 };

@@ -2,7 +2,7 @@
 
 #include "core/app/DataManager.h"
 #include "database/DatabaseManager.h"
-#include "restaurant/floor/DictionaryStat.h"
+#include "restaurant/registries/DictionaryStat.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "core/resources/PoolManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/skeleton/Skeleton.h"
-#include "restaurant/floor/PositionCookA.h"
+#include "restaurant/floor/PositionCook.h"
 
 namespace
 {
@@ -44,6 +44,7 @@ void MachineOrange::Set(PositionCook* spot)
 {
     Machine::Set(spot);
     sa->SetSkin(spot->Skin());
+    ShowDish();
 }
 
 void Rod::Set(PositionCook* spot)

@@ -1,5 +1,7 @@
 #include "restaurant/stations/Machines.h"
 
+#include "progression/rewards/UIFixMain.h"
+#include "progression/vip/UICollectionVip.h"
 #include "core/app/DataManager.h"
 #include "core/app/DataliveManager.h"
 #include "core/base/Utils.h"
