@@ -9,6 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/rewards/UIFixMain.h"
+#include "progression/stations/UIUnlock.h"
+#include "progression/stations/UIUpgrade.h"
 
 void MainGameScene::OnWake()
 {
@@ -103,6 +106,9 @@ void MainGameScene::Bind(Binder& binder)
     GameScene::Bind(binder);
     BIND(Fixed);
     BIND(Toast);
+    BIND_OPTIONAL(Unlock);
+    BIND_OPTIONAL(Upgrade);
+    BIND_OPTIONAL(Fix);
 }
 
 REGISTER_COMPONENT(MainGameScene);

@@ -5,7 +5,10 @@
 
 #include <deque>
 
+class UIFixMain;
 class UIToast;
+class UIUnlock;
+class UIUpgrade;
 
 /// The screen host of every level: it opens screens by class, answers the back key, and leads to the HUD.
 class MainGameScene : public GameScene<MainGameScene>
@@ -14,8 +17,10 @@ public:
     /// The top bar.
     Ref<Node> Fixed;
     Ref<UIToast> Toast;
-    // TODO: Main (UIMainGame), Unlock (UIUnlock), Upgrade (UIUpgrade), Fix (UIFixMain), Loot (UILoot) and
-    // Navigation (UINavigation).
+    Ref<UIUnlock> Unlock;
+    Ref<UIUpgrade> Upgrade;
+    Ref<UIFixMain> Fix;
+    // TODO: Main (UIMainGame), Loot (UILoot) and Navigation (UINavigation).
 
     /// While the tutorial overlay blocks touches, the back key is ignored too.
     bool LockTutorial = false;

@@ -1,7 +1,7 @@
 #include "progression/level/StatManager.h"
 
-#include "core/app/DataManager.h"
 #include "core/app/DataliveManager.h"
+#include "core/app/DataManager.h"
 #include "core/config/Constant.h"
 #include "core/events/Channels.h"
 #include "core/events/EventBus.h"
@@ -48,7 +48,7 @@ void StatManager::AddShopBonuses()
     const auto& rows = DataManager::Base->Boost.List;
     for (const auto& [row, boost] : shop->Boosts)
         if (const double left = Clock::Until(boost->LastTime).TotalSeconds(); left > 0 && row < std::ssize(rows))
-            AddStat({Stat::FoodProfit, rows[row].Value}, left);
+            AddStat({Stat::FoodProfit, static_cast<float>(rows[row].Value)}, left);
 }
 
 void StatManager::Listen()

@@ -1,16 +1,16 @@
 #include "progression/level/UpgradeManager.h"
 
-#include "progression/level/MainGameManager.h"
-#include "restaurant/staff/HumanManager.h"
-#include "restaurant/registries/DictionaryWorker.h"
-#include "restaurant/floor/CollectionPositionDinner.h"
 #include "core/app/DataManager.h"
 #include "core/events/Channels.h"
 #include "core/events/EventBus.h"
 #include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/level/MainGameManager.h"
+#include "restaurant/floor/CollectionPositionDinner.h"
 #include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/staff/HumanManager.h"
 #include "restaurant/stations/Machines.h"
 
 void OpenData::Bind(Binder& binder)

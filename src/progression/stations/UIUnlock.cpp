@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/base/Utils.h"
 #include "core/resources/ResourceManager.h"
+#include "core/settings/UIRate.h"
 #include "core/tutorial/Tutorial.h"
 #include "core/types/DishType.h"
 #include "core/widgets/UICurrency.h"
@@ -11,7 +12,6 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "restaurant/stations/Machines.h"
-#include "core/settings/UIRate.h"
 
 UIUnlock::UIUnlock() : StationPopup(Tut::UnlockStation, 2) {}
 

@@ -1,7 +1,7 @@
 #include "progression/stations/UIUpgrade.h"
 
-#include "core/app/DataManager.h"
 #include "core/app/DataliveManager.h"
+#include "core/app/DataManager.h"
 #include "core/base/Utils.h"
 #include "core/behaviours/AutoDestroyObject.h"
 #include "core/events/Channels.h"
@@ -21,7 +21,9 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/stations/UIStar.h"
 #include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryWorker.h"
 #include "restaurant/stations/Machines.h"
+#include "specials/skills/BaseSkill.h"
 
 #include <algorithm>
 
@@ -32,10 +34,10 @@ constexpr int fasterCooking = 13;
 constexpr int higherProfit = 16;
 constexpr int cheaperLevels = 17;
 
-bool IsHelping(int /*special*/, int /*dish*/)
+bool IsHelping(int special, int dish)
 {
-    // TODO: DictionaryWorker::IsSpecialPlaying, and the dish that the skill chose.
-    return false;
+    const BaseSkill* skill = DictionaryWorker::S()->IsSpecialPlaying(special);
+    return skill && skill->Dish == dish;
 }
 } // namespace
 

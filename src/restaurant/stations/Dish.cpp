@@ -1,6 +1,5 @@
 #include "restaurant/stations/Dish.h"
 
-#include "restaurant/floor/PositionDinner.h"
 #include "core/app/DataManager.h"
 #include "core/base/Utils.h"
 #include "core/resources/PoolManager.h"
@@ -12,6 +11,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/actors/Roles.h"
 #include "restaurant/floor/PositionCounter.h"
+#include "restaurant/floor/PositionDinner.h"
 #include "restaurant/stations/Price.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "restaurant/stations/DishData.h"
 
-#include "core/app/DataManager.h"
 #include "core/app/DataliveManager.h"
+#include "core/app/DataManager.h"
 
 void DishData::Perfect()
 {

@@ -4,8 +4,8 @@
 #include "core/resources/PoolManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/skeleton/Skeleton.h"
-#include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/floor/PositionCook.h"
+#include "restaurant/registries/DictionaryStat.h"
 
 namespace
 {

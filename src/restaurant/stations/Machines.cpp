@@ -1,13 +1,11 @@
 #include "restaurant/stations/Machines.h"
 
-#include "progression/rewards/UIFixMain.h"
-#include "progression/vip/UICollectionVip.h"
-#include "core/app/DataManager.h"
 #include "core/app/DataliveManager.h"
+#include "core/app/DataManager.h"
 #include "core/base/Utils.h"
-#include "core/math/Helper.h"
 #include "core/config/Constant.h"
 #include "core/events/Channels.h"
+#include "core/math/Helper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
@@ -18,7 +16,9 @@
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/rewards/UIFixMain.h"
 #include "progression/stations/UIUpgrade.h"
+#include "progression/vip/UICollectionVip.h"
 #include "restaurant/floor/PositionCook.h"
 #include "restaurant/stations/Signs.h"
 
@@ -131,7 +131,8 @@ double Machines::NextCost() const
 
 bool Machines::CanAfford() const
 {
-    return !IsMaxLevel() && Helper::Compare(DataManager::Save->User()->Currency.Get(Utils::LevelCurrency()), NextCost());
+    return !IsMaxLevel() &&
+           Helper::Compare(DataManager::Save->User()->Currency.Get(Utils::LevelCurrency()), NextCost());
 }
 
 bool Machines::EnableOpen() const
@@ -161,8 +162,8 @@ Routine Machines::TemptMiner()
     // The miner answers the opening of a dish, so give his button time to appear.
     co_await Seconds(0.1);
     MainGameScene* scene = MainGameScene::S();
-    if (Node* button = scene->Main->CollectionVip->PosMiner())
-        scene->Fix->Loot(DataManager::Live->GameConfig.CurrencyMiner, "Diamond", GetNode(), button);
+    if (const auto* visitors = scene->GetNode()->GetInChildren<UICollectionVip>())
+        scene->Fix->Loot(DataManager::Live->GameConfig.CurrencyMiner, "Diamond", GetNode(), visitors->PosMiner());
 }
 
 void Machines::OnOpenDish()
@@ -267,7 +268,8 @@ void MachinesF::Unlock(bool force)
 
 Vec2 MachinesF::GetRandomPosition() const
 {
-    const Vec2 stray{Random::Range(-limitPosition.x, limitPosition.x), Random::Range(-limitPosition.y, limitPosition.y)};
+    const Vec2 stray{Random::Range(-limitPosition.x, limitPosition.x),
+                     Random::Range(-limitPosition.y, limitPosition.y)};
     return Position() + offsetPosition + stray;
 }
 

@@ -28,5 +28,7 @@ public:
     void Remove() { Playing = false; }
 
     bool Playing = false;
+    /// The dish that it works on, for a skill that picks one.
+    int Dish = -1;
     float ratioValue = 1;
 };
