@@ -31,6 +31,14 @@ bool TimerManager::IsValid(const TickData& data) const
     return key && data.Action && std::find(key->Data.begin(), key->Data.end(), &data) != key->Data.end();
 }
 
+int TimerManager::Count() const
+{
+    int count = 0;
+    for (const auto& key : handle)
+        count += static_cast<int>(key->Data.size());
+    return count;
+}
+
 void TimerManager::Clear()
 {
     while (!handle.empty())

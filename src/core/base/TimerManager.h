@@ -11,6 +11,7 @@ public:
     void RegisterTick(TickData& data);
     void RemoveTick(TickData& data);
     bool IsValid(const TickData& data) const;
+    int Count() const;
     /// Forgets every tick.
     void Clear();
 
