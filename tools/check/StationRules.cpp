@@ -1,5 +1,6 @@
 #include "check/ContentCheck.h"
 #include "core/resources/ResourceManager.h"
+#include "core/types/DishType.h"
 #include "engine/skeleton/Skeleton.h"
 #include "restaurant/stations/MachineVariants.h"
 

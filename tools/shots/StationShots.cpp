@@ -1,5 +1,6 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/skeleton/Skeleton.h"
+#include "core/types/DishType.h"
 #include "restaurant/stations/Machine.h"
 #include "shots/Shots.h"
 

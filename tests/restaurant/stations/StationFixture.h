@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/GameManager.h"
+#include "engine/scene/Scene.h"
 #include "core/app/DataManager.h"
 #include "core/base/Utils.h"
 #include "database/DatabaseManager.h"
@@ -30,6 +32,13 @@ protected:
     }
 
     void Start() { game.StartAt("Zone0_1", "TwoStations"); }
+    /// The same scene again, from the records as they stand.
+    void Restart()
+    {
+        GameManager::S()->KillAll();
+        Scene::S()->Load(std::string(Scene::S()->Name()));
+        game.Frames(3);
+    }
     static LevelEntity& Level() { return DataManager::Base->Zone.Dictionary.At(0).Dictionary.At(1); }
     static MachineEntity& Row() { return Level().Machine.At(static_cast<int>(DishType::Pizza)); }
     static Machines* Station(DishType dish = DishType::Pizza) { return DictionaryMachine::S()->Get(static_cast<int>(dish)); }

@@ -71,13 +71,13 @@ TEST_F(StationTest, TheBadgeShowsWhatCanBePaidFor)
 
 TEST_F(StationTest, AProductIsForSaleOnlyAfterItsSourceEvenAfterARestart)
 {
-    game.StartAt("Farm", "Barnyard");
+    game.StartAt("Farm", "TestFarm");
     EXPECT_FALSE(Station(DishType::Paddy)->EnableOpen());
     for (const DishType bought : {DishType::Egg, DishType::Paddy})
     {
         Station(bought)->Unlock(false);
         EXPECT_EQ(Station(DishType::Flour)->EnableOpen(), bought == DishType::Paddy);
-        Restart("Barnyard");
+        Restart();
         EXPECT_EQ(Station(DishType::Flour)->EnableOpen(), bought == DishType::Paddy);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(StationTest, MilestonesCountForTheRaceOnBothSideMaps)
 {
     for (const auto& [map, dish] : {std::pair{"Farm", DishType::Egg}, {"Moon", DishType::MoonCheese}})
     {
-        game.StartAt(map, dish == DishType::Egg ? "Barnyard" : "Crater");
+        game.StartAt(map, std::string("Test") + map);
         Station(dish)->Unlock(false);
         const float before = DataManager::Save->User()->complete;
         while (Station(dish)->Data()->Reward < 0)
