@@ -108,7 +108,7 @@ void MainGameScene::Bind(Binder& binder)
     BIND(Toast);
     BIND_OPTIONAL(Unlock);
     BIND_OPTIONAL(Upgrade);
-    BIND_OPTIONAL(Fix);
+    // TODO: BIND_OPTIONAL(Fix), with UIFixMain.
 }
 
 REGISTER_COMPONENT(MainGameScene);
