@@ -1,6 +1,6 @@
 #include "core/resources/ResourceManager.h"
-#include "engine/skeleton/Skeleton.h"
 #include "core/types/DishType.h"
+#include "engine/skeleton/Skeleton.h"
 #include "restaurant/stations/Machine.h"
 #include "shots/Shots.h"
 
@@ -25,7 +25,8 @@ SHOTS(Appliances)
 {
     constexpr int columns = 7;
     game.StartAt("Zone0_0");
-    Node* sheet = NodeTemplate::Parse(R"(<SortingGroup order="900"><Image color="mist" size="40"/></SortingGroup>)").Instantiate();
+    Node* sheet = NodeTemplate::Parse(R"(<SortingGroup order="900"><Image color="mist" size="40"/></SortingGroup>)")
+                      .Instantiate();
 
     std::vector<Skeleton*> rigs;
     for (DishType dish : EnumValues<DishType>())

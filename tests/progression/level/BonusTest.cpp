@@ -60,9 +60,12 @@ TEST_F(BonusTest, OnlyProfitStarsCountForOwnedSpecialsAndForTheHelper)
 
 TEST_F(BonusTest, UpgradesHaveTheSameEffectAfterARestart)
 {
-    Level().Upgrade = {{{UpgradeType::Profit, DishType::Pizza}, 2},       {{UpgradeType::Profit, DishType::Taco}, 7},
-                       {{UpgradeType::AllProfit, 0}, 3},                  {{UpgradeType::CookingTime, DishType::Pizza}, 20},
-                       {{UpgradeType::CookingTime, DishType::Pizza}, 20}, {{UpgradeType::Human, HumanType::Staff}, 2},
+    Level().Upgrade = {{{UpgradeType::Profit, DishType::Pizza}, 2},
+                       {{UpgradeType::Profit, DishType::Taco}, 7},
+                       {{UpgradeType::AllProfit, 0}, 3},
+                       {{UpgradeType::CookingTime, DishType::Pizza}, 20},
+                       {{UpgradeType::CookingTime, DishType::Pizza}, 20},
+                       {{UpgradeType::Human, HumanType::Staff}, 2},
                        {{UpgradeType::Human, HumanType::Customer}, 3}};
     Start();
     for (int index = 0; index < std::ssize(Level().Upgrade); ++index)
@@ -74,7 +77,9 @@ TEST_F(BonusTest, UpgradesHaveTheSameEffectAfterARestart)
     {
         const Node* floor = MainGameManager::S()->Upgrade->GetNode();
         const auto seats = floor->GetInChildren<PositionDinner>()->GetNode()->GetAllInChildren<Position>();
-        EXPECT_EQ(std::ranges::count_if(seats, [](Position* at) { return at->Open && at->GetNode()->id == "PosCustomers"; }), 3);
+        EXPECT_EQ(
+            std::ranges::count_if(seats, [](Position* at) { return at->Open && at->GetNode()->id == "PosCustomers"; }),
+            3);
         EXPECT_EQ(Station()->Data()->Profit, 6);
         EXPECT_EQ(Station(DishType::HotDog)->Data()->Profit, 3);
         EXPECT_FLOAT_EQ(Station()->Data()->CookingTime, 3.2f);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/app/GameManager.h"
-#include "engine/scene/Scene.h"
 #include "core/app/DataManager.h"
+#include "core/app/GameManager.h"
 #include "core/base/Utils.h"
 #include "database/DatabaseManager.h"
+#include "engine/scene/Scene.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/floor/PositionCook.h"
 #include "restaurant/registries/DictionaryMachine.h"
@@ -41,9 +41,18 @@ protected:
     }
     static LevelEntity& Level() { return DataManager::Base->Zone.Dictionary.At(0).Dictionary.At(1); }
     static MachineEntity& Row() { return Level().Machine.At(static_cast<int>(DishType::Pizza)); }
-    static Machines* Station(DishType dish = DishType::Pizza) { return DictionaryMachine::S()->Get(static_cast<int>(dish)); }
-    static bool HasBadge(DishType dish = DishType::Pizza) { return Station(dish)->Active()->GetNode()->Child(0)->IsActive(); }
-    static int OpenSpots() { return std::ranges::count_if(Station()->Cooks(), [](PositionCook* spot) { return spot->Open; }); }
+    static Machines* Station(DishType dish = DishType::Pizza)
+    {
+        return DictionaryMachine::S()->Get(static_cast<int>(dish));
+    }
+    static bool HasBadge(DishType dish = DishType::Pizza)
+    {
+        return Station(dish)->Active()->GetNode()->Child(0)->IsActive();
+    }
+    static int OpenSpots()
+    {
+        return std::ranges::count_if(Station()->Cooks(), [](PositionCook* spot) { return spot->Open; });
+    }
     static double Money() { return DataManager::Save->User()->Currency.Get(Utils::LevelCurrency()); }
     static void SetMoney(double amount) { DataManager::Save->User()->SetCurrency(Utils::LevelCurrency(), amount); }
 };

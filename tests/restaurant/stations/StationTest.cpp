@@ -1,4 +1,3 @@
-#include "StationFixture.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/draw/Particles.h"
 #include "engine/draw/Text.h"
@@ -6,6 +5,7 @@
 #include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/stations/Dish.h"
 #include "restaurant/stations/Machine.h"
+#include "StationFixture.h"
 
 using StationTest = StationFixture;
 
@@ -18,7 +18,10 @@ TEST_F(StationTest, FiguresFollowTheLevelAndTheStats)
     data->Level = 2;
     EXPECT_NEAR(data->GetUpgrade(), 132.2499945, 1e-6);
 
-    for (const StatData bonus : {StatData{Stat::MachineUpgrade, 1}, {Stat::FoodProfit, 1.5f}, {Stat::CookingTime, 1}, {Stat::MachineSpeed, 0.25f}})
+    for (const StatData bonus : {StatData{Stat::MachineUpgrade, 1},
+                                 {Stat::FoodProfit, 1.5f},
+                                 {Stat::CookingTime, 1},
+                                 {Stat::MachineSpeed, 0.25f}})
         DictionaryStat::S()->AddStat(bonus);
     data->UpdatePrice();
     EXPECT_NEAR(data->GetUpgrade(), 66.125, 1e-4);
