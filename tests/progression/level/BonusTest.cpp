@@ -68,6 +68,7 @@ TEST_F(BonusTest, UpgradesHaveTheSameEffectAfterARestart)
                        {{UpgradeType::Human, HumanType::Staff}, 2},
                        {{UpgradeType::Human, HumanType::Customer}, 3}};
     Start();
+    DataManager::Save->Upgrade()->Init();
     for (int index = 0; index < std::ssize(Level().Upgrade); ++index)
     {
         DataManager::Save->Upgrade()->Buy(index);

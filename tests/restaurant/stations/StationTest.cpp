@@ -65,8 +65,7 @@ TEST_F(StationTest, TheBadgeShowsWhatCanBePaidFor)
     EXPECT_FALSE(HasBadge(DishType::HotDog)) << "it is not for sale yet";
 
     Station()->Unlock(false);
-    while (!Station()->IsMaxLevel())
-        Station()->Upgrade(false);
+    Station()->Save()->Level = Row().Milestone.back();
     SetMoney(1e9);
     EXPECT_FALSE(HasBadge());
     EXPECT_TRUE(HasBadge(DishType::HotDog));
@@ -92,6 +91,7 @@ TEST_F(StationTest, MilestonesCountForTheRaceOnBothSideMaps)
         game.StartAt(map, std::string("Test") + map);
         Station(dish)->Unlock(false);
         const float before = DataManager::Save->User()->complete;
+        Station(dish)->OnClick();
         while (Station(dish)->Data()->Reward < 0)
             Station(dish)->Upgrade(false);
         EXPECT_GT(DataManager::Save->User()->complete, before) << map;
