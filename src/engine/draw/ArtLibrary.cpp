@@ -1,6 +1,8 @@
 #include "engine/draw/ArtLibrary.h"
 
 #include "engine/markup/Expression.h"
+#include "engine/skeleton/Rig.h"
+#include "engine/skeleton/Skeleton.h"
 #include "platform/Content.h"
 
 #include <fmt/format.h>
@@ -91,6 +93,36 @@ XmlElement LoadSvg(std::string_view atlas, const XmlElement& use)
     for (const XmlAttribute& attribute : use.attributes)
         parameters[attribute.name] = attribute.value;
     return Expand(svg, parameters);
+}
+
+/// A rig at rest, or only what hangs from one of its bones.
+std::unique_ptr<Artwork> BuildStill(const XmlElement& source)
+{
+    source.AllowOnly({"name", "size", "pivot", "rig", "bone", "centre"});
+    const Rig* rig = Rig::Find(source.Require<std::string>("rig"));
+    const int top = rig ? rig->BoneIndex(source.Get<std::string>("bone", "root")) : Rig::none;
+    if (top == Rig::none)
+        source.Fail("there is no such rig or bone");
+    Skeleton figure;
+    figure.SetRig(rig);
+
+    const std::vector<Skeleton::Piece> pieces = figure.Pieces();
+    Vec2 centre = source.Get<Vec2>("centre");
+    if (const auto own = std::ranges::find(pieces, top, &Skeleton::Piece::bone); own != pieces.end())
+        centre += own->place.origin;
+    const auto shift = [](Vec2 by) { return Transform::From(by, 0, {1, 1}); };
+
+    std::vector<StackArt::Layer> layers;
+    for (const Skeleton::Piece& piece : pieces)
+    {
+        int bone = piece.bone;
+        while (bone != top && bone != Rig::none)
+            bone = rig->bones[bone].parent;
+        const Rect bounds = piece.sprite.Bounds();
+        if (bone == top)
+            layers.push_back({piece.sprite.Art(), shift(centre * -1) * piece.place * shift((bounds.min + bounds.max) / 2), piece.tint});
+    }
+    return std::make_unique<StackArt>(layers);
 }
 } // namespace
 
@@ -220,6 +252,8 @@ std::unique_ptr<Artwork> ArtLibrary::Build(std::string_view atlas, const XmlElem
         return std::make_unique<SvgArt>(source);
     if (source.name == "Stack")
         return BuildStack(atlas, source);
+    if (source.name == "Still")
+        return BuildStill(source);
     if (source.name == "Glyph")
     {
         source.AllowOnly({"name", "size", "pivot", "border", "text"});

@@ -133,24 +133,27 @@ Rect Skeleton::Bounds(float pixelSize) const
     return {all.min * pixelSize, all.max * pixelSize};
 }
 
-void Skeleton::Draw(Painter& painter)
+std::vector<Skeleton::Piece> Skeleton::Pieces() const
 {
     Pose();
-    std::vector<std::pair<float, std::size_t>> order;
-    order.reserve(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].shown && parts[i].fade.a > 0)
-            order.emplace_back(parts[i].z, i);
-    std::ranges::sort(order);
-
-    const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
-    for (const auto& [z, i] : order)
+    std::vector<Piece> pieces;
+    pieces.reserve(parts.size());
+    for (int i = 0; i < std::ssize(parts); ++i)
     {
-        const int lender = rig->bones[i].colorOf;
         const Part& part = parts[i];
-        painter.DrawSprite(part.shown, toNode * part.place,
-                           (lender == Rig::none ? part : parts[lender]).color * part.fade);
+        const int lender = rig->bones[i].colorOf;
+        if (part.shown && part.fade.a > 0)
+            pieces.push_back({i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }
+    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.z, piece.bone); });
+    return pieces;
+}
+
+void Skeleton::Draw(Painter& painter)
+{
+    const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
+    for (const Piece& piece : Pieces())
+        painter.DrawSprite(piece.sprite, toNode * piece.place, piece.tint);
 }
 
 void Skeleton::Bind(Binder& binder)

@@ -36,6 +36,18 @@ public:
     /// space, so set it again when either moves.
     void SetBonePosition(std::string_view bone, Vec2 position);
 
+    /// One picture of the pose, in art pixels.
+    struct Piece
+    {
+        int bone;
+        float z;
+        Sprite sprite;
+        Transform place;
+        Color tint;
+    };
+    /// From the back to the front.
+    std::vector<Piece> Pieces() const;
+
     Rect Bounds(float pixelSize) const override;
     void Draw(Painter& painter) override;
     void Bind(Binder& binder) override;

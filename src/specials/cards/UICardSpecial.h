@@ -35,10 +35,9 @@ class UISlotSpecial : public Component
 {
 public:
     void Set(int slot);
-    void SwapMode(bool on) { swap->SetActive(on); }
+    /// Shows the marker, and sets the card jiggling.
+    void SwapMode(bool on);
     void Swap();
-    void Run();
-    void Idle();
 
     void Bind(Binder& binder) override;
 

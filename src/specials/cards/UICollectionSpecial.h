@@ -33,6 +33,7 @@ private:
     std::vector<Ref<UISlotSpecial>> slots;
     std::vector<Ref<Node>> objNormal;
     std::vector<Ref<Node>> objSwaps;
+    Vec2 tutorialHand;
     /// The character who waits for a slot.
     int swap = -1;
 };

@@ -73,5 +73,6 @@ private:
     Ref<UICardSpecial> card;
     Ref<Image> imgSkill;
     Ref<Canvas> canvas;
+    Vec2 tutorialHand;
     IntroduceSpecial data;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/screens/UIView.h"
-#include "engine/base/Delegate.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Tween.h"
 #include "specials/cards/Specials.h"
 
 class UIStat;
@@ -54,6 +54,7 @@ private:
 
     Ref<Text> txtDesc;
     Ref<Node> objContinue;
+    RoutineHandle handle;
 };
 
 /// The second page of that presentation: skill, speeds and cards.
@@ -64,8 +65,6 @@ public:
     void Bind(Binder& binder) override;
 
 private:
-    void SetLevel();
-
     Ref<Text> txtNameSkill;
     Ref<Image> imgSkill;
     std::vector<Ref<UIStat>> uiStats;
@@ -84,9 +83,10 @@ public:
 
 private:
     void UpdateUI();
-    Routine AddCard(int count, int need, float delay, Callback then);
     void UpStar();
-    void PaySpare();
+    void ShowResult();
+    /// Ends the card on show, paying what it owes.
+    void Settle();
 
     Ref<Node> objMax;
     std::vector<Ref<UIStar>> stars;
@@ -96,4 +96,7 @@ private:
     Ref<Image> imgProgress;
     Ref<Text> txtProgress;
     Ref<Node> objBtnConfirm;
+    Tween filling;
+    /// Diamonds.
+    int owed = 0;
 };
