@@ -1,5 +1,6 @@
 #include "specials/cards/Specials.h"
 
+#include "core/app/DataManager.h"
 #include "core/base/Utils.h"
 #include "core/config/Constant.h"
 #include "core/resources/PoolManager.h"

@@ -41,7 +41,7 @@ void UICardSpecial::SetSkin(int level)
     if (level == -1)
     {
         sg.Clear();
-        imgShadow->SetSprite(LoadSprite("ShadowEquipmentSpecial", id));
+        imgShadow->sprite = LoadSprite("ShadowEquipmentSpecial", id);
     }
     else
         sg.Show(id, content);

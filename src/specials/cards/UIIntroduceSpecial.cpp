@@ -28,7 +28,7 @@ void UIStarInfoSkill::Bind(Binder& binder)
 
 void UIStarInfoSkill::Set(int id, int index, bool active)
 {
-    img->SetSprite(active ? spActives : spUnActive);
+    img->sprite = active ? spActives : spUnActive;
     txtDesc->SetText(Specials::StarBonus(id, index));
 }
 
@@ -66,7 +66,7 @@ void UIIntroduceSpecial::Show(const Payload& payload)
     SetName(Specials::Name(data.id));
     txtNameSkill->SetText(Specials::SkillName(data.id));
     Specials::ShowRarity(txtRarity, data.id);
-    imgSkill->SetSprite(Specials::SkillIcon(data.id));
+    imgSkill->sprite = Specials::SkillIcon(data.id);
     for (UIStat* stat : uiStats)
         stat->Set(HumanType::Staff, data.star, data.id);
 

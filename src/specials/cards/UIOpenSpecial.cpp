@@ -107,7 +107,7 @@ void UIOpenSpecial::Show(const Payload& payload)
 {
     UISpecialReveal::Show(payload);
     txtNameSkill->SetText(Specials::SkillName(data.Id));
-    imgSkill->SetSprite(Specials::SkillIcon(data.Id));
+    imgSkill->sprite = Specials::SkillIcon(data.Id);
     for (UIStat* stat : uiStats)
         stat->Set(HumanType::Staff, data.Star, data.Id);
     Specials::ShowProgress(imgProgress, txtProgress, data.Id, data.Count, data.Star);

@@ -38,7 +38,7 @@ int TakeRandom(std::vector<int>& hat)
 
 const std::string& PersonName(const HelperData& offer)
 {
-    return DB_RandomName::GetEntity(offer.Name).Name;
+    return DB_RandomName::GetEntity(offer.Name)->Name;
 }
 } // namespace
 
@@ -61,8 +61,8 @@ void UIItemHelper::Set(int offer)
     sg.Show(data.Special, special);
     txtName->SetText(PersonName(data));
     Specials::ShowRarity(txtRarity, data.Special);
-    imgFrame->SetSprite(LoadSprite("FrameRarity2", Specials::RarityOf(data.Special)));
-    imgSpecial->SetSprite(LoadSprite("FrameRarity3", Specials::RarityOf(data.Special)));
+    imgFrame->sprite = LoadSprite("FrameRarity2", Specials::RarityOf(data.Special));
+    imgSpecial->sprite = LoadSprite("FrameRarity3", Specials::RarityOf(data.Special));
     Specials::ShowStars(stars, data.Star);
     if (index == 0 && Tutorial::Check(Tut::HelperInvite, 2))
         Tutorial::PointOnScreen(objBtnIn4, LockType::Black, {}, {GetNode()});
