@@ -31,7 +31,8 @@ CONTENT_RULE(Cast)
             needSprite(fmt::format("{}/{}", atlas, special.Rarity));
 
         needTerm(EnumName(special.Rarity));
-        for (const char* text : {"Name_Special", "Skill_Special", "Desc_Special", "External_Desc_Special", "ChatSpecial"})
+        for (const char* text :
+             {"Name_Special", "Skill_Special", "Desc_Special", "External_Desc_Special", "ChatSpecial"})
             needTerm(fmt::format("{}/{}", text, id));
         for (size_t star = 1; star <= special.Star.size(); ++star)
             needTerm(fmt::format("Desc_Star/{}-{}", id, star));

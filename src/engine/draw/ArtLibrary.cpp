@@ -120,7 +120,8 @@ std::unique_ptr<Artwork> BuildStill(const XmlElement& source)
             bone = rig->bones[bone].parent;
         const Rect bounds = piece.sprite.Bounds();
         if (bone == top)
-            layers.push_back({piece.sprite.Art(), shift(centre * -1) * piece.place * shift((bounds.min + bounds.max) / 2), piece.tint});
+            layers.push_back({piece.sprite.Art(),
+                              shift(centre * -1) * piece.place * shift((bounds.min + bounds.max) / 2), piece.tint});
     }
     return std::make_unique<StackArt>(layers);
 }

@@ -143,7 +143,8 @@ std::vector<Skeleton::Piece> Skeleton::Pieces() const
         const Part& part = parts[i];
         const int lender = rig->bones[i].colorOf;
         if (part.shown && part.fade.a > 0)
-            pieces.push_back({i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
+            pieces.push_back(
+                {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }
     std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.z, piece.bone); });
     return pieces;

@@ -27,7 +27,8 @@ std::string SkillName(int id)
 std::string StarBonus(int id, int index)
 {
     const StarEntity& row = DataManager::Base->Special.Dictionary.At(id).Star.at(index);
-    return Translate(fmt::format("Desc_Star/{}-{}", id, index + 1), Format("{0:0.##}", row.Skill.Value * (row.Active ? 100 : 1)));
+    return Translate(fmt::format("Desc_Star/{}-{}", id, index + 1),
+                     Format("{0:0.##}", row.Skill.Value * (row.Active ? 100 : 1)));
 }
 
 Sprite SkillIcon(int id)

@@ -167,10 +167,11 @@ void UIOpenSpecialOld::UpdateUI()
     const int need = Specials::StarCosts(data.Id).at(starsBefore);
     const int count = starUp ? need : data.Count;
     Specials::ShowCards(imgProgress, txtProgress, count - 1, need);
-    filling = Tween::Value(count - 1, count, DataManager::Live->GameConfig.AnimProgressStar,
-                           {this, [this, need](float shown) { imgProgress->fillAmount = std::min(1.0f, shown / need); }})
-                  .SetDelay(starUp ? starUpDelay : 0)
-                  .OnComplete({this, starUp ? &UIOpenSpecialOld::UpStar : &UIOpenSpecialOld::ShowResult});
+    filling =
+        Tween::Value(count - 1, count, DataManager::Live->GameConfig.AnimProgressStar,
+                     {this, [this, need](float shown) { imgProgress->fillAmount = std::min(1.0f, shown / need); }})
+            .SetDelay(starUp ? starUpDelay : 0)
+            .OnComplete({this, starUp ? &UIOpenSpecialOld::UpStar : &UIOpenSpecialOld::ShowResult});
 }
 
 void UIOpenSpecialOld::UpStar()
@@ -191,5 +192,5 @@ void UIOpenSpecialOld::Settle()
 {
     filling.Kill();
     if (owed > 0)
-        MainGameScene::S()->Loot->Loot(CurrencyData{CurrencyType::Diamond, static_cast<double>(std::exchange(owed, 0))});
+        owed = 0; // TODO: UILoot pays them.
 }
