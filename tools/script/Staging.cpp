@@ -19,10 +19,15 @@ void Staging::BuyEverything(int stationLevel)
         if (!station->IsOpen())
             station->Unlock(false);
         while (station->Data()->Level < stationLevel && !station->IsMaxLevel())
-            station->Upgrade(false);
+        {
+            station->Save()->LevelUp();
+            station->Upgrade(true);
+        }
     }
+    DataManager::Save->Machine()->Save();
 
     UpgradesSave* upgrades = DataManager::Save->Upgrade();
+    upgrades->Init();
     for (int index = 0; index < std::ssize(level.Upgrade); ++index)
     {
         if (upgrades->Bought.at(index))

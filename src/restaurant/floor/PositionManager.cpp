@@ -145,6 +145,9 @@ void PositionManager::Tick()
         CheckBlankCars();
     }
     CheckTakeOrderCustomers();
+    // A dish that was left lying goes first, or in a busy kitchen every free chef would start on another.
+    if (!cookingCompleteChefs.empty() && !cookingCompleteChefs.front()->Chef)
+        CheckCookingCompleteChef();
     CheckWaitDishCustomer();
     CheckCookingCompleteChef();
     CheckWaitDishCounter();

@@ -1,3 +1,4 @@
+#include "core/types/DishType.h"
 #include "engine/time/GameTime.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/actors/Chef.h"
@@ -102,7 +103,7 @@ TEST_F(Kitchen, ClearingACounterCallsOffItsWaiterAndPaysTheBonus)
     PositionCounter* counter = counters->List().front();
     const int dish = guest->DishData().begin()->first;
     counter->ChefBringComplete(std::make_shared<DishData>(DishData{.Id = dish, .Price = 1000}));
-    counter->ChefBringComplete(std::make_shared<DishData>(DishData{.Id = -1}));
+    counter->ChefBringComplete(std::make_shared<DishData>(DishData{.Id = static_cast<int>(DishType::Ketchup)}));
     game.Frames();
     ASSERT_FALSE(DictionaryWaiter::IsFree(waiter));
 
@@ -130,5 +131,5 @@ TEST_F(Kitchen, TheOnlyChefIsNotStuckBehindADishThatAnotherLeft)
         std::make_shared<CookingCompleteData>(CookingCompleteData{nullptr, left}));
 
     game.WaitUntil([&] { return chef->ChefData()->Status == ChefStatus::MoveToCounter; }, "its own dish to be brought");
-    game.WaitUntil([&] { return !left->Current(); }, "the other to be fetched", 600);
+    game.WaitUntil([&] { return !left->Current(); }, "the other to be fetched");
 }

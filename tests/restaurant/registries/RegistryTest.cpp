@@ -74,10 +74,8 @@ TEST_F(Registries, IncomeCountsOpenStationsWhileRenovationCountsAll)
     EXPECT_DOUBLE_EQ(stations->AllCurrency(), row.Price * 6);
     EXPECT_DOUBLE_EQ(stations->OfflinePrice(), row.Offline);
 
-    while (!stations->Get(dish)->IsMaxLevel())
-        stations->Get(dish)->Upgrade(false);
-    EXPECT_FALSE(stations->CheckAllLevelMax());
     Staging::BuyEverything(4);
+    EXPECT_FALSE(stations->CheckAllLevelMax());
     EXPECT_TRUE(stations->CheckAllMachine(5));
     EXPECT_FALSE(stations->CheckAllMachine(6));
     Staging::BuyEverything(1000);
@@ -89,7 +87,7 @@ TEST_F(Registries, ASpecialIsSentFirstAndAWorkerInHandNever)
     const std::vector<Chef*> chefs = HireChefs(3);
     DictionaryChef* registry = DictionaryChef::S();
     EXPECT_EQ(registry->GetFree(), chefs[0]);
-    chefs[2]->Evolution(1);
+    chefs[2]->Save()->ApplySpecial(1);
     EXPECT_EQ(registry->GetFree(), chefs[2]);
     EXPECT_THAT(registry->GetNormal(), ElementsAre(chefs[0], chefs[1]));
     EXPECT_EQ(DictionaryWorker::S()->GetEvolution(1), chefs[2]);
