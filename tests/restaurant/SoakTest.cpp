@@ -27,7 +27,7 @@
 namespace
 {
 constexpr double soakSeconds = 30 * 60;
-constexpr double longestVisit = 8 * 60;
+constexpr double longestVisit = 4 * 60;
 
 struct Floor
 {
@@ -102,6 +102,8 @@ protected:
 
     void SetUp() override
     {
+        // Nobody can be dragged, even on a side map, until the first level is done.
+        game.SetState("User.Level", 4);
         game.StartAt(GetParam().level, GetParam().scene);
         // Every guest tips, and in coins.
         DictionaryStat::S()->AddStat(Stat::TipChance, 1);
@@ -113,6 +115,19 @@ protected:
     }
 
     static double Money() { return DataManager::Save->User()->Currency.Get(Utils::LevelCurrency()); }
+
+    void MeddleFor(double seconds)
+    {
+        for (const double end = GameTime::Now() + seconds; GameTime::Now() < end;)
+        {
+            Meddle();
+            game.Wait(Random::Range(0.0f, 4.0f));
+            ClosePopups();
+            Staging::HireFullStaff();
+            game.Wait(Random::Range(0.0f, 4.0f));
+            ASSERT_EQ(GameTime::Scale(), 1);
+        }
+    }
 
     void Meddle()
     {
@@ -224,24 +239,16 @@ protected:
 
 TEST_P(Soak, ServesEveryGuestAndLosesNothingWhileThePlayerMeddles)
 {
-    game.Wait(60);
+    // The pools need a while to grow to the size of the crowd.
+    MeddleFor(5 * 60);
     const Remains before = EmptyTheFloor();
     const double moneyBefore = Money();
 
     const Ledger ledger;
-    for (const double end = GameTime::Now() + soakSeconds; GameTime::Now() < end;)
-    {
-        Meddle();
-        ClosePopups();
-        game.Wait(Random::Range(0.0f, 4.0f));
-        ClosePopups();
-        Staging::HireFullStaff();
-        game.Wait(Random::Range(0.0f, 4.0f));
-        ASSERT_EQ(GameTime::Scale(), 1);
-        ASSERT_LT(ledger.longestStay, longestVisit);
-    }
+    MeddleFor(soakSeconds);
     const Remains after = EmptyTheFloor();
 
+    EXPECT_LT(ledger.longestStay, longestVisit);
     EXPECT_NEAR((Money() - moneyBefore) / ledger.owed, 1, 1e-9);
     EXPECT_EQ(after.seats, before.seats);
     EXPECT_LE(after.ticks, before.ticks + 8);
@@ -253,7 +260,6 @@ TEST_P(Soak, ServesEveryGuestAndLosesNothingWhileThePlayerMeddles)
     EXPECT_GT(drags, 100);
     EXPECT_GT(merges, 5);
     EXPECT_GT(recycled, 15);
-    fmt::print("DBG served {} stay {} drags {} merges {} recycled {} seats {} ticks {} {} pooled {} {}\n", ledger.served, ledger.longestStay, drags, merges, recycled, after.seats, before.ticks, after.ticks, before.pooled, after.pooled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Soak,
