@@ -78,6 +78,7 @@ void DatasaveManager::OnAppPause(bool paused)
 {
     if (!paused || !DataManager::Save)
         return;
+    user.SettlePromises();
     if (!offlineEarningsDue)
         StampLeaveTime();
     achievementLotto.Tracking(LottoMissionType::Online, 1);
@@ -141,6 +142,7 @@ void DatasaveManager::LoadFromRawData(IDataSave& record, const std::string& text
 
 void DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
 {
+    user.Promised.clear();
     const Json texts = ToJson(copy);
     for (IDataSave* record : Records())
         if (const std::string& text = texts[record->Key()].AsString(); !text.empty())

@@ -66,6 +66,9 @@ void GameManager::OnDestroy()
 void GameManager::KillAll()
 {
     Log::Info("Kill All");
+    // The tokens in the air end with their tweens.
+    if (DataManager::Save)
+        DataManager::Save->User()->SettlePromises();
     if (TimerManager* timer = TimerManager::Existing())
         timer->Clear();
     if (Observer* bus = Observer::Existing())

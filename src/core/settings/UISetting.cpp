@@ -14,6 +14,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/RateManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/rewards/UIFixMain.h"
 
 REGISTER_COMPONENT(UISetting);
 
@@ -109,7 +110,8 @@ void UISetting::JoinDiscord()
     GeneralSave* general = DataManager::Save->General();
     if (!general->Discord)
     {
-        // TODO: UIFixMain.Loot flies CurrencyDiscord diamonds from objDiamond, after 0.4 s.
+        const CurrencyData gift(CurrencyType::Diamond, DataManager::Live->GameConfig.CurrencyDiscord);
+        MainGameScene::S()->Fix->Loot(gift, objDiamond);
         objDiamond->SetActive(false);
     }
     general->ClampDiscord();

@@ -272,12 +272,15 @@ std::unique_ptr<Artwork> ArtLibrary::BuildStack(std::string_view atlas, const Xm
     std::vector<StackArt::Layer> layers;
     for (const XmlElement& layer : source.children)
     {
-        layer.AllowOnly({"sprite", "glyph", "pos", "scale", "rotation", "color"});
+        layer.AllowOnly({"sprite", "glyph", "pos", "joint", "scale", "rotation", "color"});
         const XmlAttribute* glyph = layer.Find("glyph");
-        layers.push_back(
-            {glyph ? unnamed.emplace_back(std::make_unique<GlyphArt>(glyph->value)).get() : Referenced(atlas, layer),
-             Transform::From(layer.Get<Vec2>("pos"), layer.Get("rotation", 0.0f), layer.Get("scale", Vec2{1, 1})),
-             layer.Get<Color>("color")});
+        const Artwork* art =
+            glyph ? unnamed.emplace_back(std::make_unique<GlyphArt>(glyph->value)).get() : Referenced(atlas, layer);
+        const bool hung = layer.Find("joint") != nullptr;
+        const Transform place = Transform::From(layer.Get<Vec2>(hung ? "joint" : "pos"), layer.Get("rotation", 0.0f),
+                                                layer.Get("scale", Vec2{1, 1}));
+        const Vec2 centre{(0.5f - art->pivot.x) * art->size.x, (0.5f - art->pivot.y) * art->size.y};
+        layers.push_back({art, hung ? place * Transform::From(centre, 0, {1, 1}) : place, layer.Get<Color>("color")});
     }
     if (layers.empty())
         source.Fail("a stack needs a layer");

@@ -115,10 +115,17 @@ void Unroll(const XmlElement& loop, const XmlElement& source, Parameters paramet
         list.find(';') == list.npos ? std::vector<std::string_view>() : Split(list, ';');
     const std::vector<std::string_view> words = items.empty() ? Words(list) : items;
     const int count = source.Find("each") ? static_cast<int>(words.size()) : loop.Require<int>("count");
+    const auto as = loop.Get<std::string>("as", "i");
+    const std::vector<std::string_view> names = Split(as, ':');
     for (int i = 0; i < count; ++i)
     {
         parameters[loop.Get<std::string>("index", "index")] = std::to_string(i);
-        parameters[loop.Get<std::string>("as", "i")] = words.empty() ? std::to_string(i) : std::string(Trim(words[i]));
+        const std::string item = words.empty() ? std::to_string(i) : std::string(Trim(words[i]));
+        const std::vector<std::string_view> values = names.size() > 1 ? Split(item, ':') : std::vector<std::string_view>{item};
+        if (values.size() != names.size())
+            loop.Fail(fmt::format("\"{}\" does not match \"{}\"", item, as));
+        for (size_t n = 0; n < names.size(); ++n)
+            parameters[std::string(names[n])] = values[n];
         ExpandChildren(source, parameters, use, out);
     }
 }

@@ -46,6 +46,7 @@ void UserSave::Init(float capital)
 
 void UserSave::Clear()
 {
+    SettlePromises();
     Currency[CurrencyType::Coin] = Ungranted;
     ClearUniverse();
 }
@@ -84,6 +85,30 @@ void UserSave::DecreaseKey(KeyType type, double value)
 {
     Keys[type] = std::max(0.0, Keys[type] - value);
     PostEvent(EventID::ChangeKey, type);
+}
+
+std::shared_ptr<CurrencyData> UserSave::Promise(const CurrencyData& amount)
+{
+    return Promised.emplace_back(std::make_shared<CurrencyData>(amount.Type, std::min(amount.Value, Constant::Max)));
+}
+
+void UserSave::Deliver(const std::shared_ptr<CurrencyData>& promise, int shares)
+{
+    if (std::ranges::count(Promised, promise) == 0)
+        return;
+    const double share = promise->Value / shares;
+    promise->Value -= share;
+    if (shares == 1)
+        std::erase(Promised, promise);
+    IncreaseCurrency(promise->Type, share);
+    if (shares == 1)
+        Save();
+}
+
+void UserSave::SettlePromises()
+{
+    while (!Promised.empty())
+        Deliver(std::shared_ptr(Promised.front()), 1);
 }
 
 bool UserSave::IsNextLevel() const
@@ -138,17 +163,20 @@ bool UserSave::InitLevel()
 
 void UserSave::ClearPoint()
 {
+    SettlePromises();
     Point.clear();
     Currency[CurrencyType::Point] = 0;
 }
 
 void UserSave::ClearLotto()
 {
+    SettlePromises();
     Currency[CurrencyType::Ticket] = 0;
 }
 
 void UserSave::ClearUniverse()
 {
+    SettlePromises();
     Currency[CurrencyType::Universe] = Ungranted;
 }
 

@@ -33,6 +33,13 @@ struct UserSave final : DataSave<UserSave>
     void IncreaseKey(const KeyData& amount) { IncreaseKey(amount.Type, amount.Value); }
     void DecreaseKey(const KeyData& amount) { DecreaseKey(amount.Type, amount.Value); }
 
+    /// Money that is the player's already, but is shown arriving bit by bit. What is left of it is credited before a
+    /// scene switch, a pause or the clearing of a balance, so it cannot be lost; a restored record drops it.
+    std::shared_ptr<CurrencyData> Promise(const CurrencyData& amount);
+    /// Credits one of the `shares` that are left, and writes after the last. Nothing, once it was settled or dropped.
+    void Deliver(const std::shared_ptr<CurrencyData>& promise, int shares);
+    void SettlePromises();
+
     bool IsNextLevel() const;
     bool IsNextZone() const;
     /// False, and nothing changes, when what follows is missing or not open.
@@ -73,6 +80,8 @@ struct UserSave final : DataSave<UserSave>
     std::vector<int> Point;
     /// The last answer of `InitLevel`.
     bool FirtsMap = false;
+    /// What is left of each promise. It is not written.
+    std::vector<std::shared_ptr<CurrencyData>> Promised;
 
     JSON_MEMBERS(key, Currency, Keys, Zone, Level, OldZone, OldLevel, uId, devicedId, googleId, appleId, facebookId,
                  name, avatar, CloudVersion, rank, complete, Point, FirtsMap);

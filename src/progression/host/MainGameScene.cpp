@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/offline/UIOfflineReward.h"
 #include "progression/rewards/UIFixMain.h"
+#include "progression/rewards/UILoot.h"
 #include "progression/stations/UIUnlock.h"
 #include "progression/stations/UIUpgrade.h"
 
@@ -25,7 +27,11 @@ void MainGameScene::OnWake()
 
 void MainGameScene::OnStartGame()
 {
-    // TODO: queue in `starts`, when due: UIOfflineReward, UIDaily, UIEndLeaderBoard, UIWelcomeMap or
+    if (const std::optional<OfflineEarnings> earnings = OfflineEarnings::Due())
+        starts.emplace_back(this, [this, earnings] { Show<UIOfflineReward>(*earnings); });
+    else
+        DataManager::Save->SettleOfflineEarnings();
+    // TODO: queue in `starts`, when due: UIDaily, UIEndLeaderBoard, UIWelcomeMap or
     // UIWelcomeUniverse, UIUnlockChest, the click of UIButtonPackage.
     ShowStartPopup();
     tick.RegisterTick({this, &MainGameScene::CheckBack});
@@ -108,7 +114,8 @@ void MainGameScene::Bind(Binder& binder)
     BIND(Toast);
     BIND_OPTIONAL(Unlock);
     BIND_OPTIONAL(Upgrade);
-    // TODO: BIND_OPTIONAL(Fix), with UIFixMain.
+    BIND_OPTIONAL(Fix);
+    BIND_OPTIONAL(Loot);
 }
 
 REGISTER_COMPONENT(MainGameScene);

@@ -10,6 +10,11 @@ class UIToast;
 class UIUnlock;
 class UIUpgrade;
 
+namespace Vorn::Loot
+{
+class UILoot;
+}
+
 /// The screen host of every level: it opens screens by class, answers the back key, and leads to the HUD.
 class MainGameScene : public GameScene<MainGameScene>
 {
@@ -20,7 +25,8 @@ public:
     Ref<UIUnlock> Unlock;
     Ref<UIUpgrade> Upgrade;
     Ref<UIFixMain> Fix;
-    // TODO: Main (UIMainGame), Loot (UILoot) and Navigation (UINavigation).
+    Ref<Vorn::Loot::UILoot> Loot;
+    // TODO: Main (UIMainGame) and Navigation (UINavigation).
 
     /// While the tutorial overlay blocks touches, the back key is ignored too.
     bool LockTutorial = false;

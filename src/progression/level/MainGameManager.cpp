@@ -19,6 +19,7 @@
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/level/StatManager.h"
+#include "progression/vip/VipManager.h"
 #include "progression/level/UpgradeManager.h"
 #include "restaurant/floor/PositionManager.h"
 #include "restaurant/staff/HumanManager.h"
@@ -160,7 +161,7 @@ void MainGameManager::Bind(Binder& binder)
     BIND(Human);
     BIND(Position);
     BIND(Upgrade);
-    // TODO: BIND(Vip), with VipManager.
+    BIND(Vip);
     BIND(OutSide);
     BIND(Stats);
 }

@@ -18,8 +18,8 @@ public:
     /// this call on: see `UserSave::Promise`. No `start` means the bar, no `end` the currency's counter.
     void Loot(const CurrencyData& data, Node* start = nullptr, Node* end = nullptr, Callback complete = {},
               float delay = Hang);
-    /// Only the flight, of tokens that picture the currency with the key `content`. Without an `end` there is none.
-    void Loot(double value, std::string_view content, Node* start, Node* end, Callback complete = {},
+    /// Only the flight, of tokens that show the currency with the key `picture`. Without an `end` there is none.
+    void Loot(double value, std::string_view picture, Node* start, Node* end, Callback complete = {},
               float delay = Hang);
 
     void Bind(Binder& binder) override;
@@ -27,7 +27,7 @@ public:
 private:
     Node* LandingOf(CurrencyType type) const;
     /// `landed` hears how many tokens are still in the air.
-    void Fly(int tokens, std::string_view content, Node* start, Node* end, float delay, Delegate<void(int)> landed);
+    void Fly(int tokens, std::string_view picture, Node* start, Node* end, float delay, Delegate<void(int)> landed);
 
     Ref<Node> content;
     std::vector<Ref<UIFixItem>> items;

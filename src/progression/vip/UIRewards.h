@@ -4,6 +4,8 @@
 #include "engine/scene/ObjectPool.h"
 #include "progression/vip/Vip.h"
 
+#include <optional>
+
 class Image;
 class Text;
 class UICurrency;

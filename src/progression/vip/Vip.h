@@ -53,4 +53,5 @@ protected:
 
 private:
     Routine Stay();
+    void PointAtMe();
 };

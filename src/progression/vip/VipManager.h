@@ -4,7 +4,6 @@
 #include "progression/vip/Vip.h"
 
 #include <map>
-#include <set>
 
 class Miner;
 
@@ -34,13 +33,12 @@ private:
     void OnStartGame();
     void OnOpenDish();
     void SpawnEventVisitor();
+    /// Whether the kind comes by itself, from the level's start on.
+    bool IsRegular(TypeVip type) const;
     Routine Arrive(TypeVip type);
 
-    /// In the order of `TypeVip`.
     std::vector<Ref<SpawnVipData>> spawns;
     /// The kinds that are on their way or here.
     std::map<TypeVip, RoutineHandle> dicHandle;
-    /// The kinds that the player has come far enough to meet.
-    std::set<TypeVip> dicVip;
     PooledRef<Miner> miner;
 };

@@ -10,6 +10,8 @@
 #include "engine/skeleton/Skeleton.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/rewards/UIFixMain.h"
+#include "progression/host/MainGameScene.h"
 #include "restaurant/stations/Price.h"
 
 void TipPrb::Set(double amount, Callback paid, Node* posStart)
@@ -81,9 +83,8 @@ void GoldPrb::Bind(Binder& binder)
 
 void TipEventPrb::Pay()
 {
-    // TODO: UIFixMain flies it from posTip to the icon of UIIconEvent, after 0.4 s.
-    DataManager::Save->User()->IncreaseCurrency(type, price);
-    DataManager::Save->User()->Save();
+    // TODO: UIIconEvent's TranIcon is the end of the flight.
+    MainGameScene::S()->Fix->Loot(CurrencyData(type, price), posTip);
 }
 
 void TipEventPrb::Bind(Binder& binder)

@@ -1,0 +1,74 @@
+#include "core/app/DataliveManager.h"
+#include "database/DatabaseManager.h"
+#include "progression/offline/UIOfflineReward.h"
+#include "progression/RewardTest.h"
+#include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryStat.h"
+
+namespace
+{
+class OfflineRewardTest : public RewardTest
+{
+protected:
+    static double EarnedIn(int minutes)
+    {
+        const LevelEntity* level = DataManager::Base->Zone.Level();
+        return level->BaseOffline + DictionaryMachine::S()->OfflinePrice() +
+               DictionaryMachine::S()->AllCurrencyUpgrade() * level->IncreOffline * minutes;
+    }
+};
+} // namespace
+
+TEST_F(OfflineRewardTest, PaysOnceHoweverItIsClosed)
+{
+    const std::vector<std::pair<std::string, int>> closings{
+        {"tap btnClaim", 1}, {"back", 1}, {"tap btnDouble", 2}, {"tap btnDouble\nwait 0.2\nback", 1}};
+    for (const auto& [script, factor] : closings)
+    {
+        SCOPED_TRACE(script);
+        game.StartAt("Zone0_2");
+        const double before = Coins();
+        ComeBackAfter(2);
+        ASSERT_GT(EarnedIn(120), 0);
+        Run("expect visible UIOfflineReward/window\n" + script);
+        game.Wait(adAndFlight);
+        EXPECT_NEAR(Coins(), before + EarnedIn(120) * factor, 1e-6);
+
+        ComeBackAfter(0);
+        Run("expect hidden UIOfflineReward/window");
+        EXPECT_NEAR(Coins(), before + EarnedIn(120) * factor, 1e-6);
+    }
+}
+
+TEST_F(OfflineRewardTest, QuittingAtThePopupKeepsTheOfferAndQuittingAfterItKeepsThePay)
+{
+    const double before = Coins();
+    ComeBackAfter(2);
+    ComeBackAfter(0);
+    game.Tap("btnClaim");
+    ComeBackAfter(0);
+    Run("expect hidden UIOfflineReward/window");
+    EXPECT_NEAR(Coins(), before + EarnedIn(120), 1e-6);
+}
+
+TEST_F(OfflineRewardTest, TimePlayedIsNotTimeAway)
+{
+    game.SkipTime(TimeSpan::FromHours(1));
+    ComeBackAfter(0);
+    Run("expect hidden UIOfflineReward/window");
+}
+
+TEST_F(OfflineRewardTest, CountsWholeMinutesBetweenTheWaitAndTheCap)
+{
+    Run("set User.Currency.Coin 1e6\ntap UnlockMachine\nwait 0.5\ntap Unlock/Button");
+    ASSERT_GT(EarnedIn(1), EarnedIn(0));
+    DataManager::Live->GameConfig.WaitingTime = 60;
+    DataManager::Live->GameConfig.SumTimeOfflineRw = 120;
+    DictionaryStat::S()->AddStat(Stat::OfflineTime, 0.5f);
+    for (const auto& [away, paid] : {std::pair{59.9, 0}, {60, 60}, {90.9, 90}, {300, 180}})
+    {
+        DataManager::Save->Time()->LastTimeOut = Clock::Trusted().AddMinutes(-away);
+        const std::optional<OfflineEarnings> due = OfflineEarnings::Due();
+        EXPECT_EQ(due ? due->Amount : 0, paid ? EarnedIn(paid) : 0) << away;
+    }
+}
