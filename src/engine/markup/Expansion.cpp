@@ -121,7 +121,8 @@ void Unroll(const XmlElement& loop, const XmlElement& source, Parameters paramet
     {
         parameters[loop.Get<std::string>("index", "index")] = std::to_string(i);
         const std::string item = words.empty() ? std::to_string(i) : std::string(Trim(words[i]));
-        const std::vector<std::string_view> values = names.size() > 1 ? Split(item, ':') : std::vector<std::string_view>{item};
+        const std::vector<std::string_view> values =
+            names.size() > 1 ? Split(item, ':') : std::vector<std::string_view>{item};
         if (values.size() != names.size())
             loop.Fail(fmt::format("\"{}\" does not match \"{}\"", item, as));
         for (size_t n = 0; n < names.size(); ++n)

@@ -1,9 +1,9 @@
 #include "progression/vip/Vip.h"
 
+#include "core/app/DataManager.h"
 #include "core/events/Channels.h"
 #include "core/resources/PoolManager.h"
 #include "core/tutorial/Tutorial.h"
-#include "core/app/DataManager.h"
 #include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/services/AnalyticsManager.h"

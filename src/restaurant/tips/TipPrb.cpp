@@ -11,7 +11,6 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UIFixMain.h"
-#include "progression/host/MainGameScene.h"
 #include "restaurant/stations/Price.h"
 
 void TipPrb::Set(double amount, Callback paid, Node* posStart)

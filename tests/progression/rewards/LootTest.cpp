@@ -4,9 +4,9 @@
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "progression/level/MainGameManager.h"
-#include "progression/RewardTest.h"
 #include "progression/rewards/UIFixMain.h"
 #include "progression/rewards/UILoot.h"
+#include "progression/RewardTest.h"
 
 namespace
 {
@@ -32,8 +32,10 @@ TEST_F(LootTest, TokensCreditTheWholeAmountAndThenComplete)
         double amount;
         size_t tokens;
     };
-    for (const auto& [type, amount, tokens] : {Case{CurrencyType::Coin, 1e6, 10}, {CurrencyType::Diamond, 2.5, 3},
-                                               {CurrencyType::Ticket, 7, 7}, {CurrencyType::Coin, 0, 0}})
+    for (const auto& [type, amount, tokens] : {Case{CurrencyType::Coin, 1e6, 10},
+                                               {CurrencyType::Diamond, 2.5, 3},
+                                               {CurrencyType::Ticket, 7, 7},
+                                               {CurrencyType::Coin, 0, 0}})
     {
         SCOPED_TRACE(amount);
         const double before = Balance(type);
@@ -97,7 +99,8 @@ TEST_F(LootTest, AListIsMergedGrantedAndAnnouncedByKind)
 {
     std::vector<LootType> heard;
     Channels::S()->evtLootReward.AddListener({MainGameScene::S().Get(), [&](LootType kind) { heard.push_back(kind); }});
-    MainGameScene::S()->Loot->Loot({KeyData(KeyType::Golden, 1), EquipmentData(EquipmentData::RandomId, 3, Rarity::Rare),
+    MainGameScene::S()->Loot->Loot({KeyData(KeyType::Golden, 1),
+                                    EquipmentData(EquipmentData::RandomId, 3, Rarity::Rare),
                                     KeyData(KeyType::Golden, 2), EquipmentData(12, 2)},
                                    false, false);
 

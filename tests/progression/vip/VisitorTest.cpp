@@ -62,7 +62,8 @@ TEST_F(VisitorTest, TheMinerOffersMoreAndStaysLongerForEachStation)
     OpenDish();
     Run("expect text Miner/txtPrice 5\nwait 7");
     OpenDish();
-    Run("wait 7\nexpect text Miner/txtPrice 10\nexpect text UIButtonVip#0/txtPrice 10\ntap Miner\nwait 0.5\ntap objTake");
+    Run("wait 7\nexpect text Miner/txtPrice 10\nexpect text UIButtonVip#0/txtPrice 10\ntap Miner\nwait 0.5\ntap "
+        "objTake");
     game.Wait(adAndFlight);
     EXPECT_EQ(Diamonds(), before + 10);
     EXPECT_FALSE(IsHere("Miner"));
@@ -103,5 +104,6 @@ TEST_F(VisitorTest, InVariantBThePatronOpensHerPopupAndWaitsForIt)
 {
     DataManager::Save->RemoteConfig()->Configs[RemoteConfigKey::Zephyrix] = "b";
     game.StartAt("Zone0_2");
-    Run("wait 3\nback\nexpect visible Zephyrix\ntap Zephyrix\nwait 15\nexpect visible Zephyrix\nback\nexpect hidden Zephyrix");
+    Run("wait 3\nback\nexpect visible Zephyrix\ntap Zephyrix\nwait 15\nexpect visible Zephyrix\nback\nexpect hidden "
+        "Zephyrix");
 }
