@@ -7,6 +7,9 @@
 #include "database/DatabaseManager.h"
 #include "engine/draw/Image.h"
 #include "engine/markup/Binder.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "specials/cards/UIIntroduceSpecial.h"
 
 using Vorn::Loot::ILootData;
 
@@ -109,7 +112,8 @@ void UIItemSpecial::ShowCharacter(int id)
 
 void UIItemSpecial::OnClick()
 {
-    // TODO: UIIntroduceSpecial shows item.Id at its saved star: no invite action, show-only.
+    const int star = DataManager::Save->Special()->Dictionary.At(item.Id)->Star;
+    MainGameScene::S()->Show<UIIntroduceSpecial>(IntroduceSpecial{.id = item.Id, .star = star, .isShowOnly = true});
 }
 
 void UIItemSpecial::Bind(Binder& binder)

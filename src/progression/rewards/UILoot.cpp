@@ -7,6 +7,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UIFixMain.h"
+#include "specials/cards/UIOpenSpecial.h"
 
 namespace
 {
@@ -44,8 +45,9 @@ void GrantSpecial(const SpecialRwData& cards, bool showReveal)
     DataManager::Save->Special()->ReciveReward(cards);
     if (showReveal)
     {
-        // TODO: UIOpenSpecialNew (Count 1 and Star 0) or else UIOpenSpecialOld opens with an OpenSpecial of the id,
-        // its Star and Count as they are now, and Max when Star has reached the size of its rarity's CardSpecial.
+        const HumanSave& card = *DataManager::Save->Special()->Dictionary.At(cards.Id);
+        const bool atTop = card.Star >= std::ssize(Specials::StarCosts(cards.Id));
+        OpenSpecial{.Max = atTop, .Id = cards.Id, .Count = card.Count, .Star = card.Star}.Reveal();
     }
 }
 

@@ -192,5 +192,6 @@ void UIOpenSpecialOld::Settle()
 {
     filling.Kill();
     if (owed > 0)
-        owed = 0; // TODO: UILoot pays them.
+        MainGameScene::S()->Loot->Loot(
+            CurrencyData{CurrencyType::Diamond, static_cast<double>(std::exchange(owed, 0))});
 }
