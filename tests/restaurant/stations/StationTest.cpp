@@ -146,7 +146,7 @@ TEST_F(StationTest, EachKindOfApplianceWorksInItsOwnWay)
 TEST_F(StationTest, APerfectDishGainsOnceAndGlowsEveryTimeItsPlateIsReused)
 {
     Start();
-    Dish* dish = Prefab<Dish>(NodeTemplate::Load("Dish/Carried")).Instantiate();
+    Dish* dish = Prefab<Dish>(NodeTemplate::Load("Dish/OnCounter")).Instantiate();
     for (int use = 0; use < 2; ++use)
     {
         dish->Set(DishData{.Base = 10, .Price = 12}.Clone());
