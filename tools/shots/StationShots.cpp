@@ -12,13 +12,13 @@ SHOTS(Stations)
     game.Tap("UIUnlock/imgButton");
     game.Snap("StationUnlocked", 0.35);
 
-    game.SetState("User.Currency.Coin", 1e9);
+    game.SetState("User.Currency.Coin", 9e307);
     game.Tap("Machines/icon");
     game.Snap("UIUpgrade");
     game.Hold(game.PointOf("UIUpgrade/imgButton"), 1.3);
     game.Snap("UIUpgradeMilestone", 0.3);
     game.Hold(game.PointOf("UIUpgrade/imgButton"), 4);
-    game.Snap("UIUpgradeMax", 2);
+    game.Snap("UIUpgradeMax", 0.3);
 }
 
 SHOTS(Appliances)

@@ -162,7 +162,7 @@ Routine Machines::TemptMiner()
     // The miner answers the opening of a dish, so give his button time to appear.
     co_await Seconds(0.1);
     MainGameScene* scene = MainGameScene::S();
-    if (const auto* visitors = scene->Fix ? scene->GetNode()->GetInChildren<UICollectionVip>() : nullptr)
+    if (const auto* visitors = scene->GetNode()->GetInChildren<UICollectionVip>())
         scene->Fix->Loot(DataManager::Live->GameConfig.CurrencyMiner, "Diamond", GetNode(), visitors->PosMiner());
 }
 
@@ -172,6 +172,7 @@ void Machines::OnOpenDish()
         return;
     const int* source = Constant::Dependent.Find(DishId());
     unlock->SetActive(!source || IsBought(*source));
+    active->UpdateUI();
 }
 
 void Machines::OpenSpot(bool force)
