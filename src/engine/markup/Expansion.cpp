@@ -111,9 +111,8 @@ void Unroll(const XmlElement& loop, const XmlElement& source, Parameters paramet
 {
     loop.AllowOnly({"count", "each", "as", "index", "slot"});
     const auto list = loop.Get<std::string>("each");
-    const std::vector<std::string_view> items =
-        list.find(';') == list.npos ? std::vector<std::string_view>() : Split(list, ';');
-    const std::vector<std::string_view> words = items.empty() ? Words(list) : items;
+    std::vector<std::string_view> words = Split(list, list.find(';') == list.npos ? ' ' : ';');
+    std::erase(words, "");
     const int count = source.Find("each") ? static_cast<int>(words.size()) : loop.Require<int>("count");
     const auto as = loop.Get<std::string>("as", "i");
     const std::vector<std::string_view> names = Split(as, ':');

@@ -22,7 +22,7 @@ protected:
 TEST_F(OfflineRewardTest, PaysOnceHoweverItIsClosed)
 {
     const std::vector<std::pair<std::string, int>> closings{
-        {"tap btnClaim", 1}, {"back", 1}, {"tap btnDouble", 2}, {"tap btnDouble\nwait 0.2\nback", 1}};
+        {"tap btnClaim", 1}, {"back", 1}, {"tap btnDouble", 2}};
     for (const auto& [script, factor] : closings)
     {
         SCOPED_TRACE(script);
@@ -38,6 +38,16 @@ TEST_F(OfflineRewardTest, PaysOnceHoweverItIsClosed)
         Run("expect hidden UIOfflineReward/window");
         EXPECT_NEAR(Coins(), before + EarnedIn(120) * factor, 1e-6);
     }
+}
+
+TEST_F(OfflineRewardTest, AnAdThatEndsAfterTheCloseDoesNotPayAgain)
+{
+    const double before = Coins();
+    ComeBackAfter(2);
+    game.Tap("btnDouble");
+    MainGameScene::S()->Hide<UIOfflineReward>();
+    game.Wait(adAndFlight);
+    EXPECT_NEAR(Coins(), before + EarnedIn(120), 1e-6);
 }
 
 TEST_F(OfflineRewardTest, QuittingAtThePopupKeepsTheOfferAndQuittingAfterItKeepsThePay)
@@ -60,7 +70,7 @@ TEST_F(OfflineRewardTest, TimePlayedIsNotTimeAway)
 
 TEST_F(OfflineRewardTest, CountsWholeMinutesBetweenTheWaitAndTheCap)
 {
-    Run("set User.Currency.Coin 1e6\ntap UnlockMachine\nwait 0.5\ntap Unlock/Button");
+    Run("set User.Currency.Coin 1e6\ntap floor/unlock\nwait 0.5\ntap UIUnlock/imgButton\nwait 1");
     ASSERT_GT(EarnedIn(1), EarnedIn(0));
     DataManager::Live->GameConfig.WaitingTime = 60;
     DataManager::Live->GameConfig.SumTimeOfflineRw = 120;

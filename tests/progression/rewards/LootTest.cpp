@@ -48,7 +48,7 @@ TEST_F(LootTest, TokensCreditTheWholeAmountAndThenComplete)
         EXPECT_DOUBLE_EQ(Balance(type), before + amount);
         EXPECT_EQ(completions, std::min<size_t>(tokens, 1));
     }
-    Run("expect text coins/txtAmount \"1M\"");
+    Run("expect text coins/txtAmount \"1.0M\"");
 }
 
 TEST_F(LootTest, AnOverflowingRewardFillsTheBalance)

@@ -20,6 +20,7 @@ protected:
             row.Spawn = kind == TypeVip::Miner ? 0 : wait;
             row.Destroy = stay;
         }
+        game.StartEvent("Moon");
         game.StartAt("Zone0_2");
     }
 
