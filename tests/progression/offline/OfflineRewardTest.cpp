@@ -21,8 +21,7 @@ protected:
 
 TEST_F(OfflineRewardTest, PaysOnceHoweverItIsClosed)
 {
-    const std::vector<std::pair<std::string, int>> closings{
-        {"tap btnClaim", 1}, {"back", 1}, {"tap btnDouble", 2}};
+    const std::vector<std::pair<std::string, int>> closings{{"tap btnClaim", 1}, {"back", 1}, {"tap btnDouble", 2}};
     for (const auto& [script, factor] : closings)
     {
         SCOPED_TRACE(script);
