@@ -19,7 +19,7 @@ SHOTS(Rewards)
     game.Wait(2);
     loot->Show({CurrencyData(CurrencyType::Coin, Constant::Max), ChestData(ChestType::Wooden, 1),
                 ChestData(ChestType::Silver, 2), ChestData(ChestType::Golden, 3), KeyData(KeyType::Season, 10),
-                EquipmentData(3, 12), EquipmentData(22, 1), EquipmentData(EquipmentData::RandomId, 5, Rarity::Rare)});
+                EquipmentData(3, 12), SpecialRwData(2, 1), EquipmentData(EquipmentData::RandomId, 5, Rarity::Rare)});
     game.Snap("UILoot");
     game.Tap("Loot/btnContinue");
 
