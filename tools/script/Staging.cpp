@@ -10,10 +10,9 @@
 #include "restaurant/staff/HumanManager.h"
 #include "restaurant/stations/Machines.h"
 
-void Staging::BuyEverything(int stationLevel)
+void Staging::OpenStations(int stationLevel)
 {
-    const LevelEntity& level = *DataManager::Base->Zone.Level();
-    for (int dish : level.Machine.Keys())
+    for (int dish : DataManager::Base->Zone.Level()->Machine.Keys())
     {
         Machines* station = DictionaryMachine::S()->Get(dish);
         if (!station->IsOpen())
@@ -25,10 +24,14 @@ void Staging::BuyEverything(int stationLevel)
         }
     }
     DataManager::Save->Machine()->Save();
+}
 
+void Staging::BuyEverything(int stationLevel)
+{
+    OpenStations(stationLevel);
     UpgradesSave* upgrades = DataManager::Save->Upgrade();
     upgrades->Init();
-    for (int index = 0; index < std::ssize(level.Upgrade); ++index)
+    for (int index = 0; index < std::ssize(upgrades->Bought); ++index)
     {
         if (upgrades->Bought.at(index))
             continue;

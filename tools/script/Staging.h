@@ -3,7 +3,9 @@
 /// Puts the level in play into a later state at no cost, for pictures, benchmarks and tests.
 namespace Staging
 {
-/// Opens every station and takes it to that level-up at most, and carries out every upgrade.
+/// Opens every station, and gives it that many level-ups or all that it has.
+void OpenStations(int stationLevel);
+/// The same, and carries out every upgrade.
 void BuyEverything(int stationLevel);
 /// Fills every staff slot, by way of gift boxes.
 void HireFullStaff();
