@@ -260,7 +260,6 @@ TEST_P(Soak, ServesEveryGuestAndLosesNothingWhileThePlayerMeddles)
     EXPECT_GT(drags, 100);
     EXPECT_GT(merges, 5);
     EXPECT_GT(recycled, 15);
-    fmt::print("DBG served {} stay {} drags {} merges {} recycled {} seats {} ticks {} {} pooled {} {}\n", ledger.served, ledger.longestStay, drags, merges, recycled, after.seats, before.ticks, after.ticks, before.pooled, after.pooled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Soak,
