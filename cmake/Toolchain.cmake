@@ -13,6 +13,8 @@ endif()
 
 option(BISTRO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(BISTRO_SANITIZE)
+    # The instrumentation makes GCC see uninitialised values in calls through member pointers.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
