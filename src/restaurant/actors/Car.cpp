@@ -16,8 +16,6 @@ namespace
 {
 constexpr const char* spawnZone = "TriggerSpawnCar";
 constexpr int exitPoint = 1;
-constexpr int sideSkins = 5;
-constexpr int verticalSkins = 4;
 } // namespace
 
 void Car::Run()

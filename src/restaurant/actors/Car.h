@@ -8,6 +8,9 @@ class PositionDinnerOrder;
 class Car : public Guest
 {
 public:
+    static constexpr int sideSkins = 5;
+    static constexpr int verticalSkins = 4;
+
     Car() : Guest(HumanType::Car) {}
 
     /// Claims the lane's entry slot and drives to it.

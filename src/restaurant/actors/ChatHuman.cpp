@@ -13,18 +13,17 @@
 #include "restaurant/staff/HumanManager.h"
 #include "restaurant/widgets/UIChat.h"
 
-namespace
+std::string ChatHuman::Term(ChatType type, int line)
 {
-/// The line that everybody says while a skill has the floor.
-constexpr int skillLine = 100;
-} // namespace
+    return fmt::format("Chat/{}_{}", type, line);
+}
 
 void ChatHuman::Show(ChatType type)
 {
     if (ChatStop || !CheckShowChat() || !MainGameManager::S()->Human->CheckCountChat())
         return;
     const int drawn = Helper::RandomIndexRate(DataManager::Base->Chat.Dictionary.At(type).Ratio);
-    SetChat(Translate(fmt::format("Chat/{}_{}", type, Skill ? skillLine : drawn)));
+    SetChat(Translate(Term(type, Skill ? skillLine : drawn)));
 }
 
 bool ChatHuman::CheckShowChat()

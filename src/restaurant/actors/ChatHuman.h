@@ -11,6 +11,10 @@ class UIChat;
 class ChatHuman : public Component
 {
 public:
+    /// The line that everybody says while `Skill` is set.
+    static constexpr int skillLine = 100;
+    static std::string Term(ChatType type, int line);
+
     /// Set by a skill that puts its own words in everybody's mouth.
     bool Skill = false;
     /// Suppresses ordinary lines.

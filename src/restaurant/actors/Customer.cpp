@@ -11,12 +11,6 @@
 #include "restaurant/staff/HumanManager.h"
 #include "restaurant/tips/PositionTip.h"
 
-namespace
-{
-constexpr int figureCount = 4;
-constexpr int skinCount = 6;
-} // namespace
-
 void Customer::Run()
 {
     anim->Set(fmt::format("Customer/{}", Random::Range(0, figureCount)));

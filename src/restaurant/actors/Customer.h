@@ -7,6 +7,9 @@
 class Customer : public Guest
 {
 public:
+    static constexpr int figureCount = 4;
+    static constexpr int skinCount = 6;
+
     Customer() : Guest(HumanType::Customer) {}
 
     /// Takes that seat.
