@@ -1,5 +1,6 @@
 #include "playerdata/records/CollectionSave.h"
 
+#include "core/math/Helper.h"
 #include "core/events/EventBus.h"
 #include "database/DatabaseManager.h"
 #include "playerdata/cloud/CloudSaveManager.h"
@@ -20,6 +21,13 @@ void SaveAndBackUp(const CollectionSave& collection, Rarity changed)
         AppManager::Cloud->PostUserData();
 }
 } // namespace
+
+bool EquipmentSave::CanLevelUp() const
+{
+    const RarityEntity& costs = DataManager::Base->Rarity.Dictionary.At(RarityOf(Id));
+    return IsOwned() && Level < std::ssize(costs.PriceEquipment) - 1 && Count >= costs.CardEquipment.at(Level) &&
+           Helper::Compare(DataManager::Save->User()->Currency.Get(CurrencyType::Diamond), costs.PriceEquipment[Level]);
+}
 
 void EquipmentSave::IncreaseCount(int value)
 {

@@ -7,6 +7,8 @@
 struct EquipmentSave
 {
     bool IsOwned() const { return Level != -1; }
+    /// It is owned and below its top level, and the player has the cards and the diamonds.
+    bool CanLevelUp() const;
     /// The first card makes it owned and applies its bonus.
     void IncreaseCount(int value);
     /// Spends that many cards, swaps the bonus and writes the collection. A rare piece is uploaded, too.

@@ -1,5 +1,13 @@
 #include "progression/host/MainGameScene.h"
 
+#include "core/app/GameManager.h"
+#include "core/events/Channels.h"
+#include "progression/hud/UIButtonPackage.h"
+#include "progression/hud/UIMainGame.h"
+#include "progression/renovation/UIWelcomeMap.h"
+#include "restaurant/actors/Human.h"
+#include "restaurant/staff/UICondition.h"
+#include "restaurant/staff/UIUnlockHuman.h"
 #include "core/config/Constant.h"
 #include "core/events/EventBus.h"
 #include "core/widgets/UIConfirm.h"
@@ -22,7 +30,8 @@ void MainGameScene::OnWake()
     DataManager::Save->RemoteConfig()->CheckEvent();
     RegisterListener(EventID::StartGameSuccess, {this, &MainGameScene::OnStartGame});
     RegisterListener(EventID::StartTutorial, {this, &MainGameScene::OnStartTutorial});
-    // TODO: evtMergeHumanSuccess opens UIUnlockHuman for a new best level, evtMergeHumanSuccessMax UICondition.
+    Channels::S()->evtMergeHumanSuccess.AddListener({this, &MainGameScene::OnMergeHumanSuccess});
+    Channels::S()->evtMergeHumanSuccessMax.AddListener({this, &MainGameScene::OnMergeHumanSuccessMax});
 }
 
 void MainGameScene::OnStartGame()
@@ -31,10 +40,48 @@ void MainGameScene::OnStartGame()
         starts.emplace_back(this, [this, earnings] { Show<UIOfflineReward>(*earnings); });
     else
         DataManager::Save->SettleOfflineEarnings();
-    // TODO: queue in `starts`, when due: UIDaily, UIEndLeaderBoard, UIWelcomeMap or
-    // UIWelcomeUniverse, UIUnlockChest, the click of UIButtonPackage.
+    QueueEventPopups();
+    QueueWelcome();
+    // TODO: queue UIUnlockChest, with OpenChestType::Reward and the chest, when Chest()->GetReward() gives one.
+    if (Main && std::exchange(GameManager::S()->IsShowPackage, false))
+        starts.emplace_back(Main->Package.Get(), &UIButtonPackage::OnClick);
     ShowStartPopup();
     tick.RegisterTick({this, &MainGameScene::CheckBack});
+}
+
+void MainGameScene::QueueEventPopups()
+{
+    RemoteConfigSave* remote = DataManager::Save->RemoteConfig();
+    if (!remote->EnableEvent())
+        return;
+    // TODO: queue UIDaily while the Lotto runs and DailySave()->Rewarded is false.
+
+    FarmSave* race = DataManager::Save->Farm();
+    const float complete = DataManager::Save->User()->complete;
+    if (remote->Universe == Universe::None ? complete > 0 : complete != 0 && !race->TimeLeaderBoard().IsPositive())
+    {
+        race->EndLeaderboard();
+        // TODO: queue UIEndLeaderBoard.
+    }
+}
+
+void MainGameScene::QueueWelcome()
+{
+    // TODO: on a side map, queue UIWelcomeUniverse while Universe()->IsWellcome.
+    const UserSave* user = DataManager::Save->User();
+    if (!DatasaveManager::IsOnSideMap() && user->FirtsMap && user->Level == 0)
+        starts.emplace_back(this, [this] { Show<UIWelcomeMap>(); });
+}
+
+void MainGameScene::OnMergeHumanSuccess(Human* worker)
+{
+    if (DataManager::Save->Human()->CheckMerge(worker->Data()->Type, worker->Save()->Level))
+        Show<UIUnlockHuman>(worker);
+}
+
+void MainGameScene::OnMergeHumanSuccessMax(const ConditionMergeHumanData& condition)
+{
+    Show<UICondition>(condition);
 }
 
 void MainGameScene::ShowStartPopup()
@@ -112,6 +159,7 @@ void MainGameScene::Bind(Binder& binder)
     GameScene::Bind(binder);
     BIND(Fixed);
     BIND(Toast);
+    BIND_OPTIONAL(Main);
     BIND_OPTIONAL(Unlock);
     BIND_OPTIONAL(Upgrade);
     BIND_OPTIONAL(Fix);

@@ -5,10 +5,13 @@
 
 #include <deque>
 
+class Human;
 class UIFixMain;
+class UIMainGame;
 class UIToast;
 class UIUnlock;
 class UIUpgrade;
+struct ConditionMergeHumanData;
 
 namespace Vorn::Loot
 {
@@ -21,12 +24,13 @@ class MainGameScene : public GameScene<MainGameScene>
 public:
     /// The top bar.
     Ref<Node> Fixed;
+    Ref<UIMainGame> Main;
     Ref<UIToast> Toast;
     Ref<UIUnlock> Unlock;
     Ref<UIUpgrade> Upgrade;
     Ref<UIFixMain> Fix;
     Ref<Vorn::Loot::UILoot> Loot;
-    // TODO: Main (UIMainGame) and Navigation (UINavigation).
+    // TODO: Navigation (UINavigation).
 
     /// While the tutorial overlay blocks touches, the back key is ignored too.
     bool LockTutorial = false;
@@ -51,6 +55,10 @@ protected:
 
 private:
     void OnStartGame();
+    void QueueEventPopups();
+    void QueueWelcome();
+    void OnMergeHumanSuccess(Human* worker);
+    void OnMergeHumanSuccessMax(const ConditionMergeHumanData& condition);
     void OnStartTutorial(int tut);
     void CheckBack();
 

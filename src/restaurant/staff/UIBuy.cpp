@@ -77,7 +77,7 @@ void UIBuy::SetStock(int value)
 
 void UIBuy::OnBuy()
 {
-    // TODO: UIMainGame closes the station popups: MainGameScene::S()->Main->Hide().
+    PostEvent(EventID::HideLeanUI);
     if (current == 0)
         return UIToast::ShowTerm("Please wait a little longer");
     Tutorial::RegisterNext(Tut::StaffButton, 1, {this, &UIBuy::Run});

@@ -1,5 +1,6 @@
 #include "restaurant/staff/UICondition.h"
 
+#include "progression/renovation/UIRenovate.h"
 #include "core/camera/ConfigCamera.h"
 #include "core/resources/ResourceManager.h"
 #include "database/ZoneTable.h"
@@ -47,7 +48,7 @@ void UICondition::UpgradeBtn()
     // From a side map, renovating would move the restaurant on behind the player's back.
     else if (condition.IdMachine == ConditionMergeHumanData::AllOpen && !DatasaveManager::IsOnSideMap())
     {
-        // TODO: UIRenovate is shown.
+        MainGameScene::S()->Show<UIRenovate>();
     }
 }
 

@@ -1,0 +1,38 @@
+#include "shots/Shots.h"
+
+#include "database/DatabaseManager.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "progression/renovation/UIWelcomeMap.h"
+
+SHOTS(Hud)
+{
+    game.StartAt("Zone0_2");
+    DataManager::Save->Rookie()->Open();
+    DataManager::Save->Machine()->Get(DataManager::Base->Zone.Level()->Machine.Keys().front())->Open();
+    game.Relaunch();
+    game.EnterGame();
+    DataManager::Save->User()->SetCurrency(CurrencyType::Coin, 1200);
+    game.Snap("Hud", 11);
+
+    game.Tap("btnUpgrades");
+    game.Wait(0.5);
+    game.Tap("UIUpgrades/imgBuy");
+    game.Snap("UIUpgrades", 2);
+    game.Back();
+
+    game.Tap("btnRenovate");
+    game.Snap("UIRenovate");
+    game.Tap("btnMap");
+    game.Snap("UIMap");
+    game.Back();
+    game.Back();
+
+    MainGameScene::S()->Show<UIWelcomeMap>();
+    game.Snap("UIWelcomeMap");
+    game.Back();
+
+    DataManager::Save->User()->Level = 6;
+    game.Tap("btnRenovate");
+    game.Snap("UIRenovate-zone");
+}
