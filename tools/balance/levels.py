@@ -34,30 +34,30 @@ class Design:
 BOARDWALK = [
     Design(0, 0, minutes=3.5, top=20, stations="Pizza:2", crew="Staff:1", seats=1,
            upgrades="Seat+1 Staff+1 Pizza-30% Pizza*2",
-           cost_growth=1.2, price_growth=1.08, tip=0, chests=0),
+           cost_growth=1.2, price_growth=1.08, tip=0, chests=0, camera=8.4),
     Design(0, 1, minutes=6, top=25, stations="Pizza:2 HotDog:2", crew="Staff:2", seats=2,
            upgrades="Seat+1 Staff+1 Pizza*2 Seat+1 HotDog-25% Staff+1 HotDog*2",
            cost_growth=1.18, tip=0.15, street="Customer Moto"),
     Design(0, 2, minutes=9, top=25, stations="Soda:2 Fries:2 Burger:2", crew="Waiter:1 Chef:1", seats=2,
            upgrades="Seat+1 Chef+1 Soda*2 Seat+1 Waiter+1 Fries*2 Chef+1 Seat+2 Burger-25% Burger*2",
-           cost_growth=1.18, street="Customer Moto Taxi"),
+           cost_growth=1.18, street="Customer Moto Taxi", camera=11),
     Design(0, 3, minutes=12, top=50, stations="IceCream:3 Donut:2 Pretzel:2", crew="Staff:2", seats=2,
            upgrades="Seat+2 Staff+1 IceCream*2 Staff+1 Donut-25% Seat+2 Donut*2 Staff+1 Staff^1 Pretzel*2 All*2",
-           street="Customer NewCustomer Boat"),
+           street="Customer NewCustomer Boat", camera=11),
     Design(0, 4, minutes=15, top=50, stations="Soda:3 Fries:2 HotDog:2 Burger:2", crew="Waiter:1 Chef:1", seats=2,
            upgrades="Seat+2 Chef+1 Soda*2 Car+1 Waiter+1 Fries*2 Chef+1 Seat+2 HotDog*2 Car+1 Chef+1 Burger-30%"
                     " Burger*3 All*2",
-           chests=2, street="Customer Taxi Bus"),
+           chests=2, street="Customer Taxi Bus", camera=12.5),
     Design(0, 5, minutes=18, top=50, stations="IceCream:3 Sandwich:2 Taco:2 Pizza:2 Shrimp:2",
            crew="Waiter:1 Chef:2", seats=3,
            upgrades="Seat+1 Waiter+1 IceCream*2 Car+1 Chef+1 Sandwich*2 Seat+2 Taco*2 Chef+1 Car+1 Waiter+1 Pizza*2"
                     " Table#0 Chef^1 Shrimp-30% Shrimp*3 All*2",
-           chests=2, street="Customer NewCustomer Moto Boat"),
+           chests=2, street="Customer NewCustomer Moto Boat", camera=13.3),
     Design(0, 6, minutes=22, top=75, stations="Soda:3 Pretzel:2 Donut:2 Taco:2 Burger:2 Shrimp:2",
            crew="Waiter:2 Chef:2", seats=4,
            upgrades="Car+1 Soda*3 Chef+1 Seat+2 Pretzel*3 Waiter+1 Donut*2 Car+1 Chef+1 Seat+2 Taco*2 Waiter^1"
                     " Burger-30% Chef+1 Burger*2 OutDoor#0 Chef^2 Shrimp-30% Shrimp*3 All*3",
-           cost_growth=1.13, chests=3, street="Customer NewCustomer Taxi Police Bus"),
+           cost_growth=1.13, chests=3, street="Customer NewCustomer Taxi Police Bus", camera=13.3),
 ]
 
 SIDE_MAPS = [

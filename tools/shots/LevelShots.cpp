@@ -1,0 +1,17 @@
+#include "engine/scene/Scene.h"
+#include "script/Levels.h"
+#include "shots/Shots.h"
+
+SHOTS(Levels)
+{
+    game.StartAt("Zone0_0");
+    game.Snap("Zone0_0-new", 4);
+    for (const LevelScene& level : LevelScenes())
+    {
+        if (!Scene::Exists(level.name))
+            continue;
+        game.StartAt(level.name);
+        CompleteLevel(game);
+        game.Snap(level.name, 25);
+    }
+}
