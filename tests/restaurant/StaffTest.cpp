@@ -1,0 +1,219 @@
+#include "core/app/DataliveManager.h"
+#include "core/events/Channels.h"
+#include "core/tutorial/Tutorial.h"
+#include "database/DatabaseManager.h"
+#include "engine/input/Input.h"
+#include "engine/time/GameTime.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "progression/level/MainGameManager.h"
+#include "restaurant/actors/Worker.h"
+#include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryStat.h"
+#include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/staff/HumanManager.h"
+#include "restaurant/stations/Machines.h"
+#include "support/GameTest.h"
+
+namespace
+{
+HumansSave& Roster()
+{
+    return *DataManager::Save->Human();
+}
+
+HumanManager& Manager()
+{
+    return *MainGameManager::S()->Human;
+}
+
+Worker* Employee(int index)
+{
+    return DictionaryWorker::S()->Get(index);
+}
+
+/// The second stall: two staff members of the first level, and two stations that allow one and two merges.
+class StaffTest : public GameTest
+{
+protected:
+    StaffTest() { game.StartAt("Zone0_1"); }
+
+    void OpenStation(int index) { DictionaryMachine::S()->Get(Dish(index))->Unlock(false); }
+    static int Dish(int index) { return DataManager::Base->Zone.Level()->Machine.Keys().at(index); }
+
+    void Carry(Worker* worker, Vec2 to)
+    {
+        Input::S()->QueueDown(game.Reach(worker->GetNode()).value());
+        game.Frames(2);
+        Input::S()->QueueMove(to);
+        game.Wait(0.5);
+    }
+
+    void LetGo()
+    {
+        Input::S()->QueueUp(Input::S()->PointerPosition());
+        game.Frames(2);
+    }
+
+    /// Parts the two first, so that neither hides the other.
+    void DropFirstOnSecond()
+    {
+        Employee(0)->TelePort({-2, -3.3f});
+        Employee(1)->TelePort({2, -3.3f});
+        Carry(Employee(0), Screen::Centre(Employee(1)->GetNode()));
+        Input::S()->QueueMove(Screen::Centre(Employee(1)->GetNode()));
+        LetGo();
+    }
+
+    const Vec2 emptyPlace{540, 1400};
+};
+} // namespace
+
+TEST(MergeCap, RisesOnlyAlongStationsOpenedInTheirOrder)
+{
+    LevelEntity level;
+    for (auto [dish, merge] : {std::pair{7, 5}, {8, 2}, {9, 3}})
+        level.Machine[dish].Merge = merge;
+    MergeCap cap(level);
+
+    const struct
+    {
+        int opened, cap, next;
+    } steps[] = {{-1, 1, 8}, {9, 1, 8}, {8, 3, 7}, {8, 3, 7}, {7, 5, ConditionMergeHumanData::AllOpen}};
+    for (const auto& step : steps)
+    {
+        cap.Open(step.opened);
+        EXPECT_TRUE(cap.Allows(step.cap - 1)) << step.opened;
+        EXPECT_FALSE(cap.Allows(step.cap)) << step.opened;
+        EXPECT_EQ(cap.NextToOpen(), step.next);
+    }
+}
+
+TEST_F(StaffTest, StockRefillsToItsCapAndDropsOnlyWhenABoxIsBought)
+{
+    const GameConfig& config = DataManager::Live->GameConfig;
+    const auto stock = [&] { return Screen::TextOf(Screen::FindVisible("txtNumber")); };
+    Run("tap btnStaff\n expect visible \"=Please wait a little longer\"");
+
+    game.Wait(config.GenTime * (config.MaxBuy + 2));
+    game.Tap("btnStaff");
+    EXPECT_EQ(stock(), fmt::format("{0}/{0}", config.MaxBuy)) << "every slot is taken";
+    Run("expect hidden GiftBox");
+
+    Roster().IncreaseSlot(HumanType::Staff, 1);
+    DictionaryStat::S()->AddStat(Stat::RecruitTime, 1);
+    game.Tap("btnStaff");
+    EXPECT_EQ(stock(), fmt::format("{}/{}", config.MaxBuy - 1, config.MaxBuy));
+    Run("expect text UIConfig 3/3");
+    game.Wait(config.GenTime / 2 + 0.1);
+    EXPECT_EQ(stock(), fmt::format("{0}/{0}", config.MaxBuy));
+}
+
+TEST_F(StaffTest, OnlyKindsWithAFreeSlotAndAWeightAreHired)
+{
+    game.StartAt("Zone0_2");
+    Roster().IncreaseSlot(HumanType::Staff, 5);
+    Roster().IncreaseSlot(HumanType::Waiter, 2);
+    Roster().IncreaseSlot(HumanType::Chef, 3);
+    for (int i = 0; i < 10; ++i)
+        Manager().BuyHuman();
+    EXPECT_EQ(Roster().GiftBox.Get(HumanType::Waiter), 2);
+    EXPECT_EQ(Roster().GiftBox.Get(HumanType::Chef), 3);
+    EXPECT_EQ(Roster().GiftBox.Get(HumanType::Staff), 0);
+}
+
+TEST_F(StaffTest, ALuckyBoxOpensAboveTheRecruitLevel)
+{
+    Roster().IncreaseSlot(HumanType::Staff, 1);
+    Roster().SetLevel(HumanType::Staff, 2);
+    DictionaryStat::S()->AddStat(Stat::SpawnHighLevel, 1.01f);
+    Manager().BuyHuman();
+    Run("wait 1\n tap GiftBox");
+    EXPECT_EQ(Employee(2)->Save()->Level, 2 + DataManager::Live->GameConfig.SpawnHighLevel);
+    EXPECT_EQ(Roster().CountHuman(HumanType::Staff), 3);
+}
+
+TEST_F(StaffTest, ARefusedMergeLeadsToTheStationThatWouldAllowIt)
+{
+    DropFirstOnSecond();
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 2);
+    EXPECT_LT(Employee(0)->Position().x, -1);
+    Run("expect text UICondition/txtTitle \"Staff level 1\"\n tap btnGo\n await visible UIUnlock");
+}
+
+TEST_F(StaffTest, ANewBestLevelIsCelebratedOnce)
+{
+    OpenStation(0);
+    DropFirstOnSecond();
+    ASSERT_EQ(DictionaryWorker::S()->Count(), 1);
+    EXPECT_EQ(Employee(0)->Save()->Level, 1);
+    EXPECT_EQ(Screen::TextOf(Screen::FindVisible("objMove/txtValue")),
+              fmt::format("{:.0f}%", 100 + DataManager::Live->GameConfig.UpMoveSpeed * 100));
+    game.Tap("btnGreat");
+
+    // This one reuses the body of the worker who was merged away, and must be as touchable as any.
+    Manager().SpawnWorker(HumanType::Staff);
+    Employee(1)->SetLevel(0);
+    Employee(0)->SetLevel(0);
+    DropFirstOnSecond();
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 1);
+    Run("expect hidden btnGreat");
+}
+
+TEST_F(StaffTest, WorkersOfDifferentLevelsDoNotMerge)
+{
+    OpenStation(0);
+    Employee(1)->SetLevel(1);
+    DropFirstOnSecond();
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 2);
+    EXPECT_LT(Employee(0)->Position().x, -1);
+}
+
+TEST_F(StaffTest, TheCapOfOpenStationsSurvivesARelaunch)
+{
+    OpenStation(0);
+    game.Relaunch();
+    game.EnterGame();
+    EXPECT_EQ(Manager().CheckMaxLevel(0), MergeType::Normal);
+    OpenStation(1);
+    EXPECT_EQ(Manager().CheckMaxLevel(1), MergeType::Normal);
+    EXPECT_EQ(Manager().CheckMaxLevel(2), MergeType::None);
+}
+
+TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)
+{
+    Carry(Employee(0), emptyPlace);
+    EXPECT_FLOAT_EQ(GameTime::Scale(), 0.2f);
+    LetGo();
+    EXPECT_EQ(GameTime::Scale(), 1);
+    EXPECT_FALSE(MainGameScene::S()->LockTutorial);
+
+    Carry(Employee(0), emptyPlace);
+    MainGameManager::S()->Pause();
+    Tutorial::ShowLock(LockType::Transparent);
+    LetGo();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    EXPECT_TRUE(MainGameScene::S()->LockTutorial);
+    MainGameManager::S()->Play();
+    EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(StaffTest, TheMergeHintShowsOnceInAScene)
+{
+    game.Wait(DataManager::Live->GameConfig.TimeShowHandMerge + 1);
+    Run("expect visible Vorn.Tutorial.ObjHand");
+    Carry(Employee(0), emptyPlace);
+    LetGo();
+    Run("wait 30\n expect hidden Vorn.Tutorial.ObjHand\n expect Human.CountHandMerge 1");
+}
+
+TEST_F(StaffTest, OnceThePairIsGoneTheHandPointsAtTheButtonInstead)
+{
+    Employee(0)->ForceDestroy();
+    Run(R"(await visible UIHandBuy/Vorn.Tutorial.UIHand
+           expect Human.CountHandMerge 0
+           tap btnStaff
+           expect hidden Vorn.Tutorial.UIHand
+           wait 12
+           expect hidden Vorn.Tutorial.UIHand)");
+}
