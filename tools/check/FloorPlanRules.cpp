@@ -92,8 +92,8 @@ private:
         if (!Need(spawn != spawns.end() && !spawn->second->Parents.empty(), "{} has no spawn point", EnumName(who)))
             return;
         const Vec2 goal = to->Position();
-        Need(mesh.IsReachable(spawn->second->Parents.front()->Position(), goal), "a {} cannot reach the {} at {:.2f},{:.2f}",
-             EnumName(who), what, goal.x, goal.y);
+        Need(mesh.IsReachable(spawn->second->Parents.front()->Position(), goal),
+             "a {} cannot reach the {} at {:.2f},{:.2f}", EnumName(who), what, goal.x, goal.y);
     }
 
     bool IsOutOfView(const Node* point) const
@@ -225,7 +225,8 @@ private:
 
         Need(lane.rbegin()->first >= 0, "the lane's last slot is only a waiting place");
         const auto& ends = spawns[HumanType::Car]->Parents;
-        if (Need(ends.size() == 2 && IsOutOfView(ends[0]) && IsOutOfView(ends[1]), "cars need an entry and an exit, out of view"))
+        if (Need(ends.size() == 2 && IsOutOfView(ends[0]) && IsOutOfView(ends[1]),
+                 "cars need an entry and an exit, out of view"))
             Need(Crossings(ends[0]->Position(), lane.begin()->second->PosCustomer()->Point(), "TriggerSpawnCar") > 0,
                  "cars pass no TriggerSpawnCar on their way in");
     }
@@ -245,7 +246,8 @@ private:
             for (float walked = 0; walked < length; walked += step)
             {
                 const Vec2 point = from + (corner - from) * (walked / length);
-                const bool in = std::ranges::any_of(zones, [&](const TriggerZone* zone) { return zone->Contains(point); });
+                const bool in =
+                    std::ranges::any_of(zones, [&](const TriggerZone* zone) { return zone->Contains(point); });
                 count += in && !wasIn;
                 wasIn = in;
             }
@@ -273,7 +275,8 @@ private:
                 {
                     const Vec2 seat = table->PosCustomers.front()->Point();
                     Need(Crossings(start, seat, "TriggerInside") == 1 && Crossings(start, seat, "TriggerHello") > 0,
-                         "the way to the seat at {:.2f},{:.2f} must pass TriggerHello, and TriggerInside once", seat.x, seat.y);
+                         "the way to the seat at {:.2f},{:.2f} must pass TriggerHello, and TriggerInside once", seat.x,
+                         seat.y);
                 }
     }
 
@@ -283,7 +286,8 @@ private:
         for (const OutSideData* stream : AllIn<OutSideData>(root))
         {
             kinds.insert(stream->Types.begin(), stream->Types.end());
-            Need(stream->Delay > 0 && std::ranges::all_of(stream->Spawns, [&](const Node* at) { return IsOutOfView(at); }),
+            Need(stream->Delay > 0 &&
+                     std::ranges::all_of(stream->Spawns, [&](const Node* at) { return IsOutOfView(at); }),
                  "passers-by need a Delay, and must start out of view");
         }
         for (const OutSideType kind : design.OutSide)

@@ -1,14 +1,8 @@
 #include "script/Levels.h"
 
 #include "core/app/DataManager.h"
+#include "core/types/GameMode.h"
 #include "database/DatabaseManager.h"
-#include "engine/scene/Scene.h"
-#include "playerdata/DatasaveManager.h"
-#include "progression/level/MainGameManager.h"
-#include "progression/level/UpgradeManager.h"
-#include "restaurant/staff/GiftBox.h"
-#include "restaurant/stations/Machines.h"
-#include "script/Driver.h"
 
 std::vector<LevelScene> LevelScenes()
 {
@@ -21,33 +15,4 @@ std::vector<LevelScene> LevelScenes()
                                       : std::string(EnumName(static_cast<Universe>(number / ZoneTable::SideMapStep))),
                                   &level});
     return scenes;
-}
-
-void CompleteLevel(Driver& game)
-{
-    UpgradeManager* upgrades = MainGameManager::S()->Upgrade;
-    const Node* floor = upgrades->GetNode();
-    for (Machines* station : floor->GetAllInChildren<Machines>())
-    {
-        if (!station->IsOpen())
-            station->Unlock(false);
-        // Replayed, so that no milestone pays out or calls for the popup.
-        for (MachineSave* save = station->Save(); !station->IsMaxLevel(); save->LevelUp())
-            station->Upgrade(true);
-    }
-    DataManager::Save->Machines()->Save();
-
-    UpgradesSave* save = DataManager::Save->Upgrades();
-    for (int i = 0; i < std::ssize(save->Bought); ++i)
-        if (!save->Bought[i])
-        {
-            save->Buy(i);
-            upgrades->Upgrade(i, false);
-        }
-    save->Save();
-
-    game.Wait(1);
-    for (GiftBox* box : floor->GetAllInChildren<GiftBox>())
-        box->Open();
-    game.Wait(1);
 }

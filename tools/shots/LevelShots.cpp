@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "script/Levels.h"
+#include "script/Staging.h"
 #include "shots/Shots.h"
 
 SHOTS(Levels)
@@ -11,7 +12,8 @@ SHOTS(Levels)
         if (!Scene::Exists(level.name))
             continue;
         game.StartAt(level.name);
-        CompleteLevel(game);
+        Staging::BuyEverything(1000);
+        Staging::HireFullStaff();
         game.Snap(level.name, 25);
     }
 }

@@ -1,7 +1,7 @@
 #include "playerdata/records/CollectionSave.h"
 
-#include "core/math/Helper.h"
 #include "core/events/EventBus.h"
+#include "core/math/Helper.h"
 #include "database/DatabaseManager.h"
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/DatasaveManager.h"

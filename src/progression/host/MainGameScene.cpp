@@ -1,14 +1,8 @@
 #include "progression/host/MainGameScene.h"
 
 #include "core/app/GameManager.h"
-#include "core/events/Channels.h"
-#include "progression/hud/UIButtonPackage.h"
-#include "progression/hud/UIMainGame.h"
-#include "progression/renovation/UIWelcomeMap.h"
-#include "restaurant/actors/Human.h"
-#include "restaurant/staff/UICondition.h"
-#include "restaurant/staff/UIUnlockHuman.h"
 #include "core/config/Constant.h"
+#include "core/events/Channels.h"
 #include "core/events/EventBus.h"
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UIToast.h"
@@ -17,11 +11,17 @@
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/hud/UIButtonPackage.h"
+#include "progression/hud/UIMainGame.h"
 #include "progression/offline/UIOfflineReward.h"
+#include "progression/renovation/UIWelcomeMap.h"
 #include "progression/rewards/UIFixMain.h"
 #include "progression/rewards/UILoot.h"
 #include "progression/stations/UIUnlock.h"
 #include "progression/stations/UIUpgrade.h"
+#include "restaurant/actors/Human.h"
+#include "restaurant/staff/UICondition.h"
+#include "restaurant/staff/UIUnlockHuman.h"
 
 void MainGameScene::OnWake()
 {

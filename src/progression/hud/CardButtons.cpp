@@ -5,6 +5,8 @@
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
+#include "progression/host/MainGameScene.h"
+#include "specials/cards/UICollectionSpecial.h"
 
 void UIButtonCollection::Listen()
 {
@@ -90,7 +92,7 @@ void UIButtonSpecial::CheckNoti()
 void UIButtonSpecial::OnClick()
 {
     AdvanceTutorial();
-    // TODO: Show<UICollectionSpecial>().
+    MainGameScene::S()->Show<UICollectionSpecial>();
     AppManager::Analytics->OnCollectionSpecial();
 }
 

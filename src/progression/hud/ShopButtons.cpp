@@ -57,7 +57,8 @@ void UIButtonShop::CheckNoti()
     const auto& keys = DataManager::Save->User()->Keys;
     isFree = IsFreeChestDue() && AnnouncesFreeChests();
     isSeason = keys.Get(KeyType::Season) > 0 && Tutorial::IsComplete(Tut::Season);
-    isChest = std::ranges::any_of(keys.Keys(), [&](KeyType key) { return key != KeyType::Season && keys.Get(key) > 0; });
+    isChest =
+        std::ranges::any_of(keys.Keys(), [&](KeyType key) { return key != KeyType::Season && keys.Get(key) > 0; });
     objNoti->SetActive(isFree || isSeason || isChest);
 }
 

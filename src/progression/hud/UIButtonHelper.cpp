@@ -8,9 +8,11 @@
 #include "engine/skeleton/NodeAnimator.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
+#include "progression/host/MainGameScene.h"
 #include "progression/level/MainGameManager.h"
 #include "restaurant/actors/Worker.h"
 #include "restaurant/staff/HumanManager.h"
+#include "specials/helper/UIHelper.h"
 
 namespace
 {
@@ -75,10 +77,15 @@ void UIButtonHelper::Withdraw()
     SetActive(false);
 }
 
-void UIButtonHelper::UnHelper()
+void UIButtonHelper::CoolDown()
 {
     // Not `Open`: a helper who was merged away is still due by the record, and would be back at once.
     offer = StartRoutine(this, Offer());
+}
+
+void UIButtonHelper::UnHelper()
+{
+    CoolDown();
     Channels::S()->evtUnHelper.Raise(*DataManager::Save->Helper()->Helper);
 }
 
@@ -86,8 +93,7 @@ void UIButtonHelper::OnClick()
 {
     Withdraw();
     AdvanceTutorial();
-    // TODO: Show<UIHelper>(Callback(this, &UIButtonHelper::Open)), in place of this call.
-    Open();
+    MainGameScene::S()->Show<UIHelper>(Callback(this, &UIButtonHelper::CoolDown));
 }
 
 void UIButtonHelper::Bind(Binder& binder)

@@ -23,6 +23,7 @@ private:
     Routine Offer();
     Routine Vibrate();
     void Withdraw();
+    void CoolDown();
     void UnHelper();
 
     Ref<Node> content;

@@ -1,6 +1,5 @@
 #include "progression/upgrades/UIPiggyGauge.h"
 
-#include "progression/rewards/UIFixMain.h"
 #include "core/app/DataliveManager.h"
 #include "core/events/Channels.h"
 #include "core/math/Helper.h"
@@ -14,6 +13,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/rewards/UIFixMain.h"
 
 void UIPiggyGauge::OnWake()
 {
@@ -28,7 +28,8 @@ void UIPiggyGauge::OnDisable()
 
 void UIPiggyGauge::Feed(double amount)
 {
-    MainGameScene::S()->Fix->Loot({CurrencyType::Piggy, amount}, nullptr, posPiggy, {this, [this, amount] { OnGain(amount); }});
+    MainGameScene::S()->Fix->Loot({CurrencyType::Piggy, amount}, nullptr, posPiggy,
+                                  {this, [this, amount] { OnGain(amount); }});
 }
 
 bool UIPiggyGauge::ShowAmount()

@@ -1,6 +1,5 @@
 #include "restaurant/staff/UICondition.h"
 
-#include "progression/renovation/UIRenovate.h"
 #include "core/camera/ConfigCamera.h"
 #include "core/resources/ResourceManager.h"
 #include "database/ZoneTable.h"
@@ -10,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/renovation/UIRenovate.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/stations/Machines.h"
 
