@@ -187,7 +187,7 @@ protected:
 
     void ClosePopups()
     {
-        for (int i = 0; i < 3 && Screen::FindVisible("UIView/window"); ++i)
+        for (int i = 0; i < 3 && Screen::FindVisible("posPopup/window"); ++i)
             game.Back();
     }
 

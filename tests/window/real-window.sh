@@ -15,7 +15,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 for _ in $(seq 120); do
     grep -q 'Scene Zone0_0' "$data/log" && break
-    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 87 / 100)) click 1
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 91 / 100)) click 1
     sleep 0.5
 done
 grep -q 'Scene Zone0_0' "$data/log"

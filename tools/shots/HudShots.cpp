@@ -1,15 +1,15 @@
 #include "shots/Shots.h"
 
-#include "database/DatabaseManager.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/renovation/UIWelcomeMap.h"
+#include "script/Staging.h"
 
 SHOTS(Hud)
 {
     game.StartAt("Zone0_2");
     DataManager::Save->Rookie()->Open();
-    DataManager::Save->Machine()->Get(DataManager::Base->Zone.Level()->Machine.Keys().front())->Open();
+    Staging::OpenStations(0);
     game.Relaunch();
     game.EnterGame();
     DataManager::Save->User()->SetCurrency(CurrencyType::Coin, 1200);
