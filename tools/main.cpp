@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bot/Bot.h"
 #include "check/ContentCheck.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -70,6 +71,19 @@ int main(int argc, char** argv)
     std::string script;
     CLI::App* run = tool.add_subcommand("run", "Runs a script")->callback([&] { RunFile(common, script); });
     run->add_option("FILE", script, "The script, or - for standard input")->required();
+
+    std::string until;
+    std::string from;
+    bool showWaits = false;
+    CLI::App* play = tool.add_subcommand("play", "Lets the bot play")->callback([&] {
+        Driver game = common.Launch();
+        if (!from.empty())
+            game.StartAt(from);
+        PlayUntil(game, until, showWaits);
+    });
+    play->add_option("--until", until, "The scene to reach")->required();
+    play->add_option("--from", from, "The level to skip ahead to");
+    play->add_flag("--waits", showWaits, "Also print each level's longest wait with nothing affordable");
 
     ShotOptions shotOptions;
     CLI::App* shots = tool.add_subcommand("shots", "Takes a picture of every scene and screen")->callback([&] {

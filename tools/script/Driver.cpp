@@ -94,19 +94,35 @@ void Driver::Hold(Vec2 point, double seconds)
     Settle();
 }
 
+void Driver::HoldWhile(Vec2 point, const std::function<bool()>& condition)
+{
+    Input::S()->QueueDown(point);
+    Settle();
+    while (condition())
+        Frames(3);
+    Input::S()->QueueUp(point);
+    Settle();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, double seconds)
+{
+    Drag(
+        from, [to] { return to; }, seconds);
+}
+
+void Driver::Drag(Vec2 from, const std::function<Vec2()>& goal, double seconds)
 {
     Input::S()->QueueDown(from);
     Settle();
     const int steps = std::max(1, static_cast<int>(seconds / frameTime));
     for (int step = 1; step <= steps; ++step)
     {
-        Input::S()->QueueMove(Lerp(from, to, static_cast<float>(step) / steps));
+        Input::S()->QueueMove(Lerp(from, goal(), static_cast<float>(step) / steps));
         Settle();
     }
     // The finger comes to rest before it lifts, as one that aims does.
     Wait(0.2);
-    Input::S()->QueueUp(to);
+    Input::S()->QueueUp(goal());
     Settle();
 }
 

@@ -45,7 +45,10 @@ public:
     /// The same, but only says whether it could.
     bool TryTap(Node* node);
     void Hold(Vec2 point, double seconds);
+    void HoldWhile(Vec2 point, const std::function<bool()>& condition);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
+    /// After something that moves.
+    void Drag(Vec2 from, const std::function<Vec2()>& goal, double seconds = 0.5);
     void Back();
 
     /// Where to touch the first match that can be touched, after any scrolling that it takes.

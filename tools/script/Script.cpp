@@ -1,5 +1,6 @@
 #include "script/Script.h"
 
+#include "bot/Bot.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "platform/Strings.h"
@@ -154,6 +155,7 @@ const std::map<std::string, Command> commands = {
          driver.Drag(from, in.Point(driver, false));
      }},
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
+    {"bot", [](Driver& driver, Arguments& in) { Bot(driver).PlayFor(in.Number()); }},
     {"shot", [](Driver& driver, Arguments& in) { driver.Shot(in.Word()); }},
     {"tree", [](Driver&, Arguments&) { fmt::print("{}", Screen::Describe()); }},
     {"state",
