@@ -22,6 +22,7 @@
 #include "restaurant/actors/Human.h"
 #include "restaurant/staff/UICondition.h"
 #include "restaurant/staff/UIUnlockHuman.h"
+#include "shop/packs/UINavigation.h"
 
 void MainGameScene::OnWake()
 {
@@ -164,6 +165,7 @@ void MainGameScene::Bind(Binder& binder)
     BIND_OPTIONAL(Upgrade);
     BIND_OPTIONAL(Fix);
     BIND_OPTIONAL(Loot);
+    BIND_OPTIONAL(Navigation);
 }
 
 REGISTER_COMPONENT(MainGameScene);

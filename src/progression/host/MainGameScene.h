@@ -8,6 +8,7 @@
 class Human;
 class UIFixMain;
 class UIMainGame;
+class UINavigation;
 class UIToast;
 class UIUnlock;
 class UIUpgrade;
@@ -30,7 +31,7 @@ public:
     Ref<UIUpgrade> Upgrade;
     Ref<UIFixMain> Fix;
     Ref<Vorn::Loot::UILoot> Loot;
-    // TODO: Navigation (UINavigation).
+    Ref<UINavigation> Navigation;
 
     /// While the tutorial overlay blocks touches, the back key is ignored too.
     bool LockTutorial = false;
