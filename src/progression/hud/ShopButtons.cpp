@@ -9,6 +9,8 @@
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
+#include "progression/host/MainGameScene.h"
+#include "shop/store/UIShop.h"
 
 namespace
 {
@@ -65,8 +67,14 @@ void UIButtonShop::CheckNoti()
 void UIButtonShop::OnClick()
 {
     AdvanceTutorial();
-    // TODO: Show<UIShop>()->SetStatus: Boost at step 2 of Tut::Shop, else RecruitmentSeason when isSeason, else Chest
-    // when isFree or isChest, else Package.
+    ShopStatus section = ShopStatus::Package;
+    if (Tutorial::Check(Tut::Shop, 2))
+        section = ShopStatus::Boost;
+    else if (isSeason)
+        section = ShopStatus::RecruitmentSeason;
+    else if (isFree || isChest)
+        section = ShopStatus::Chest;
+    MainGameScene::S()->Show<UIShop>()->SetStatus(section);
 }
 
 void UIButtonRecruitmentSeason::OnFirstFrame()
@@ -109,7 +117,7 @@ void UIButtonRecruitmentSeason::Tick()
 void UIButtonRecruitmentSeason::OnClick()
 {
     AdvanceTutorial();
-    // TODO: Show<UIShop>()->SetStatus with RecruitmentSeason.
+    MainGameScene::S()->Show<UIShop>()->SetStatus(ShopStatus::RecruitmentSeason);
     AppManager::Analytics->OnClickButtonSeason();
 }
 

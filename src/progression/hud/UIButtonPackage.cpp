@@ -3,11 +3,12 @@
 #include "core/events/Channels.h"
 #include "core/events/EventBus.h"
 #include "core/tutorial/Tutorial.h"
-#include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/hud/UIMainGame.h"
+#include "shop/packs/PackCards.h"
+#include "shop/packs/UINavigation.h"
 
 namespace
 {
@@ -19,8 +20,13 @@ TimeSpan TimeLeft(PackageType type)
 
 bool IsGone(const NavigationData& page)
 {
-    const int limit = DataManager::Base->Package.Dictionary.At(page.Type).Limit;
-    return DataManager::Save->Shop()->Packages.At(page.Type)->Count >= limit || !TimeLeft(page.Type).IsPositive();
+    return !UIPackageItem::IsInStock(page.Type) || !TimeLeft(page.Type).IsPositive();
+}
+
+template <class Popup>
+NavigationData PageOf(PackageType type)
+{
+    return {type, [] { MainGameScene::S()->Show<Popup>(); }, [] { MainGameScene::S()->Hide<Popup>(); }};
 }
 } // namespace
 
@@ -41,8 +47,8 @@ void UIButtonPackage::OnStartGame()
 
 void UIButtonPackage::OnOpen()
 {
-    // TODO: the pages' Show and Hide, with UIStarterPack and UIOfferLotto.
-    data = {{PackageType::StarterPack}};
+    data = {PageOf<UIStarterPack>(PackageType::StarterPack)};
+    // TODO: the lotto pack's page is PageOf<UIOfferLotto>.
     if (DataManager::Save->RemoteConfig()->IsRunning(Vorn::Remote::EventType::Lotto))
         data.push_back({PackageType::Lotto});
     StartCountdown({this, &UIButtonPackage::Refresh});
@@ -50,7 +56,8 @@ void UIButtonPackage::OnOpen()
 
 void UIButtonPackage::Refresh()
 {
-    // TODO: a page that is dropped while UINavigation is open closes, and so does the pager.
+    if (std::ranges::any_of(data, IsGone))
+        MainGameScene::S()->Navigation->Close();
     std::erase_if(data, IsGone);
     CheckNoti();
     if (data.empty())
@@ -71,7 +78,8 @@ void UIButtonPackage::OnClick()
     MainGameScene::S()->Main->Hide();
     data.front().Noti = false;
     data.front().Show();
-    // TODO: with more than one page, MainGameScene::S()->Navigation->Show(this) (UINavigation).
+    if (data.size() > 1)
+        MainGameScene::S()->Navigation->Show(this);
     CheckNoti();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "shop/store/UIShop.h"
 
 Node* UIFixItem::TranIcon() const
 {
@@ -71,9 +73,8 @@ void UIFixItemDiamond::OnWake()
 
 void UIFixItemDiamond::OnClick()
 {
-    if (!Tutorial::IsComplete(Tut::Shop))
-        return;
-    // TODO: UIShop opens, and SetStatus scrolls it to Gem.
+    if (Tutorial::IsComplete(Tut::Shop))
+        MainGameScene::S()->Show<UIShop>()->SetStatus(ShopStatus::Gem);
 }
 
 void UIFixItemDiamond::Bind(Binder& binder)

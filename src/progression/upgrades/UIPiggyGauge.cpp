@@ -14,6 +14,7 @@
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UIFixMain.h"
+#include "shop/packs/UIPiggyBank.h"
 
 void UIPiggyGauge::OnWake()
 {
@@ -85,7 +86,7 @@ void UIPiggyGauge::OnBuyPackage(PackageType type)
 
 void UIPiggyGauge::OnPiggy()
 {
-    // TODO: Show<UIPiggyBank>().
+    MainGameScene::S()->Show<UIPiggyBank>();
     AppManager::Analytics->OnClickPiggyBank();
     if (progress->Value() >= 1)
         AppManager::Analytics->OnClickPiggyBankFull();
