@@ -73,6 +73,7 @@ TEST_F(HelperInvitationTest, TheStayGoesOnAcrossARelaunch)
     game.Relaunch(1.0 / 60);
     game.EnterGame();
     game.Wait(1);
+    game.Tap("UIStarterPack/btnClose");
     ASSERT_TRUE(Guest());
     ExpectLeavingOnTime();
 

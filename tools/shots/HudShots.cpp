@@ -12,6 +12,8 @@ SHOTS(Hud)
     Staging::OpenStations(0);
     game.Relaunch();
     game.EnterGame();
+    game.Wait(1);
+    game.Tap("UIStarterPack/btnClose");
     DataManager::Save->User()->SetCurrency(CurrencyType::Coin, 1200);
     game.Snap("Hud", 11);
 

@@ -1,12 +1,11 @@
 #include "shop/store/UIBoosts.h"
 
-#include "core/audio/AudioManager.h"
 #include "core/app/DataliveManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/base/Utils.h"
 #include "core/math/Helper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/tutorial/Tutorial.h"
-#include "restaurant/registries/DictionaryStat.h"
 #include "core/widgets/UICurrency.h"
 #include "database/DatabaseManager.h"
 #include "engine/draw/Image.h"
@@ -20,6 +19,7 @@
 #include "progression/level/StatManager.h"
 #include "progression/rewards/UILoot.h"
 #include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryStat.h"
 
 const BoostEntity& UIBoostItem::Entity() const
 {
