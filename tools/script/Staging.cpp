@@ -9,6 +9,8 @@
 #include "restaurant/staff/GiftBox.h"
 #include "restaurant/staff/HumanManager.h"
 #include "restaurant/stations/Machines.h"
+#include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/actors/Worker.h"
 
 void Staging::OpenStations(int stationLevel)
 {
@@ -48,4 +50,14 @@ void Staging::HireFullStaff()
             MainGameManager::S()->Human->SpawBox(kind);
     for (GiftBox* box : Scene::S()->World()->GetAllInChildren<GiftBox>())
         box->Open();
+}
+
+Worker* Staging::CastSpecial(int id, int stars, HumanType kind)
+{
+    HumanSave& card = *DataManager::Save->Special()->Dictionary.At(id);
+    card.Level = 0;
+    card.Star = stars;
+    Worker* worker = DictionaryWorker::S()->First([=](Worker* w) { return w->Data()->Type == kind && !w->IsSpecial(); });
+    worker->Evolution(id);
+    return worker;
 }

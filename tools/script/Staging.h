@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/types/FloorTypes.h"
+
+class Worker;
+
 /// Puts the level in play into a later state at no cost, for pictures, benchmarks and tests.
 namespace Staging
 {
@@ -9,4 +13,6 @@ void OpenStations(int stationLevel);
 void BuyEverything(int stationLevel);
 /// Fills every staff slot, by way of gift boxes.
 void HireFullStaff();
+/// Turns a plain worker of that kind into the special character, owned with that many stars.
+Worker* CastSpecial(int id, int stars, HumanType kind);
 } // namespace Staging

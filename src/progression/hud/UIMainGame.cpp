@@ -7,6 +7,7 @@
 #include "progression/hud/UIButtonPackage.h"
 #include "progression/stations/UIUnlock.h"
 #include "progression/stations/UIUpgrade.h"
+#include "specials/popups/UIChoosed.h"
 
 void UIMainGame::OnWake()
 {
@@ -21,6 +22,7 @@ void UIMainGame::Hide()
 
 void UIMainGame::Bind(Binder& binder)
 {
+    BIND(Choosed);
     BIND(Shop);
     BIND(Package);
 }

@@ -4,6 +4,7 @@
 
 class UIButtonPackage;
 class UIButtonShop;
+class UIChoosed;
 
 /// The root of the HUD.
 class UIMainGame : public Component
@@ -11,7 +12,8 @@ class UIMainGame : public Component
 public:
     Ref<UIButtonShop> Shop;
     Ref<UIButtonPackage> Package;
-    // TODO: Choosed (UIChoosed), IconEvent (UIIconEvent) and CollectionVip (UICollectionVip).
+    Ref<UIChoosed> Choosed;
+    // TODO: IconEvent (UIIconEvent).
 
     /// Closes the station popups.
     void Hide();

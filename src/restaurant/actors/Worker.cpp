@@ -23,6 +23,8 @@
 #include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/registries/DictionaryWorker.h"
 #include "specials/skills/BaseSkill.h"
+#include "specials/popups/UIPlaySkill.h"
+#include "progression/host/MainGameScene.h"
 
 namespace
 {
@@ -115,7 +117,7 @@ void Worker::CalculatorSpeed()
     const float cap = IsPlaying(athlete) ? config.MaxMoveSpeedAthlete
                       : IsSpecial()      ? config.MaxMoveSpeedSpecial
                                          : config.MaxMoveSpeed;
-    const float speed = data.BaseMoveSpeed * DictionaryStat::S()->Get(Stat::WorkerSpeed) * workerData.RatioMoveSpeed;
+    const float speed = (data.BaseMoveSpeed + workerData.SkillMoveSpeed) * DictionaryStat::S()->Get(Stat::WorkerSpeed) * workerData.RatioMoveSpeed;
     data.MoveSpeed->Value = Boosted(std::min(speed, cap));
 }
 
@@ -226,9 +228,8 @@ void Worker::PlaySkill()
                                            }});
     Tutorial::Next(Tut::Skill, 1);
     AnalyticsManager::S()->OnClickSkillSpecial(save->Special);
-    // TODO: UIPlaySkill shows the skill's banner first, and runs this when it closes.
     if (playSkill)
-        Callback(playSkill.get(), &::BaseSkill::Play)();
+        MainGameScene::S()->Show<UIPlaySkill>(UIPlaySkill::Request{save->Special, {playSkill.get(), &::BaseSkill::Play}});
 }
 
 void Worker::CheckTut14()

@@ -29,6 +29,8 @@ struct WorkerData
     float RatioMoveSpeed = 1;
     float RatioOrderSpeed = 1;
     float RatioCookingSpeed = 1;
+    /// What a skill adds to the base walking speed while it plays.
+    float SkillMoveSpeed = 0;
 };
 
 /// An employee: it has a level in the roster, carries dishes, naps between jobs and can become a special character.

@@ -17,6 +17,7 @@ class PositionCounter : public PositionNode
 public:
     /// The guest served last by `ForceComplete`.
     ::Human* Human() const { return human; }
+    bool HasDish() const { return !dishs.empty(); }
     /// Whether it holds a dish that no waiter has claimed.
     bool Waitting() const { return unclaimed > 0 && !dishs.empty(); }
 
