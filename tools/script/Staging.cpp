@@ -5,12 +5,12 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/level/UpgradeManager.h"
+#include "restaurant/actors/Worker.h"
 #include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryWorker.h"
 #include "restaurant/staff/GiftBox.h"
 #include "restaurant/staff/HumanManager.h"
 #include "restaurant/stations/Machines.h"
-#include "restaurant/registries/DictionaryWorker.h"
-#include "restaurant/actors/Worker.h"
 
 void Staging::OpenStations(int stationLevel)
 {
@@ -57,7 +57,8 @@ Worker* Staging::CastSpecial(int id, int stars, HumanType kind)
     HumanSave& card = *DataManager::Save->Special()->Dictionary.At(id);
     card.Level = 0;
     card.Star = stars;
-    Worker* worker = DictionaryWorker::S()->First([=](Worker* w) { return w->Data()->Type == kind && !w->IsSpecial(); });
+    Worker* worker =
+        DictionaryWorker::S()->First([=](Worker* w) { return w->Data()->Type == kind && !w->IsSpecial(); });
     worker->Evolution(id);
     return worker;
 }

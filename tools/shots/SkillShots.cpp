@@ -25,7 +25,8 @@ SHOTS(SkillEffects)
 {
     Cast(game, 5)->PlaySkill();
     game.Snap("UIPlaySkill", 0.4);
-    for (const auto& [id, wait] : {std::pair{1, 0.45}, {2, 4}, {3, 1}, {5, 1.5}, {7, 3}, {8, 3}, {9, 4}, {12, 2}, {14, 1}})
+    for (const auto& [id, wait] :
+         {std::pair{1, 0.45}, {2, 4}, {3, 1}, {5, 1.5}, {7, 3}, {8, 3}, {9, 4}, {12, 2}, {14, 1}})
     {
         Perform(game, id);
         game.Snap(fmt::format("Skill{}", id), wait);

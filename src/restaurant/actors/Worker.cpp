@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
+#include "progression/host/MainGameScene.h"
 #include "progression/level/MainGameManager.h"
 #include "restaurant/actors/AnimationHuman.h"
 #include "restaurant/actors/DishHuman.h"
@@ -22,9 +23,8 @@
 #include "restaurant/registries/DictionaryHuman.h"
 #include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/registries/DictionaryWorker.h"
-#include "specials/skills/BaseSkill.h"
 #include "specials/popups/UIPlaySkill.h"
-#include "progression/host/MainGameScene.h"
+#include "specials/skills/BaseSkill.h"
 
 namespace
 {
@@ -117,7 +117,8 @@ void Worker::CalculatorSpeed()
     const float cap = IsPlaying(athlete) ? config.MaxMoveSpeedAthlete
                       : IsSpecial()      ? config.MaxMoveSpeedSpecial
                                          : config.MaxMoveSpeed;
-    const float speed = (data.BaseMoveSpeed + workerData.SkillMoveSpeed) * DictionaryStat::S()->Get(Stat::WorkerSpeed) * workerData.RatioMoveSpeed;
+    const float speed = (data.BaseMoveSpeed + workerData.SkillMoveSpeed) * DictionaryStat::S()->Get(Stat::WorkerSpeed) *
+                        workerData.RatioMoveSpeed;
     data.MoveSpeed->Value = Boosted(std::min(speed, cap));
 }
 
@@ -229,7 +230,8 @@ void Worker::PlaySkill()
     Tutorial::Next(Tut::Skill, 1);
     AnalyticsManager::S()->OnClickSkillSpecial(save->Special);
     if (playSkill)
-        MainGameScene::S()->Show<UIPlaySkill>(UIPlaySkill::Request{save->Special, {playSkill.get(), &::BaseSkill::Play}});
+        MainGameScene::S()->Show<UIPlaySkill>(
+            UIPlaySkill::Request{save->Special, {playSkill.get(), &::BaseSkill::Play}});
 }
 
 void Worker::CheckTut14()

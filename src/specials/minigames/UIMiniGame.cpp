@@ -139,7 +139,8 @@ void UIMiniGame::Settle()
     const GameConfig& config = DataManager::Live->GameConfig;
     const auto deal = Current<MemoryDeal>();
     const double coin =
-        (config.BaseCoinWonder + DictionaryMachine::S()->AllCurrencyUpgrade() * couple * config.RatioCoinWonder) * deal.ratio;
+        (config.BaseCoinWonder + DictionaryMachine::S()->AllCurrencyUpgrade() * couple * config.RatioCoinWonder) *
+        deal.ratio;
     if (coin == 0 && diamond == 0)
         return deal.callback();
     MainGameScene::S()->Show<UIMiniGameReward>(UIMiniGameReward::Winnings{coin, diamond, deal.callback});

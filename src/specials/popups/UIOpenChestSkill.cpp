@@ -24,7 +24,8 @@ void UIOpenChestSkill::Bind(Binder& binder)
 void UIOpenChestSkill::Present()
 {
     MainGameScene::S()->ShowFixed(this, false);
-    const Prefab<Skeleton> chest = ResourceManager::S()->LoadGraphic(fmt::format("Chest/{}", Current<SkillPrize>().special));
+    const Prefab<Skeleton> chest =
+        ResourceManager::S()->LoadGraphic(fmt::format("Chest/{}", Current<SkillPrize>().special));
     sg = ObjectPool::Spawn(chest, container);
     sg->Completed.AddListener({Turn(), [this](const std::string& clip) { OnComplete(clip); }});
     sg->EventFired.AddListener({Turn(), [this](const std::string&, const std::string& event) { OnEvent(event); }});

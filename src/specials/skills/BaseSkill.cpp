@@ -204,7 +204,8 @@ void BaseSkill::Credit(double amount)
 
 Node* BaseSkill::Show(std::string_view name, Node* parent)
 {
-    return effects.emplace_back(ObjectPool::Spawn(ResourceManager::S()->LoadObject(fmt::format("Skill/{}", name)), parent));
+    return effects.emplace_back(
+        ObjectPool::Spawn(ResourceManager::S()->LoadObject(fmt::format("Skill/{}", name)), parent));
 }
 
 void BaseSkill::ClearEffects()

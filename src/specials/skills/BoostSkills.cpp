@@ -23,9 +23,7 @@ void StatSkill::Stop()
     BaseSkill::Stop();
 }
 
-SpecialSkill5::SpecialSkill5(Worker* worker) : StatSkill(worker, Config().MoveSpeedSabelmont)
-{
-}
+SpecialSkill5::SpecialSkill5(Worker* worker) : StatSkill(worker, Config().MoveSpeedSabelmont) {}
 
 void SpecialSkill5::Play()
 {
@@ -66,9 +64,7 @@ void SpecialSkill5::Stop()
     StatSkill::Stop();
 }
 
-SpecialSkill9::SpecialSkill9(Worker* worker) : StatSkill(worker, Config().MachineSpeedGoku)
-{
-}
+SpecialSkill9::SpecialSkill9(Worker* worker) : StatSkill(worker, Config().MachineSpeedGoku) {}
 
 void SpecialSkill9::Play()
 {
@@ -100,9 +96,7 @@ void SpecialSkill9::Stop()
     ReturnToWork();
 }
 
-SpecialSkill12::SpecialSkill12(Worker* worker) : BaseSkill(worker, Config().RateCurrencyAthlete)
-{
-}
+SpecialSkill12::SpecialSkill12(Worker* worker) : BaseSkill(worker, Config().RateCurrencyAthlete) {}
 
 void SpecialSkill12::Play()
 {

@@ -56,18 +56,14 @@ void DishChoiceSkill::ShowChat(bool myself, const std::vector<Human*>&)
         worker->Chat()->ShowChatIncreaseProfit(Id(), Dish, *post);
 }
 
-SpecialSkill13::SpecialSkill13(Worker* worker) : DishChoiceSkill(worker, Config().FoodSpeedFireMan)
-{
-}
+SpecialSkill13::SpecialSkill13(Worker* worker) : DishChoiceSkill(worker, Config().FoodSpeedFireMan) {}
 
 void SpecialSkill13::Favour(float factor)
 {
     DictionaryMachine::S()->CookingTime(Dish, factor);
 }
 
-SpecialSkill15::SpecialSkill15(Worker* worker) : DishChoiceSkill(worker, Config().OrderFlightAttendant)
-{
-}
+SpecialSkill15::SpecialSkill15(Worker* worker) : DishChoiceSkill(worker, Config().OrderFlightAttendant) {}
 
 void SpecialSkill15::Favour(float factor)
 {
@@ -79,18 +75,14 @@ void SpecialSkill15::Undo(float factor)
     PositionManager::S()->DecreaseOrder({Dish, factor / 100});
 }
 
-SpecialSkill16::SpecialSkill16(Worker* worker) : DishChoiceSkill(worker, Config().FoodSpeedPirate)
-{
-}
+SpecialSkill16::SpecialSkill16(Worker* worker) : DishChoiceSkill(worker, Config().FoodSpeedPirate) {}
 
 void SpecialSkill16::Favour(float factor)
 {
     DictionaryMachine::S()->Profit(Dish, factor);
 }
 
-SpecialSkill17::SpecialSkill17(Worker* worker) : DishChoiceSkill(worker, Config().FoodSpeedNinja)
-{
-}
+SpecialSkill17::SpecialSkill17(Worker* worker) : DishChoiceSkill(worker, Config().FoodSpeedNinja) {}
 
 void SpecialSkill17::Favour(float factor)
 {

@@ -110,7 +110,8 @@ Routine SpecialSkill8::Shoot()
 
 bool SpecialSkill8::Ray()
 {
-    for (const Collider* collider : Physics::S()->OverlapCircle(worker->Position(), value, Utils::FindLayer({LayerBit::Dish})))
+    for (const Collider* collider :
+         Physics::S()->OverlapCircle(worker->Position(), value, Utils::FindLayer({LayerBit::Dish})))
     {
         ::Dish* dish = collider->GetNode()->Get<::Dish>();
         if (!dish || !dish->Data() || dish->Data()->IsPerfect)

@@ -67,9 +67,7 @@ SpecialSkill3::SpecialSkill3(Worker* worker) : PrizeSkill(worker, Config().Rewar
     RegisterApplyStar(topStar, {this, &SpecialSkill3::ApplyStar4});
 }
 
-SpecialSkill11::SpecialSkill11(Worker* worker) : PrizeSkill(worker, Config().RewardSanta)
-{
-}
+SpecialSkill11::SpecialSkill11(Worker* worker) : PrizeSkill(worker, Config().RewardSanta) {}
 
 SpecialSkill6::SpecialSkill6(Worker* worker) : PrizeSkill(worker, Config().RewardShiba)
 {
@@ -85,9 +83,7 @@ void SpecialSkill6::Play()
     MainGameScene::S()->Show<UICardFlip>(deal);
 }
 
-SpecialSkill10::SpecialSkill10(Worker* worker) : BaseSkill(worker, Config().RatioCoinWonder)
-{
-}
+SpecialSkill10::SpecialSkill10(Worker* worker) : BaseSkill(worker, Config().RatioCoinWonder) {}
 
 void SpecialSkill10::Play()
 {

@@ -49,9 +49,7 @@ std::string InLevelMoney(std::string_view effect)
 }
 } // namespace
 
-SpecialSkill0::SpecialSkill0(Worker* worker) : BaseSkill(worker, static_cast<float>(Config().ValueQuorrin))
-{
-}
+SpecialSkill0::SpecialSkill0(Worker* worker) : BaseSkill(worker, static_cast<float>(Config().ValueQuorrin)) {}
 
 void SpecialSkill0::Play()
 {
@@ -67,9 +65,7 @@ Routine SpecialSkill0::Tally()
     MainGameScene::S()->Show<UIPopupSkill>(SkillPrize{Id(), pay, {this, &BaseSkill::Complete}});
 }
 
-SpecialSkill1::SpecialSkill1(Worker* worker) : BaseSkill(worker, static_cast<float>(Config().AmountSilkSpiderMan))
-{
-}
+SpecialSkill1::SpecialSkill1(Worker* worker) : BaseSkill(worker, static_cast<float>(Config().AmountSilkSpiderMan)) {}
 
 void SpecialSkill1::Play()
 {
@@ -113,7 +109,8 @@ Routine SpecialSkill1::Fling()
             silk.Despawn();
     }
 
-    const double rate = threads > 0 ? double{Config().RateSilkCurrencySpiderMan} * threads : Config().RateCurrencySpiderMan;
+    const double rate =
+        threads > 0 ? double{Config().RateSilkCurrencySpiderMan} * threads : Config().RateCurrencySpiderMan;
     const CurrencyData pay(Utils::LevelCurrency(), Config().BaseCurrencySpiderMan + Income() * rate);
     co_await Seconds(Config().TimeDelayChat);
     ClearEffects();
@@ -132,9 +129,7 @@ void SpecialSkill1::Stop()
     handle.Stop();
 }
 
-SpecialSkill2::SpecialSkill2(Worker* worker) : BaseSkill(worker, Config().RateCurrencyBatman)
-{
-}
+SpecialSkill2::SpecialSkill2(Worker* worker) : BaseSkill(worker, Config().RateCurrencyBatman) {}
 
 void SpecialSkill2::Play()
 {
@@ -154,9 +149,7 @@ void SpecialSkill2::Stop()
     Credit((Config().BaseCurrencyBatman + Income() * value) * ratioValue);
 }
 
-SpecialSkill4::SpecialSkill4(Worker* worker) : BaseSkill(worker, Config().RateCurrencyJessica)
-{
-}
+SpecialSkill4::SpecialSkill4(Worker* worker) : BaseSkill(worker, Config().RateCurrencyJessica) {}
 
 void SpecialSkill4::Play()
 {
@@ -208,9 +201,7 @@ void SpecialSkill4::Stop()
     Credit((Config().BaseCurrencyJessica + Income() * guests * value) * ratioValue);
 }
 
-SpecialSkill14::SpecialSkill14(Worker* worker) : BaseSkill(worker, Config().RateCurrencyRickKid)
-{
-}
+SpecialSkill14::SpecialSkill14(Worker* worker) : BaseSkill(worker, Config().RateCurrencyRickKid) {}
 
 void SpecialSkill14::Play()
 {

@@ -101,7 +101,8 @@ void SkillRickKid::Pay() const
 
 void SkillRickKid::EffCoin() const
 {
-    const NodeTemplate burst = ResourceManager::S()->LoadObject("Prefabs/EffTip/" + Utils::GetCurrency(CurrencyType::Coin));
+    const NodeTemplate burst =
+        ResourceManager::S()->LoadObject("Prefabs/EffTip/" + Utils::GetCurrency(CurrencyType::Coin));
     PoolManager::Spawn(burst)->SetPosition(Position());
 }
 

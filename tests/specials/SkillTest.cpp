@@ -1,0 +1,315 @@
+#include "core/app/DataliveManager.h"
+#include "core/events/EventBus.h"
+#include "database/DatabaseManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/GameTime.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "restaurant/actors/DishHuman.h"
+#include "restaurant/actors/Worker.h"
+#include "restaurant/actors/WorkerParts.h"
+#include "restaurant/floor/PositionManager.h"
+#include "restaurant/registries/DictionaryHuman.h"
+#include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/registries/DictionaryStat.h"
+#include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/stations/Machines.h"
+#include "script/Staging.h"
+#include "specials/minigames/UIMiniGame.h"
+#include "specials/popups/UIChoosed.h"
+#include "specials/skills/BaseSkill.h"
+#include "specials/skills/SkillProps.h"
+#include "support/GameTest.h"
+
+using testing::DoubleNear;
+using testing::FloatNear;
+
+namespace
+{
+/// One character on a floor where guests pay next to nothing, so that what a skill pays stands out.
+class SkillTest : public GameTest
+{
+protected:
+    void Stage(int id, int stars)
+    {
+        game.StartAt("Zone0_3");
+        Staging::OpenStations(0);
+        game.Wait(10);
+        worker = Staging::CastSpecial(id, stars, HumanType::Staff);
+        RegisterListener(EventID::ChangeCurrency, {&listener, [this] {
+                                                       // A portion, a tip or a token; only a skill's pay is large.
+                                                       biggestPay = std::max(biggestPay, Coins() - lastCoins);
+                                                       lastCoins = Coins();
+                                                   }});
+        lastCoins = Coins();
+    }
+
+    BaseSkill* Skill() const { return worker->BaseSkill(); }
+    static const GameConfig& Config() { return DataManager::Live->GameConfig; }
+    static double Coins() { return DataManager::Save->User()->Currency.Get(CurrencyType::Coin); }
+    static double Income() { return DictionaryMachine::S()->AllCurrency(); }
+    static MachineData* FirstStation() { return DictionaryMachine::S()->Get(PositionManager::S()->Dish()[0])->Data(); }
+
+    /// Everything that a skill may change for a while.
+    std::vector<float> Levers(bool withWorker = true) const
+    {
+        std::vector<float> levers = DictionaryStat::S()->Values();
+        levers.insert(levers.end(), {FirstStation()->Profit, FirstStation()->CookingTime,
+                                     static_cast<float>(FirstStation()->Upgrade)});
+        if (withWorker)
+            levers.insert(levers.end(), {worker->Data()->MoveSpeed->Value, worker->Data()->CookingSpeed->Value});
+        return levers;
+    }
+
+    void ExpectNothingLeft(const std::vector<float>& before, bool withWorker = true) const
+    {
+        EXPECT_THAT(Levers(withWorker), testing::Pointwise(FloatNear(1e-4f), before));
+        for (const char* prop : {"SkillEffect", "Lazer", "SilkSpiderman", "SkillRickKid", "UIChoosedItem"})
+            EXPECT_THAT(Screen::FindAll(prop), testing::IsEmpty()) << prop;
+    }
+
+    void TapIcon()
+    {
+        game.WaitUntil([&] { return Skill()->CanPlay(); }, "the cooldown", 400);
+        game.WaitUntil([&] { return Screen::TapPoint(worker->GetNode()->Find("objSkill")).has_value(); },
+                       "a clear view");
+        game.Tap(*Screen::TapPoint(worker->GetNode()->Find("objSkill")));
+        game.WaitUntil([&] { return Skill()->Playing; }, "the banner", 2);
+    }
+
+    void AwaitTap(const std::string& selector) { Run("await visible " + selector + "\nwait 0.7\ntap " + selector); }
+
+    void SolveMemoryGame()
+    {
+        game.Wait(0.5);
+        std::vector<Node*> cards = Screen::FindAll("UICardWoman");
+        std::ranges::stable_sort(cards, {}, [](const Node* card) { return card->Get<UICardWoman>()->Data().Id; });
+        for (Node* card : cards)
+            ASSERT_TRUE(game.TryTap(card));
+    }
+
+    /// Takes a prize from its screen, and expects it to arrive.
+    void Collect(const std::string& button, double coins)
+    {
+        Run("await visible " + button + "\nwait 0.5");
+        const double before = Coins();
+        game.Tap(button);
+        game.Wait(3);
+        EXPECT_THAT(Coins() - before, DoubleNear(coins + Income() * 1.5, Income() * 1.5 + coins * 1e-6));
+    }
+
+    /// Plays it to its end by touch, and tests its effect.
+    void PlayThrough(int id);
+    void ExpectPayAtTheEnd(const std::function<double()>& amount)
+    {
+        game.WaitUntil([&] { return !Skill()->Playing; }, "the end of the play", 90);
+        EXPECT_THAT(biggestPay, DoubleNear(amount(), amount() * 1e-6));
+    }
+
+    Ref<Worker> worker;
+    Object listener;
+    double lastCoins = 0;
+    double biggestPay = 0;
+};
+
+void SkillTest::PlayThrough(int id)
+{
+    const double v = Skill()->value;
+    const double r = Skill()->ratioValue;
+    const MachineData station = *FirstStation();
+    const auto stat = [](Stat which) { return DictionaryStat::S()->Get(which); };
+    const auto choose = [&] { Run("wait 0.5\ntap UIChooseItem#0\ntap imgBtnStart\nwait 0.5\nback"); };
+    const auto wealth = [] { return Coins() + 1e9 * DataManager::Save->User()->Currency.Get(CurrencyType::Diamond); };
+    const double wealthBefore = wealth();
+    const float paceBefore = worker->Data()->MoveSpeed->Value;
+    TapIcon();
+
+    switch (id)
+    {
+    case 0:
+        return Collect("UIPopupSkill/btnClaim", (Income() * v + Config().BaseQuorrin) * r);
+    case 1: {
+        game.Frames();
+        std::ptrdiff_t threads = 0;
+        for (int round = 0; round < r; ++round, game.Wait(0.7))
+            threads += std::ssize(Screen::FindAll("SilkSpiderman"));
+        const double rate = threads ? Config().RateSilkCurrencySpiderMan * threads : Config().RateCurrencySpiderMan;
+        return Collect("UIPopupSpider/btnClaim", Config().BaseCurrencySpiderMan + Income() * rate);
+    }
+    case 2:
+        return ExpectPayAtTheEnd([&] { return (Config().BaseCurrencyBatman + Income() * v) * r; });
+    case 3:
+    case 11:
+        AwaitTap("GiftBoxSkill");
+        AwaitTap("objOpen");
+        AwaitTap("UIOpenChestSkill/objContinue");
+        game.Wait(3);
+        EXPECT_GT(wealth() - wealthBefore, Income() * 4);
+        return;
+    case 4:
+        AwaitTap("UIPopupJessica/objContinue");
+        return ExpectPayAtTheEnd([&] {
+            const auto guests = std::ssize(DictionaryCustomer::S()->Get(true, 99));
+            return (Config().BaseCurrencyJessica + Income() * guests * v) * r;
+        });
+    case 5:
+        EXPECT_FLOAT_EQ(stat(Stat::WorkerSpeed), 1 + v * r);
+        return;
+    case 6:
+        Run("wait 2.5\ntap UICardItem#2\nawait hidden UICardFlip\nwait 3");
+        EXPECT_GT(wealth() - wealthBefore, Income() * 4);
+        return;
+    case 7:
+        return game.WaitUntil([] { return !Screen::FindAll("Lazer").empty(); }, "a beam", Skill()->ExitTime());
+    case 8:
+        game.WaitUntil([&] { return worker->Hands()->Data() && worker->Hands()->Data()->IsPerfect; }, "a glazed dish");
+        EXPECT_FLOAT_EQ(worker->Hands()->Data()->Profit, station.Profit * r * Config().PerfectDish);
+        return;
+    case 9:
+        game.WaitUntil([&] { return stat(Stat::MachineSpeed) > 1; }, "the bellows");
+        // A drag must not start the effect a second time.
+        game.Drag(Screen::Centre(worker->GetNode()), Screen::Centre(worker->GetNode()) + Vec2{0, 90});
+        EXPECT_FLOAT_EQ(stat(Stat::MachineSpeed), 1 + v * r);
+        EXPECT_EQ(stat(Stat::TipChance) >= 1, worker->Special()->Star == 5);
+        return;
+    case 10:
+        SolveMemoryGame();
+        Collect("btnTake", (Config().BaseCoinWonder +
+                            DictionaryMachine::S()->AllCurrencyUpgrade() * 4 * Config().RatioCoinWonder) *
+                               r);
+        EXPECT_EQ(DataManager::Save->User()->Currency.Get(CurrencyType::Diamond), Config().BaseDiamondWonder);
+        return;
+    case 12:
+        worker->SetLevel(1);
+        EXPECT_GT(worker->Data()->MoveSpeed->Value, paceBefore);
+        return;
+    case 13:
+        choose();
+        EXPECT_FLOAT_EQ(FirstStation()->CookingTime, station.CookingTime / (v * r));
+        return;
+    case 14:
+        game.Wait(0.4);
+        game.Tap("SkillRickKid");
+        return ExpectPayAtTheEnd([&] { return (Config().BaseCurrencyRickKid + Income() * v) * r; });
+    case 15:
+        choose();
+        return Run("expect visible UIChoosedItem");
+    case 16:
+        choose();
+        EXPECT_FLOAT_EQ(FirstStation()->Profit, station.Profit * v * r);
+        return;
+    default:
+        choose();
+        EXPECT_FLOAT_EQ(FirstStation()->Upgrade, station.Upgrade / (v * r));
+    }
+}
+
+struct EverySkill : SkillTest, testing::WithParamInterface<int>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Cast, EverySkill, testing::Range(0, 18), testing::PrintToStringParamName());
+} // namespace
+
+TEST_P(EverySkill, PlaysByTouchAndLeavesEverythingAsItWas)
+{
+    for (const int stars : {0, 5})
+    {
+        SCOPED_TRACE(stars);
+        biggestPay = 0;
+        game.Frames(2);
+        game.SetState("User.Currency.Diamond", 0);
+        Stage(GetParam(), stars);
+        const std::vector<float> before = Levers();
+        PlayThrough(GetParam());
+        game.WaitUntil([&] { return !Skill()->Playing; }, "the end of the play", 180);
+        ExpectNothingLeft(before);
+
+        const double ended = GameTime::RealNow();
+        game.WaitUntil([&] { return Skill()->CanPlay(); }, "the next turn", 400);
+        EXPECT_NEAR(GameTime::RealNow() - ended, Skill()->CooldownTime(), 4);
+    }
+}
+
+TEST_P(EverySkill, CanBeCutShortAtAnyMoment)
+{
+    const std::function<void()> cuts[] = {
+        [&] { worker->UnEvolution(); },
+        [&] { worker->ForceDestroy(); },
+        [&] {
+            game.StartAt("Zone0_3");
+            Staging::OpenStations(0);
+        },
+    };
+    for (const double moment : {0.5, 1.3, 4.5})
+        for (const auto& cut : cuts)
+        {
+            game.StartAt("Zone0_3");
+            Staging::OpenStations(0);
+            const std::vector<float> before = Levers(false);
+            game.Wait(6);
+            worker = Staging::CastSpecial(GetParam(), 5, HumanType::Staff);
+            worker->PlaySkill();
+            game.Wait(moment);
+            if (moment > 2 && Screen::FindVisible("UIChoose"))
+                Run("tap UIChooseItem#0\ntap imgBtnStart");
+            // An owned card's profit star counts in every new scene, which is not what is tested here.
+            *DataManager::Save->Special()->Dictionary.At(GetParam()) = {};
+            cut();
+            game.Wait(3);
+            for (const Node* screen : Screen::FindAll("posPopup").front()->Children())
+                screen->Get<UIView>()->Hide();
+            game.Wait(3);
+            ExpectNothingLeft(before, false);
+        }
+}
+
+TEST_F(SkillTest, TwoSkillsTappedTogetherEachPlayOnceAndTakeTurnsAtTheirScreen)
+{
+    Stage(0, 0);
+    Worker* twin = Staging::CastSpecial(0, 0, HumanType::Staff);
+    const double prize = Income() * Skill()->value + Config().BaseQuorrin;
+    worker->PlaySkill();
+    game.Wait(0.3);
+    twin->PlaySkill();
+    game.Wait(4);
+
+    const double before = Coins();
+    game.Tap("btnDouble");
+    game.Wait(6);
+    EXPECT_FALSE(Skill()->Playing);
+    EXPECT_TRUE(twin->BaseSkill()->Playing);
+    game.Back();
+    game.Wait(3);
+    EXPECT_FALSE(twin->BaseSkill()->Playing);
+    EXPECT_THAT(Coins() - before, DoubleNear(3 * prize + Income() * 2, Income() * 2));
+}
+
+TEST_F(SkillTest, ACancelledChoiceGivesTheIconBackWithoutACooldown)
+{
+    Stage(16, 0);
+    TapIcon();
+    Run("wait 0.5\ntap imgBtnStart\nexpect visible UIChoose\nback");
+    EXPECT_FALSE(Skill()->Playing);
+    EXPECT_TRUE(Skill()->CanPlay());
+}
+
+TEST_F(SkillTest, AGiftBoxStillPaysWhenItsCharacterHasGone)
+{
+    Stage(3, 0);
+    Skill()->Play();
+    DictionaryWorker::S()->ForceDestroy();
+    const Json before = game.State()["User"]["Currency"];
+    Run("wait 1\nexpect visible GiftBoxSkill\nawait hidden GiftBoxSkill\nwait 3");
+    EXPECT_FALSE(game.State()["User"]["Currency"] == before);
+}
+
+TEST_F(SkillTest, TheFirstSkillIsTaughtWithTheGamePaused)
+{
+    game.StartAt("Zone0_3");
+    std::erase(DataManager::Save->Tutorial()->Complete, 14);
+    worker = Staging::CastSpecial(5, 0, HumanType::Staff);
+    Run("await visible Vorn.Tutorial.UIHand");
+    EXPECT_EQ(GameTime::Scale(), 0);
+    Run("tap BtnTutSpecialSkill\nexpect Tutorial.Complete has 14\nwait 1.2");
+    EXPECT_TRUE(Skill()->Playing);
+}
