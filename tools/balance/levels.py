@@ -1,6 +1,7 @@
 """The design of every level. Run make_levels.py after a change, and keep each level's scene in step with its entry."""
 
 from dataclasses import dataclass
+from functools import partial
 
 
 @dataclass
@@ -60,6 +61,101 @@ BOARDWALK = [
            cost_growth=1.13, chests=3, street="Customer NewCustomer Taxi Police Bus", camera=13.3),
 ]
 
+# From here on a level's dishes lie further apart in price, and its stations go higher.
+piazza = partial(Design, 1, price=20, step=12, top=75, cost_growth=1.13, chests=2, diamonds=3, pace=1.3)
+PIAZZA = [
+    piazza(0, minutes=16, stations="Espresso:3 Croissant:2", crew="Staff:2", seats=2,
+           upgrades="Seat+1 Staff+1 Espresso*2 Seat+1 Croissant-25% Staff+1 Croissant*2 Staff^1 Espresso*3 All*2",
+           street="Customer Moto"),
+    piazza(1, minutes=18, stations="Salad:2 Spaghetti:3 Pita:2", crew="Staff:2", seats=2,
+           upgrades="Seat+1 Staff+1 Salad*2 Seat+2 Staff+1 Spaghetti-25% Spaghetti*2 Staff^1 Staff+1 Pita*3 All*2",
+           street="Customer NewCustomer", camera=11),
+    piazza(2, minutes=20, stations="Espresso:2 Gelato:2 Croissant:2 Custard:2", crew="Waiter:1 Chef:2", seats=3,
+           upgrades="Waiter+1 Espresso*2 Seat+1 Chef+1 Gelato*2 Seat+2 Chef+1 Croissant*2 Chef^1 Waiter+1"
+                    " Custard-30% Custard*3 All*2",
+           street="Customer Moto Taxi", camera=12.5),
+    piazza(3, minutes=22, stations="Olives:3 Salad:2 Falafel:2 Oyster:3", crew="Staff:3", seats=3,
+           upgrades="Seat+1 Olives*2 Staff+1 Seat+1 Salad*2 Staff+1 OutDoor#0 Falafel*2 Staff^1 Staff+1 Oyster-30%"
+                    " Oyster*3 All*2",
+           street="Customer NewCustomer Boat", camera=12.5),
+    piazza(4, minutes=24, stations="Gelato:3 Espresso:2 Pita:2 Falafel:2 Custard:2", crew="Waiter:2 Chef:2", seats=3,
+           upgrades="Car+1 Gelato*2 Chef+1 Seat+1 Espresso*2 Waiter+1 Car+1 Pita*2 Chef+1 Seat+2 Falafel*2 Chef^1"
+                    " Custard-25% Custard*3 All*2",
+           street="Customer Moto Bus Police", camera=13.3),
+    piazza(5, minutes=26, stations="Olives:3 Salad:2 Pita:2 Spaghetti:2 Paella:2", crew="Waiter:2 Chef:2", seats=3,
+           upgrades="Seat+1 Olives*2 Chef+1 Seat+2 Salad*2 Waiter+1 Pita*2 Chef+1 BigTable#0 Spaghetti*2 Waiter^1"
+                    " Chef+1 Paella-30% Paella*3 All*2",
+           chests=3, street="Customer NewCustomer Taxi", camera=13.3),
+    piazza(6, minutes=28, stations="Espresso:2 Gelato:2 Spaghetti:2 Custard:2 Oyster:2 Paella:3",
+           crew="Waiter:2 Chef:2", seats=4,
+           upgrades="Espresso*3 Chef+1 Seat+2 Gelato*2 Waiter+1 Spaghetti*2 Chef+1 Table#0 Custard*2 Waiter^1 Chef+1"
+                    " OutDoor#1 Oyster*2 Waiter+1 Chef^2 Paella-30% Paella*3 All*3",
+           chests=3, street="Customer NewCustomer Boat", camera=14.2),
+]
+
+market = partial(Design, 2, price=500, step=16, top=100, cost_growth=1.12, chests=3, diamonds=4, pace=1.4)
+NIGHT_MARKET = [
+    market(0, minutes=22, stations="BubbleTea:2 Dango:2 Skewer:2", crew="Staff:2", seats=2,
+           upgrades="Seat+1 Staff+1 BubbleTea*2 Seat+1 Staff+1 Dango*2 Staff^1 Skewer-25% Skewer*3 All*2",
+           street="Customer NewCustomer", camera=11),
+    market(1, minutes=24, stations="ShavedIce:2 Dumpling:3 Curry:3", crew="Waiter:1 Chef:2", seats=3,
+           upgrades="Waiter+1 ShavedIce*2 Seat+1 Chef+1 Dumpling-25% Dumpling*2 Seat+1 Chef+1 Chef^1 Curry*3 All*2",
+           street="Customer Moto", camera=11.6),
+    market(2, minutes=26, stations="BubbleTea:2 Dumpling:2 Skewer:2 Ramen:3", crew="Staff:3", seats=3,
+           upgrades="Seat+1 BubbleTea*2 Staff+1 Dumpling*2 Seat+2 Staff+1 Skewer*2 Staff^1 Staff+1 Ramen-30% Ramen*3"
+                    " All*2",
+           street="Customer Moto Taxi Police", camera=12),
+    market(3, minutes=28, stations="Dango:2 ShavedIce:2 Bento:2 Sushi:3", crew="Waiter:2 Chef:2", seats=3,
+           upgrades="Seat+1 Dango*2 Chef+1 ShavedIce*2 Seat+2 Waiter+1 Bento*2 Chef+1 OutDoor#0 Chef^1 Sushi-30%"
+                    " Sushi*3 All*2",
+           street="Customer NewCustomer Boat", camera=13.3),
+    market(4, minutes=30, stations="BubbleTea:3 Skewer:2 Dumpling:2 Curry:2 Ramen:2", crew="Waiter:2 Chef:2", seats=3,
+           upgrades="Car+1 BubbleTea*2 Chef+1 Seat+1 Skewer*3 Waiter+1 Car+1 Dumpling*2 Chef+1 Seat+2 Curry*2"
+                    " Waiter+1 Chef^1 Ramen-30% Ramen*3 All*2",
+           street="Customer Moto Taxi Bus", camera=13.3),
+    market(5, minutes=32, stations="ShavedIce:2 Dango:2 Curry:2 Sushi:2 Mooncake:3", crew="Staff:3", seats=4,
+           upgrades="Staff+1 ShavedIce*2 Seat+2 Dango*2 Staff+1 Curry*2 Staff+1 BigTable#0 Sushi*2 Staff^1 Staff+1"
+                    " Mooncake-30% Mooncake*3 Staff^2 All*2",
+           street="Customer NewCustomer Boat", camera=13.3),
+    market(6, minutes=35, stations="BubbleTea:2 Dumpling:2 Mooncake:2 Ramen:2 Sushi:2 Bento:2",
+           crew="Waiter:2 Chef:3", seats=4,
+           upgrades="Car+1 BubbleTea*3 Waiter+1 Seat+2 Dumpling*2 Chef+1 Car+1 Mooncake*2 Seat+2 Chef+1 Ramen*2"
+                    " Waiter^1 BigTable#0 Waiter+1 Sushi*2 Chef^2 Bento-30% Bento*3 All*3",
+           chests=4, street="Customer NewCustomer Taxi Police", camera=14.2),
+]
+
+alpine = partial(Design, 3, price=20000, step=24, top=150, cost_growth=1.1, chests=3, diamonds=5, pace=1.5)
+ALPINE = [
+    alpine(0, minutes=28, stations="GreenTea:2 SweetPotato:2 Waffle:2", crew="Staff:2", seats=2,
+           upgrades="Seat+1 Staff+1 GreenTea*2 Seat+2 Staff+1 SweetPotato*2 Staff^1 Staff+1 Waffle-25% Waffle*3 All*2",
+           camera=11),
+    alpine(1, minutes=30, stations="GreenTea:2 RiceBall:3 Pancakes:2 Stew:2", crew="Staff:3", seats=3,
+           upgrades="Seat+1 GreenTea*2 Staff+1 RiceBall*2 Seat+1 Staff+1 Pancakes*2 Staff^1 Staff+1 Stew-30% Stew*3"
+                    " All*2",
+           street="Customer NewCustomer Bus", camera=12),
+    alpine(2, minutes=33, stations="SweetPotato:2 RiceBall:2 Pie:2 Stew:3", crew="Waiter:2 Chef:2", seats=3,
+           upgrades="Seat+1 SweetPotato*2 Chef+1 RiceBall*2 Seat+2 Waiter+1 Pie*2 Chef+1 Chef^1 Stew-30% Stew*3 All*2",
+           street="Customer NewCustomer", camera=12.5),
+    alpine(3, minutes=35, stations="GreenTea:2 Waffle:2 Shortcake:2 Stew:2 Fondue:3", crew="Staff:3", seats=4,
+           upgrades="Staff+1 GreenTea*2 Seat+2 Waffle*2 Staff+1 Shortcake*2 OutDoor#0 Staff+1 Stew*2 Staff^1 Staff+1"
+                    " Fondue-30% Fondue*3 All*2",
+           street="Customer NewCustomer", camera=13.3),
+    alpine(4, minutes=38, stations="GreenTea:2 Pancakes:3 Waffle:2 Pie:2 Steak:2", crew="Waiter:2 Chef:2", seats=3,
+           upgrades="Car+1 GreenTea*2 Chef+1 Seat+2 Pancakes*3 Waiter+1 Car+1 Waffle*2 Chef+1 Seat+1 Pie*2 Chef^1"
+                    " Chef+1 Steak-30% Steak*3 All*2",
+           chests=4, street="Customer Taxi Bus Police", camera=13.3),
+    alpine(5, minutes=41, stations="SweetPotato:2 RiceBall:2 Pancakes:2 Shortcake:2 Fondue:2 Pie:2",
+           crew="Waiter:2 Chef:3", seats=4,
+           upgrades="SweetPotato*3 Waiter+1 Seat+2 RiceBall*2 Chef+1 Pancakes*2 Table#0 Chef+1 Shortcake*2 Waiter^1"
+                    " Waiter+1 Fondue*2 Chef^2 Pie-30% Pie*3 All*3",
+           chests=4, street="Customer NewCustomer Taxi", camera=14.2),
+    alpine(6, minutes=45, stations="GreenTea:2 Waffle:2 Shortcake:2 Stew:2 Pie:2 Fondue:2 Steak:3",
+           crew="Waiter:3 Chef:3", seats=4,
+           upgrades="Car+1 GreenTea*3 Seat+2 Waffle*2 Chef+1 Car+1 Shortcake*2 Waiter+1 Seat+2 Stew*2 Chef+1"
+                    " BigTable#0 Pie*2 Waiter^1 Chef+1 OutDoor#1 Fondue*2 Chef^2 Steak-30% Steak*3 All*3",
+           chests=5, street="Customer NewCustomer", camera=15.4),
+]
+
 SIDE_MAPS = [
     Design(100, 0, minutes=240, top=75,
            stations="MoonCheese:2 RocketJuice:2 CraterCookie:2 StarCandy:2 OrbitBagel:2 CometPop:2 SpaceNoodles:2"
@@ -77,4 +173,4 @@ SIDE_MAPS = [
            step=20, cost_growth=1.16, chests=0, street="", station_y=(0,) * 6 + (-3,) * 3 + (-6,) * 3),
 ]
 
-LEVELS = BOARDWALK + SIDE_MAPS
+LEVELS = BOARDWALK + PIAZZA + NIGHT_MARKET + ALPINE + SIDE_MAPS
