@@ -31,6 +31,8 @@ CONTENT_RULE(Shop)
     game.StartAt("Zone0_1");
     MainGameScene::S()->Show<UIShop>();
     const std::vector<Node*> cells = Screen::FindAll("UIBoosts/items");
-    if (cells.size() != tables.Boost.List.size() || Screen::FindAll("UIBoostItemCurrency") != std::vector{cells.at(0)})
-        problems.push_back("Shop/Boosts needs one cell for each row of Boost, and only the first is the instant one");
+    const std::vector<Node*> instant = Screen::FindAll("UIBoostItemCurrency");
+    if (cells.size() != tables.Boost.List.size() || instant.size() != 1 || instant[0] != cells.at(0))
+        problems.emplace_back(
+            "Shop/Boosts needs one cell for each row of Boost, and only the first is the instant one");
 }
