@@ -81,7 +81,7 @@ int main(int argc, char** argv)
             game.StartAt(from);
         PlayUntil(game, until, showWaits);
     });
-    play->add_option("--until", until, "The scene to reach")->required();
+    play->add_option("--until", until, "The scene to reach; by default it finishes the last level");
     play->add_option("--from", from, "The level to skip ahead to");
     play->add_flag("--waits", showWaits, "Also print each level's longest wait with nothing affordable");
 

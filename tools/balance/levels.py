@@ -8,7 +8,7 @@ from functools import partial
 class Design:
     zone: int
     level: int
-    minutes: float  # that the model player takes; calibrate against `bistro-dev play`
+    minutes: float  # that the bot should take; calibrate.py makes it so
     top: int  # every station's top level
     stations: str  # Dish:cooking spots, in the order they open
     crew: str  # the workers placed in the scene
@@ -31,12 +31,16 @@ class Design:
     camera: float = 9.6
     station_y: tuple = ()  # where the camera goes for each station; 0 when the floor fits the screen
 
+    @property
+    def scene(self):
+        return f"Zone{self.zone}_{self.level}"
+
 
 BOARDWALK = [
-    Design(0, 0, minutes=3.5, top=20, stations="Pizza:2", crew="Staff:1", seats=1,
+    Design(0, 0, minutes=3.7, top=20, stations="Pizza:2", crew="Staff:1", seats=1,
            upgrades="Seat+1 Staff+1 Pizza-30% Pizza*2",
            cost_growth=1.2, price_growth=1.08, tip=0, chests=0, camera=8.4),
-    Design(0, 1, minutes=6, top=25, stations="Pizza:2 HotDog:2", crew="Staff:2", seats=2,
+    Design(0, 1, minutes=6.5, top=25, stations="Pizza:2 HotDog:2", crew="Staff:2", seats=2,
            upgrades="Seat+1 Staff+1 Pizza*2 Seat+1 HotDog-25% Staff+1 HotDog*2",
            cost_growth=1.18, tip=0.15, street="Customer Moto"),
     Design(0, 2, minutes=9, top=25, stations="Soda:2 Fries:2 Burger:2", crew="Waiter:1 Chef:1", seats=2,
@@ -49,12 +53,12 @@ BOARDWALK = [
            upgrades="Seat+2 Chef+1 Soda*2 Car+1 Waiter+1 Fries*2 Chef+1 Seat+2 HotDog*2 Car+1 Chef+1 Burger-30%"
                     " Burger*3 All*2",
            chests=2, street="Customer Taxi Bus", camera=12.5),
-    Design(0, 5, minutes=18, top=50, stations="IceCream:3 Sandwich:2 Taco:2 Pizza:2 Shrimp:2",
+    Design(0, 5, minutes=17, top=50, stations="IceCream:3 Sandwich:2 Taco:2 Pizza:2 Shrimp:2",
            crew="Waiter:1 Chef:2", seats=3,
            upgrades="Seat+1 Waiter+1 IceCream*2 Car+1 Chef+1 Sandwich*2 Seat+2 Taco*2 Chef+1 Car+1 Waiter+1 Pizza*2"
                     " Table#0 Chef^1 Shrimp-30% Shrimp*3 All*2",
            chests=2, street="Customer NewCustomer Moto Boat", camera=13.3),
-    Design(0, 6, minutes=22, top=75, stations="Soda:3 Pretzel:2 Donut:2 Taco:2 Burger:2 Shrimp:2",
+    Design(0, 6, minutes=20, top=75, stations="Soda:3 Pretzel:2 Donut:2 Taco:2 Burger:2 Shrimp:2",
            crew="Waiter:2 Chef:2", seats=4,
            upgrades="Car+1 Soda*3 Chef+1 Seat+2 Pretzel*3 Waiter+1 Donut*2 Car+1 Chef+1 Seat+2 Taco*2 Waiter^1"
                     " Burger-30% Chef+1 Burger*2 OutDoor#0 Chef^2 Shrimp-30% Shrimp*3 All*3",
@@ -64,13 +68,13 @@ BOARDWALK = [
 # From here on a level's dishes lie further apart in price, and its stations go higher.
 piazza = partial(Design, 1, price=20, step=12, top=75, cost_growth=1.13, chests=2, diamonds=3, pace=1.3)
 PIAZZA = [
-    piazza(0, minutes=16, stations="Espresso:3 Croissant:2", crew="Staff:2", seats=2,
+    piazza(0, minutes=18, stations="Espresso:3 Croissant:2", crew="Staff:2", seats=2,
            upgrades="Seat+1 Staff+1 Espresso*2 Seat+1 Croissant-25% Staff+1 Croissant*2 Staff^1 Espresso*3 All*2",
            street="Customer Moto"),
-    piazza(1, minutes=18, stations="Salad:2 Spaghetti:3 Pita:2", crew="Staff:2", seats=2,
+    piazza(1, minutes=19, stations="Salad:2 Spaghetti:3 Pita:2", crew="Staff:2", seats=2,
            upgrades="Seat+1 Staff+1 Salad*2 Seat+2 Staff+1 Spaghetti-25% Spaghetti*2 Staff^1 Staff+1 Pita*3 All*2",
            street="Customer NewCustomer", camera=11),
-    piazza(2, minutes=20, stations="Espresso:2 Gelato:2 Croissant:2 Custard:2", crew="Waiter:1 Chef:2", seats=3,
+    piazza(2, minutes=21, stations="Espresso:2 Gelato:2 Croissant:2 Custard:2", crew="Waiter:1 Chef:2", seats=3,
            upgrades="Waiter+1 Espresso*2 Seat+1 Chef+1 Gelato*2 Seat+2 Chef+1 Croissant*2 Chef^1 Waiter+1"
                     " Custard-30% Custard*3 All*2",
            street="Customer Moto Taxi", camera=12.5),
@@ -95,10 +99,10 @@ PIAZZA = [
 
 market = partial(Design, 2, price=500, step=16, top=100, cost_growth=1.12, chests=3, diamonds=4, pace=1.4)
 NIGHT_MARKET = [
-    market(0, minutes=22, stations="BubbleTea:2 Dango:2 Skewer:2", crew="Staff:2", seats=2,
+    market(0, minutes=23, stations="BubbleTea:2 Dango:2 Skewer:2", crew="Staff:2", seats=2,
            upgrades="Seat+1 Staff+1 BubbleTea*2 Seat+1 Staff+1 Dango*2 Staff^1 Skewer-25% Skewer*3 All*2",
            street="Customer NewCustomer", camera=11),
-    market(1, minutes=24, stations="ShavedIce:2 Dumpling:3 Curry:3", crew="Waiter:1 Chef:2", seats=3,
+    market(1, minutes=25, stations="ShavedIce:2 Dumpling:3 Curry:3", crew="Waiter:1 Chef:2", seats=3,
            upgrades="Waiter+1 ShavedIce*2 Seat+1 Chef+1 Dumpling-25% Dumpling*2 Seat+1 Chef+1 Chef^1 Curry*3 All*2",
            street="Customer Moto", camera=11.6),
     market(2, minutes=26, stations="BubbleTea:2 Dumpling:2 Skewer:2 Ramen:3", crew="Staff:3", seats=3,
@@ -126,10 +130,10 @@ NIGHT_MARKET = [
 
 alpine = partial(Design, 3, price=20000, step=24, top=150, cost_growth=1.1, chests=3, diamonds=5, pace=1.5)
 ALPINE = [
-    alpine(0, minutes=28, stations="GreenTea:2 SweetPotato:2 Waffle:2", crew="Staff:2", seats=2,
+    alpine(0, minutes=29, stations="GreenTea:2 SweetPotato:2 Waffle:2", crew="Staff:2", seats=2,
            upgrades="Seat+1 Staff+1 GreenTea*2 Seat+2 Staff+1 SweetPotato*2 Staff^1 Staff+1 Waffle-25% Waffle*3 All*2",
            camera=11),
-    alpine(1, minutes=30, stations="GreenTea:2 RiceBall:3 Pancakes:2 Stew:2", crew="Staff:3", seats=3,
+    alpine(1, minutes=31, stations="GreenTea:2 RiceBall:3 Pancakes:2 Stew:2", crew="Staff:3", seats=3,
            upgrades="Seat+1 GreenTea*2 Staff+1 RiceBall*2 Seat+1 Staff+1 Pancakes*2 Staff^1 Staff+1 Stew-30% Stew*3"
                     " All*2",
            street="Customer NewCustomer Bus", camera=12),
@@ -140,16 +144,16 @@ ALPINE = [
            upgrades="Staff+1 GreenTea*2 Seat+2 Waffle*2 Staff+1 Shortcake*2 OutDoor#0 Staff+1 Stew*2 Staff^1 Staff+1"
                     " Fondue-30% Fondue*3 All*2",
            street="Customer NewCustomer", camera=13.3),
-    alpine(4, minutes=38, stations="GreenTea:2 Pancakes:3 Waffle:2 Pie:2 Steak:2", crew="Waiter:2 Chef:2", seats=3,
+    alpine(4, minutes=37, stations="GreenTea:2 Pancakes:3 Waffle:2 Pie:2 Steak:2", crew="Waiter:2 Chef:2", seats=3,
            upgrades="Car+1 GreenTea*2 Chef+1 Seat+2 Pancakes*3 Waiter+1 Car+1 Waffle*2 Chef+1 Seat+1 Pie*2 Chef^1"
                     " Chef+1 Steak-30% Steak*3 All*2",
            chests=4, street="Customer Taxi Bus Police", camera=13.3),
-    alpine(5, minutes=41, stations="SweetPotato:2 RiceBall:2 Pancakes:2 Shortcake:2 Fondue:2 Pie:2",
+    alpine(5, minutes=40, stations="SweetPotato:2 RiceBall:2 Pancakes:2 Shortcake:2 Fondue:2 Pie:2",
            crew="Waiter:2 Chef:3", seats=4,
            upgrades="SweetPotato*3 Waiter+1 Seat+2 RiceBall*2 Chef+1 Pancakes*2 Table#0 Chef+1 Shortcake*2 Waiter^1"
                     " Waiter+1 Fondue*2 Chef^2 Pie-30% Pie*3 All*3",
            chests=4, street="Customer NewCustomer Taxi", camera=14.2),
-    alpine(6, minutes=45, stations="GreenTea:2 Waffle:2 Shortcake:2 Stew:2 Pie:2 Fondue:2 Steak:3",
+    alpine(6, minutes=43, stations="GreenTea:2 Waffle:2 Shortcake:2 Stew:2 Pie:2 Fondue:2 Steak:3",
            crew="Waiter:3 Chef:3", seats=4,
            upgrades="Car+1 GreenTea*3 Seat+2 Waffle*2 Chef+1 Car+1 Shortcake*2 Waiter+1 Seat+2 Stew*2 Chef+1"
                     " BigTable#0 Pie*2 Waiter^1 Chef+1 OutDoor#1 Fondue*2 Chef^2 Steak-30% Steak*3 All*3",
@@ -173,4 +177,5 @@ SIDE_MAPS = [
            step=20, cost_growth=1.16, chests=0, street="", station_y=(0,) * 6 + (-3,) * 3 + (-6,) * 3),
 ]
 
-LEVELS = BOARDWALK + PIAZZA + NIGHT_MARKET + ALPINE + SIDE_MAPS
+CAMPAIGN = BOARDWALK + PIAZZA + NIGHT_MARKET + ALPINE
+LEVELS = CAMPAIGN + SIDE_MAPS

@@ -3,9 +3,11 @@
 
 A design gives a level's shape and how long it should take. Its costs are first laid out in proportion to one another,
 then all scaled by the one factor that makes a model player, who always buys the cheapest thing, take that long.
+Where the real game is quicker or slower than the model, calibrate.py has left a correction in corrections.json.
 """
 
 import csv
+import json
 import re
 from collections import Counter, namedtuple
 from pathlib import Path
@@ -13,6 +15,7 @@ from pathlib import Path
 from levels import LEVELS
 
 ROOT = Path(__file__).resolve().parents[2]
+CORRECTIONS = ROOT / "tools/balance/corrections.json"
 WORKERS = ("Waiter", "Chef", "Staff")
 MILESTONES = (10, 25, 50, 75, 100, 150, 200, 250, 300)
 MILESTONE_PROFIT = 2
@@ -53,7 +56,7 @@ def nice(amount):
 
 
 class Level:
-    def __init__(self, design):
+    def __init__(self, design, correction):
         self.design = design
         self.key = {"Zone": design.zone, "Level": design.level}
         self.stations = [
@@ -63,7 +66,7 @@ class Level:
         self.upgrades = [parse_upgrade(word) for word in design.upgrades.split()]
         self.milestones = [level for level in MILESTONES if level < design.top] + [design.top]
         seconds, self.final_income = self.play()
-        self.scale = (design.minutes * 60 - RENOVATE_SECONDS) / seconds
+        self.scale = correction * (design.minutes * 60 - RENOVATE_SECONDS) / seconds
 
     def level_up_cost(self, station, level):
         return station.price * self.design.cost_growth**level
@@ -201,15 +204,18 @@ def write(table, rows):
         writer.writerows(map(cell, row.values()) for row in rows)
 
 
-def main():
-    levels = [Level(design) for design in LEVELS]
+def write_tables(corrections):
+    levels = [Level(design, corrections.get(design.scene, 1)) for design in LEVELS]
     tables = {"Zone": Level.zone_rows, "Order": Level.order_rows, "MaxOrder": Level.max_order_rows,
               "Upgrade": Level.upgrade_rows}
     for table, rows in tables.items():
         write(table, (row for level in levels for row in rows(level)))
     write("TitleUpgrade", title_rows(levels))
+    return levels
 
-    for level in levels:
+
+def main():
+    for level in write_tables(json.loads(CORRECTIONS.read_text())):
         people = " ".join(f"{kind}:{count}" for kind, count in level.people(level.upgrades).items())
         print(f"{level.design.zone}_{level.design.level}: a first level-up costs {level.scale:.1f} portions;"
               f" ends with {people}")

@@ -64,6 +64,12 @@ bool IsPlain(const Worker* worker)
     return worker->Save()->Special == HumanSave::NoSpecial;
 }
 
+bool IsCampaignOver()
+{
+    const UserSave* user = DataManager::Save->User();
+    return MainGameScene::S() && !user->IsNextLevel() && !user->IsNextZone() && UIRenovate::CheckRenovate();
+}
+
 std::uint64_t Checksum(std::string_view bytes)
 {
     std::uint64_t hash = 0xcbf29ce484222325;
@@ -261,18 +267,22 @@ bool Bot::TapAny(std::string_view selector)
 void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
 {
     game.EnterGame();
-    if (!Scene::Exists(scene))
+    if (!scene.empty() && !Scene::Exists(scene))
         throw ScriptError(fmt::format("there is no scene {}", scene));
 
     for (Bot bot(game); Scene::S()->Name() != scene;)
     {
+        if (IsCampaignOver())
+            break;
         const std::string level = Scene::S()->Name();
         const double began = GameTime::RealNow();
-        while (Scene::S()->Name() == level)
+        while (Scene::S()->Name() == level && !IsCampaignOver())
             bot.Step();
         fmt::print("{} {:.1f}{}\n", level, (GameTime::RealNow() - began) / 60,
                    showWaits ? fmt::format(" longest wait {:.0f} s", bot.TakeLongestDrought()) : "");
         std::fflush(stdout);
     }
+    if (!scene.empty() && Scene::S()->Name() != scene)
+        throw ScriptError(fmt::format("the campaign ended without reaching {}", scene));
     fmt::print("checksum {:016x}\n", Checksum(game.State().Dump()));
 }

@@ -49,4 +49,5 @@ private:
 };
 
 /// Plays on until that scene is in play, printing the minutes of each level and at last a checksum of the records.
+/// Without a scene it finishes the last level.
 void PlayUntil(Driver& game, std::string_view scene, bool showWaits);
