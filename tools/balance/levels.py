@@ -26,7 +26,7 @@ class Design:
     tip: float = 0.1
     chests: int = 1
     diamonds: int = 2  # for a station's top level
-    offline: float = 0.05  # level-ups of every station earned per minute away
+    offline: float = 0.5  # level-ups of every station earned per minute away
     pace: float = 1.2  # of walking
     camera: float = 9.6
     station_y: tuple = ()  # where the camera goes for each station; 0 when the floor fits the screen
