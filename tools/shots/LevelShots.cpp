@@ -14,6 +14,6 @@ SHOTS(Levels)
         game.StartAt(level.name);
         Staging::BuyEverything(1000);
         Staging::HireFullStaff();
-        game.Snap(level.name, 25);
+        game.Snap(level.name, 47);
     }
 }
