@@ -37,6 +37,7 @@ TEST_F(TipTest, TipsPileUpAndAnEventPileHidesTheCoins)
     EXPECT_EQ(Balance(CurrencyType::Coin), coins + 60);
     EXPECT_EQ(Balance(CurrencyType::Ticket), tickets + 3);
     EXPECT_FALSE(spot->CanReceive());
+    Run("wait 0.2\n expect visible Price/=60\n wait 2\n expect hidden Price/=60");
 }
 
 TEST_F(TipTest, TheFirstPileIsTaught)
