@@ -62,6 +62,7 @@ protected:
     void OpenPager()
     {
         game.StartEvent("Lotto");
+        DataManager::Save->DailySave()->Recive();
         game.StartAt("Zone0_2");
         game.Tap("Main/Package");
         game.Wait(0.5);

@@ -36,6 +36,7 @@ SHOTS(Visitors)
     for (const auto& [event, kind] : Constant::Event2Vip)
     {
         game.StartEvent(EnumName(event));
+        DataManager::Save->DailySave()->Recive();
         game.StartAt("Zone0_2");
         // Left to themselves, they would come minutes apart.
         for (const TypeVip type : {TypeVip::Zephyrix, TypeVip::Miner, kind})

@@ -17,6 +17,7 @@ SHOTS(Shop)
 {
     game.StartEvent("Lotto");
     game.StartAt("Zone0_2");
+    game.Tap("UIDaily/btnClose");
     game.Tap("Main/Package");
     game.Snap("UIStarterPack");
     game.Back();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/TickData.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 class Text;
 
@@ -27,7 +27,8 @@ class UIIconEvent : public Component
 {
 public:
     /// Where points and tickets land.
-    Node* TranIcon() const { return GetNode(); }
+    Node* TranIcon() const { return landing; }
+    void Bind(Binder& binder) override;
 
 private:
     void OnWake() override;
@@ -36,5 +37,6 @@ private:
     void Init();
     void TickLB();
 
+    Ref<Node> landing;
     TickData tick{TimerType::RealtimeUpdate, 1};
 };

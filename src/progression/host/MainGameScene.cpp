@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
+#include "events/lotto/UIDaily.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/hud/UIButtonPackage.h"
 #include "progression/hud/UIMainGame.h"
@@ -55,7 +56,8 @@ void MainGameScene::QueueEventPopups()
     RemoteConfigSave* remote = DataManager::Save->RemoteConfig();
     if (!remote->EnableEvent())
         return;
-    // TODO: queue UIDaily while the Lotto runs and DailySave()->Rewarded is false.
+    if (UIDaily::IsDue())
+        starts.emplace_back(this, [this] { Show<UIDaily>(); });
 
     FarmSave* race = DataManager::Save->Farm();
     const float complete = DataManager::Save->User()->complete;

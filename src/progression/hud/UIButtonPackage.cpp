@@ -4,6 +4,7 @@
 #include "core/events/EventBus.h"
 #include "core/tutorial/Tutorial.h"
 #include "engine/markup/Binder.h"
+#include "events/lotto/UIOfferLotto.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/hud/UIMainGame.h"
@@ -48,9 +49,8 @@ void UIButtonPackage::OnStartGame()
 void UIButtonPackage::OnOpen()
 {
     data = {PageOf<UIStarterPack>(PackageType::StarterPack)};
-    // TODO: the lotto pack's page is PageOf<UIOfferLotto>.
     if (DataManager::Save->RemoteConfig()->IsRunning(Vorn::Remote::EventType::Lotto))
-        data.push_back({PackageType::Lotto});
+        data.push_back(PageOf<UIOfferLotto>(PackageType::Lotto));
     StartCountdown({this, &UIButtonPackage::Refresh});
 }
 

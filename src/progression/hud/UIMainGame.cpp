@@ -2,6 +2,7 @@
 
 #include "core/events/EventBus.h"
 #include "engine/markup/Binder.h"
+#include "events/hub/UIIconEvent.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/hud/ShopButtons.h"
 #include "progression/hud/UIButtonPackage.h"
@@ -23,6 +24,7 @@ void UIMainGame::Hide()
 void UIMainGame::Bind(Binder& binder)
 {
     BIND(Choosed);
+    BIND(IconEvent);
     BIND(Shop);
     BIND(Package);
 }

@@ -5,6 +5,7 @@
 class UIButtonPackage;
 class UIButtonShop;
 class UIChoosed;
+class UIIconEvent;
 
 /// The root of the HUD.
 class UIMainGame : public Component
@@ -13,7 +14,7 @@ public:
     Ref<UIButtonShop> Shop;
     Ref<UIButtonPackage> Package;
     Ref<UIChoosed> Choosed;
-    // TODO: IconEvent (UIIconEvent).
+    Ref<UIIconEvent> IconEvent;
 
     /// Closes the station popups.
     void Hide();

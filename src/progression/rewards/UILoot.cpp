@@ -4,8 +4,10 @@
 #include "core/events/Channels.h"
 #include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
+#include "events/hub/UIIconEvent.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/hud/UIMainGame.h"
 #include "progression/rewards/UIFixMain.h"
 #include "specials/cards/UIOpenSpecial.h"
 
@@ -13,8 +15,9 @@ namespace
 {
 void GrantCurrency(const CurrencyData& currency)
 {
-    // TODO: UIIconEvent's TranIcon is the end of the flight for Ticket and Point.
-    MainGameScene::S()->Fix->Loot(currency);
+    const bool ofEvent = currency.Type == CurrencyType::Ticket || currency.Type == CurrencyType::Point;
+    MainGameScene::S()->Fix->Loot(currency, nullptr,
+                                  ofEvent ? MainGameScene::S()->Main->IconEvent->TranIcon() : nullptr);
 }
 
 void GrantChests(const ChestData& chests)

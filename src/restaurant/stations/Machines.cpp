@@ -12,10 +12,12 @@
 #include "engine/draw/Groups.h"
 #include "engine/draw/Image.h"
 #include "engine/markup/Binder.h"
+#include "events/hub/UIIconEvent.h"
 #include "platform/Random.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/hud/UIMainGame.h"
 #include "progression/rewards/UIFixMain.h"
 #include "progression/stations/UIUpgrade.h"
 #include "progression/vip/UICollectionVip.h"
@@ -60,8 +62,8 @@ void GrantDiamonds(float amount)
 
     const GameConfig& config = DataManager::Live->GameConfig;
     if (DataManager::Save->RemoteConfig()->EnablePointEvent() && config.RateUpgradePoint >= Random::Value())
-        // TODO: UIIconEvent: the points land on its TranIcon.
-        scene->Fix->Loot(CurrencyData(CurrencyType::Point, config.ValueUpgradePoint), scene->Upgrade->PosIconEvent());
+        scene->Fix->Loot(CurrencyData(CurrencyType::Point, config.ValueUpgradePoint), scene->Upgrade->PosIconEvent(),
+                         scene->Main->IconEvent->TranIcon());
 }
 } // namespace
 

@@ -8,8 +8,10 @@
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "engine/skeleton/Skeleton.h"
+#include "events/hub/UIIconEvent.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/hud/UIMainGame.h"
 #include "progression/rewards/UIFixMain.h"
 #include "restaurant/stations/Price.h"
 
@@ -82,8 +84,7 @@ void GoldPrb::Bind(Binder& binder)
 
 void TipEventPrb::Pay()
 {
-    // TODO: UIIconEvent's TranIcon is the end of the flight.
-    MainGameScene::S()->Fix->Loot(CurrencyData(type, price), posTip);
+    MainGameScene::S()->Fix->Loot(CurrencyData(type, price), posTip, MainGameScene::S()->Main->IconEvent->TranIcon());
 }
 
 void TipEventPrb::Bind(Binder& binder)

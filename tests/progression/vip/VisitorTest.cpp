@@ -94,6 +94,7 @@ TEST_F(VisitorTest, AnEventsVisitorComesOnlyDuringItsEvent)
     for (const auto& [event, kind] : {std::pair{"Noel", "Santa"}, {"Lotto", "LottoVip"}, {"Moon", ""}})
     {
         game.StartEvent(event);
+        DataManager::Save->DailySave()->Recive();
         game.StartAt("Zone0_2");
         game.Wait(3);
         for (const std::string_view visitor : {"Santa", "LottoVip", "Jewelry"})

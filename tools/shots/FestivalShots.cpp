@@ -1,0 +1,49 @@
+#include "playerdata/DatasaveManager.h"
+#include "shots/Shots.h"
+
+SHOTS(PointShops)
+{
+    for (const std::string shop : {"Noel", "Jerwelry"})
+    {
+        game.StartEvent(shop);
+        game.StartAt("Zone0_2");
+        DataManager::Save->User()->SetCurrency(CurrencyType::Point, 300);
+        game.Snap("UIIconEvent" + shop);
+        game.Tap("UIIconEventPoint");
+        game.Snap("UIEvent" + shop);
+        game.PointOf("UI" + shop + "ItemSpecial/uiButtonCurrency");
+        game.Snap("UIEvent" + shop + "-end");
+        game.Tap("UIEvent" + shop + "/btnInfor");
+        game.Snap("UIInforEvent" + shop);
+    }
+}
+
+SHOTS(Lotto)
+{
+    game.StartEvent("Lotto");
+    game.StartAt("Zone0_2");
+    DataManager::Save->AchievementLotto()->Tracking(LottoMissionType::Customer, 60);
+    game.Back();
+    game.Tap("UIIconEventLotto");
+    game.Wait(0.6);
+    game.Tap("UIDaily/btnClaim");
+    game.Snap("UIDaily", 3);
+    game.Back();
+    game.Tap("btnSpin");
+    game.Snap("UIEventLotto", 2);
+    game.Wait(20);
+    game.StartAt("Zone0_2");
+    game.Tap("UIIconEventLotto");
+    DataManager::Save->User()->SetCurrency(CurrencyType::Ticket, 0);
+    for (const auto& [control, name] :
+         {std::pair{"btnSpin", "UIOfferLotto"}, {"UIEventLotto/btnInfor", "UIInforEventLotto"}})
+    {
+        game.Tap(control);
+        game.Snap(name);
+        game.Back();
+    }
+    game.Tap("tabItems#1");
+    game.Snap("UIAchievementLotto");
+    game.Tap("tabItems#2");
+    game.Snap("UIMerchantLotto");
+}
