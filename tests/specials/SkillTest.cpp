@@ -8,7 +8,12 @@
 #include "restaurant/actors/DishHuman.h"
 #include "restaurant/actors/Worker.h"
 #include "restaurant/actors/WorkerParts.h"
+#include "restaurant/floor/CollectionPositionCook.h"
+#include "restaurant/floor/CollectionPositionCounter.h"
 #include "restaurant/floor/PositionManager.h"
+#include "restaurant/staff/HumanManager.h"
+#include "progression/level/MainGameManager.h"
+#include "specials/popups/UIPlaySkill.h"
 #include "restaurant/registries/DictionaryHuman.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
@@ -49,6 +54,16 @@ protected:
     static double Coins() { return DataManager::Save->User()->Currency.Get(CurrencyType::Coin); }
     static double Income() { return DictionaryMachine::S()->AllCurrency(); }
     static MachineData* FirstStation() { return DictionaryMachine::S()->Get(PositionManager::S()->Dish()[0])->Data(); }
+
+    /// How often a guest who wants one dish would ask for the first on the menu.
+    static double ShareOfFirstDish()
+    {
+        OrderGenerator orders = PositionManager::S()->Orders();
+        int hits = 0;
+        for (int i = 0; i < 2000; ++i)
+            hits += orders.DrawDishes(1).front() == orders.Menu().front();
+        return hits / 2000.0;
+    }
 
     /// Everything that a skill may change for a while.
     std::vector<float> Levers(bool withWorker = true) const
@@ -96,6 +111,40 @@ protected:
         game.Tap(button);
         game.Wait(3);
         EXPECT_THAT(Coins() - before, DoubleNear(coins + Income() * 1.5, Income() * 1.5 + coins * 1e-6));
+    }
+
+    /// Starts the skill and gets it past any screen that stands before its effect.
+    void SetGoing()
+    {
+        Skill()->Play();
+        game.Wait(0.6);
+        if (Screen::FindVisible("UIChoose"))
+            Run("tap UIChooseItem#0\ntap imgBtnStart");
+        CloseScreens();
+    }
+
+    static void CloseScreens()
+    {
+        // Closing one may open another.
+        const auto screens = Screen::FindAll("posPopup").front()->Children();
+        for (const Node* screen : std::vector(screens.begin(), screens.end()))
+            if (UIView* view = screen->Get<UIView>())
+                view->Hide();
+    }
+
+    void WaitOut(const std::function<bool()>& over)
+    {
+        for (int second = 0; second < 180 && !over(); ++second, game.Wait(1))
+            CloseScreens();
+        EXPECT_TRUE(over());
+    }
+
+    /// Takes hold of the worker where nothing covers it, and lets go over `goal`.
+    void DragWorker(const std::function<Vec2()>& goal)
+    {
+        std::optional<Vec2> grip;
+        WaitOut([&] { return (grip = Screen::TapPoint(worker->GetNode())).has_value(); });
+        game.Drag(grip.value(), goal);
     }
 
     /// Plays it to its end by touch, and tests its effect.
@@ -191,9 +240,14 @@ void SkillTest::PlayThrough(int id)
         game.Wait(0.4);
         game.Tap("SkillRickKid");
         return ExpectPayAtTheEnd([&] { return (Config().BaseCurrencyRickKid + Income() * v) * r; });
-    case 15:
+    case 15: {
+        const double usual = ShareOfFirstDish();
         choose();
-        return Run("expect visible UIChoosedItem");
+        EXPECT_NEAR(ShareOfFirstDish(), std::lerp(usual, 1.0, v * r / 100), 0.04);
+        Run("expect visible UIChoosedItem\nawait hidden UIChoosedItem");
+        EXPECT_NEAR(ShareOfFirstDish(), usual, 0.01);
+        return;
+    }
     case 16:
         choose();
         EXPECT_FLOAT_EQ(FirstStation()->Profit, station.Profit * v * r);
@@ -256,11 +310,139 @@ TEST_P(EverySkill, CanBeCutShortAtAnyMoment)
             *DataManager::Save->Special()->Dictionary.At(GetParam()) = {};
             cut();
             game.Wait(3);
-            for (const Node* screen : Screen::FindAll("posPopup").front()->Children())
-                screen->Get<UIView>()->Hide();
+            CloseScreens();
             game.Wait(3);
             ExpectNothingLeft(before, false);
         }
+}
+
+TEST_P(EverySkill, OutlastsADragAndEndsWithAMerge)
+{
+    game.StartAt("Zone0_3");
+    Staging::OpenStations(0);
+    Staging::HireFullStaff();
+    game.Wait(6);
+    const std::vector<float> plain = Levers(false);
+    worker = Staging::CastSpecial(GetParam(), 5, HumanType::Staff);
+    const std::vector<float> equipped = Levers();
+
+    SetGoing();
+    const Vec2 aside = Screen::Centre(worker->GetNode()) + Vec2{0, 400};
+    DragWorker([&] { return aside; });
+    WaitOut([&] { return !Skill()->Playing; });
+    ExpectNothingLeft(equipped);
+
+    SetGoing();
+    const Worker* mate = DictionaryWorker::S()->First([&](Worker* other) { return other != worker; });
+    DragWorker([&] { return Screen::Centre(mate->GetNode()); });
+    EXPECT_FALSE(DictionaryWorker::S()->IsExistSpecial(GetParam()));
+    game.Wait(3);
+    ExpectNothingLeft(plain, false);
+}
+
+TEST_P(EverySkill, KeepsAHelperWhoseTimeIsUpUntilItIsOver)
+{
+    game.StartAt("Zone0_4");
+    Staging::OpenStations(0);
+    game.Wait(6);
+    const std::vector<float> before = Levers(false);
+    DataManager::Save->Helper()->LastTimeExistSpecial = Clock::Trusted().AddSeconds(0.2);
+    worker = MainGameManager::S()->Human->Helper();
+    bool left = false;
+    worker->Helper(GetParam(), 5, {&listener, [&] { left = true; }});
+    Skill()->Play();
+    game.Wait(0.4);
+    EXPECT_FALSE(left);
+    if (Screen::FindVisible("UIChoose"))
+        Run("tap UIChooseItem#0\ntap imgBtnStart");
+    WaitOut([&] { return left; });
+    ExpectNothingLeft(before, false);
+}
+
+TEST_F(SkillTest, ABeamWhoseCookIsCalledAwayFinishesNothing)
+{
+    Stage(7, 0);
+    game.WaitUntil([] { return CollectionPositionCook::S()->GetRunning(); }, "some cooking");
+    const PositionCook* spot = CollectionPositionCook::S()->GetRunning();
+    worker->TelePort(spot->PosChef->Point());
+    Skill()->Play();
+    game.Frames(2);
+    ASSERT_THAT(Screen::FindAll("Lazer"), testing::SizeIs(1));
+
+    Worker* cook = dynamic_cast<Worker*>(spot->Human());
+    cook->Interrupt();
+    game.Frames(2);
+    EXPECT_THAT(Screen::FindAll("Lazer"), testing::IsEmpty());
+    game.Wait(Config().TimeLazerSuperMan);
+    EXPECT_FALSE(cook->Hands()->Data());
+}
+
+TEST_F(SkillTest, AWaitersBeamSendsTheCountersDishesToTheirGuests)
+{
+    game.StartAt("Zone0_4");
+    Staging::OpenStations(0);
+    worker = Staging::CastSpecial(7, 0, HumanType::Waiter);
+    PositionCounter* counter = nullptr;
+    game.WaitUntil([&] { return counter = CollectionPositionCounter::S()->GetWaitting({}, 100); }, "a dish", 60);
+    worker->Stop();
+    worker->TelePort(counter->PosWaiter->Point());
+    const double before = Coins();
+    Skill()->Play();
+    game.Wait(Config().TimeLazerSuperMan + 0.1);
+    EXPECT_FALSE(counter->HasDish());
+    game.Wait(3);
+    EXPECT_GT(Coins(), before);
+}
+
+TEST_F(SkillTest, TheBannerRisesFromTheSamePlaceEveryTime)
+{
+    Stage(12, 0);
+    const auto height = [&] {
+        TapIcon();
+        return MainGameScene::S()->View<UIPlaySkill>()->content->Find("doMove")->anchoredPosition.y;
+    };
+    const float first = height();
+    EXPECT_GT(first, 0);
+    EXPECT_NEAR(height(), first, 10);
+}
+
+TEST_F(SkillTest, AVideoThatEndsAfterItsPopupHasClosedPaysNothingMore)
+{
+    Stage(0, 0);
+    const double prize = Income() * Skill()->value + Config().BaseQuorrin;
+    Skill()->Play();
+    AwaitTap("btnDouble");
+    const double before = Coins();
+    CloseScreens();
+    game.Wait(7);
+    EXPECT_THAT(Coins() - before, DoubleNear(prize + Income() * 2, Income() * 2));
+}
+
+TEST_F(SkillTest, TheMemoryGameTurnsAMismatchBackAndPaysOnceHoweverItsPrizeIsClosed)
+{
+    Stage(10, 0);
+    Skill()->Play();
+    game.Wait(0.5);
+    std::vector<Node*> cards = Screen::FindAll("UICardWoman");
+    std::ranges::stable_sort(cards, {}, [](const Node* card) { return card->Get<UICardWoman>()->Data().Id; });
+    const auto faceUp = [&] {
+        return std::ranges::count_if(cards, [](const Node* card) { return card->Get<UICardWoman>()->IsFaceUp(); });
+    };
+    // A dish twice over, then the diamond, which counts only when it is turned first.
+    for (const int card : {1, 1, 0})
+        game.TryTap(cards[card]);
+    EXPECT_FALSE(game.TryTap(cards[2]));
+    EXPECT_EQ(faceUp(), 2);
+    game.Wait(Config().TimeFlipCard + 0.1);
+    EXPECT_EQ(faceUp(), 0);
+
+    DictionaryWorker::S()->ForceDestroy();
+    Run("await visible UIMiniGameReward\nexpect hidden objDiamond");
+    const double before = Coins();
+    CloseScreens();
+    CloseScreens();
+    game.Wait(3);
+    EXPECT_NEAR(Coins() - before, Config().BaseCoinWonder, 1e-3);
 }
 
 TEST_F(SkillTest, TwoSkillsTappedTogetherEachPlayOnceAndTakeTurnsAtTheirScreen)

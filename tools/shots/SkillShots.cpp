@@ -26,7 +26,7 @@ SHOTS(SkillEffects)
     Cast(game, 5)->PlaySkill();
     game.Snap("UIPlaySkill", 0.4);
     for (const auto& [id, wait] :
-         {std::pair{1, 0.45}, {2, 4}, {3, 1}, {5, 1.5}, {7, 3}, {8, 3}, {9, 4}, {12, 2}, {14, 1}})
+         {std::pair{1, 0.45}, {2, 4}, {3, 1}, {5, 1.5}, {7, 3}, {8, 3}, {9, 4}, {11, 1}, {12, 2}, {14, 1}})
     {
         Perform(game, id);
         game.Snap(fmt::format("Skill{}", id), wait);
@@ -57,9 +57,14 @@ SHOTS(SkillScreens)
     game.Snap("UIChoose");
     game.Tap("imgBtnStart");
     game.Snap("UIApply");
+    game.Back();
+    game.Snap("Skill16", 1);
 
     Perform(game, 6);
     game.Snap("UICardFlip");
+    game.Wait(2);
+    game.Tap("UICardItem#0");
+    game.Snap("UICardFlip-picked", 0.8);
 
     Perform(game, 10);
     game.Tap("UICardWoman#4");

@@ -28,6 +28,12 @@ void ClipPlayer::Stop()
     OnClipMoved();
 }
 
+bool ClipPlayer::HasEvent(std::string_view clip, std::string_view event) const
+{
+    const AnimationClip* found = LookUp(clip);
+    return found && std::ranges::count(found->cues, event, &AnimationClip::Cue::name) > 0;
+}
+
 float ClipPlayer::ClipLength(std::string_view name) const
 {
     const AnimationClip* clip = LookUp(name);

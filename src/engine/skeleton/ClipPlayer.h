@@ -19,6 +19,7 @@ public:
     void Stop();
 
     bool HasClip(std::string_view name) const { return LookUp(name) != nullptr; }
+    bool HasEvent(std::string_view clip, std::string_view event) const;
     /// Seconds; 0 for a missing clip.
     float ClipLength(std::string_view name) const;
     /// The clip playing, or resting on its last frame; empty with none.

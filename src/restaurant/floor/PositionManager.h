@@ -23,6 +23,7 @@ public:
 
     /// The menu, which begins with the first station's dish whether or not that is open.
     const std::vector<int>& Dish() const { return orders.Menu(); }
+    const OrderGenerator& Orders() const { return orders; }
     /// Draws the guest's order, tells the guest, and queues every portion for cooking.
     void CustomerOrder(ICustomer* customer);
     void IncreaseOrder(const OrderData& boost) { orders.IncreaseOrder(boost); }
