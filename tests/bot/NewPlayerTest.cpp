@@ -22,7 +22,7 @@ TEST_F(NewPlayer, CanQuitAtEveryStepOfATutorialAndStillGoOn)
 {
     game.EnterGame();
     std::set<std::pair<int, int>> interrupted;
-    for (std::optional<Bot> bot(std::in_place, game); Scene::S()->Name() != "Zone0_3"; bot->Step())
+    for (std::optional<Bot> bot(std::in_place, game); Scene::S()->Name() != "Zone0_5"; bot->Step())
     {
         const TutorialSave* tutorial = DataManager::Save->Tutorial();
         if (tutorial->CurTut != 0 && interrupted.emplace(tutorial->CurTut, tutorial->CurStep).second)
