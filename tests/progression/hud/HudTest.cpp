@@ -1,0 +1,109 @@
+#include "core/app/DataliveManager.h"
+#include "database/DatabaseManager.h"
+#include "engine/time/GameTime.h"
+#include "progression/level/MainGameManager.h"
+#include "progression/RewardTest.h"
+#include "script/Staging.h"
+
+class HudTest : public RewardTest
+{
+protected:
+    static const LevelEntity& Level() { return *DataManager::Base->Zone.Level(); }
+    static void SetCoins(double coins) { DataManager::Save->User()->SetCurrency(CurrencyType::Coin, coins); }
+
+    /// Opens the stations with that many level-ups, and shows the HUD afresh.
+    void OpenStations(int level)
+    {
+        Staging::OpenStations(level);
+        DataManager::Save->Machine()->Save();
+        ComeBackAfter(0);
+        Run("back\nwait 0.5");
+    }
+
+    void BuyFirstCard() { Run("tap UIUpgrades/imgBuy"); }
+};
+
+TEST_F(HudTest, ButtonsWaitForTheFirstStationAndKeepToTheirMode)
+{
+    Run("wait 0.5\nexpect hidden btnUpgrades\nexpect hidden btnRenovate");
+    OpenStations(0);
+    Run("expect visible btnUpgrades\nexpect visible btnRenovate\nexpect hidden btnExit\nexpect hidden btnOffer");
+
+    SetCoins(0);
+    Run("expect hidden btnUpgrades/objNoti");
+    SetCoins(Level().Upgrade.front().Price);
+    Run("expect visible btnUpgrades/objNoti");
+}
+
+TEST_F(HudTest, AnUpgradeIsPaidOnceFeedsThePiggyAndNeverComesBack)
+{
+    OpenStations(0);
+    Run("tap btnUpgrades\nwait 0.5");
+    const std::vector<UpgradeEntity>& upgrades = Level().Upgrade;
+
+    SetCoins(0);
+    BuyFirstCard();
+    EXPECT_EQ(DataManager::Save->Upgrade()->First, 0);
+
+    double piggy = 0;
+    for (const UpgradeEntity& upgrade : upgrades)
+    {
+        SetCoins(upgrade.Price);
+        BuyFirstCard();
+        EXPECT_LT(Coins(), upgrade.Price);
+        piggy += upgrade.Piggy;
+        Run("back\ntap btnUpgrades\nwait 0.5");
+    }
+    EXPECT_EQ(DataManager::Save->Upgrade()->First, -1);
+    Run("expect visible UIUpgrades/objNone\nwait 3");
+    EXPECT_NEAR(Balance(CurrencyType::Piggy), piggy, 1e-6);
+}
+
+TEST_F(HudTest, RenovatingTakesEveryConditionAndStartsTheNextLevelAfresh)
+{
+    OpenStations(1000);
+    const auto tryWith = [&](double coins) {
+        SetCoins(coins);
+        Run("tap btnRenovate\nwait 0.5\ntap UIRenovate/imgUnlock");
+    };
+    const double price = Level().Renovate;
+
+    tryWith(price);
+    Run("expect User.Level == 2\nback");
+
+    for (int index = 0; index < std::ssize(Level().Upgrade); ++index)
+        DataManager::Save->Upgrade()->Buy(index);
+    tryWith(0);
+    Run("expect User.Level == 2\nback");
+
+    const int chests = Level().Chest;
+    tryWith(price);
+    ASSERT_TRUE(DataManager::Save->Chest()->GetReward());
+    EXPECT_EQ(DataManager::Save->Chest()->GetReward()->Value, chests);
+    Run("await scene Zone0_3\nwait 0.5");
+    EXPECT_EQ(Coins(), Level().Base);
+    EXPECT_EQ(DataManager::Save->Upgrade()->First, 0);
+    EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(HudTest, TheHelperOfferComesAndGoes)
+{
+    const GameConfig& config = DataManager::Live->GameConfig;
+    for (int round = 0; round < 2; ++round)
+    {
+        game.Wait(config.CooldownTimeHelper / 2);
+        Run("expect hidden btnHelper");
+        game.Wait((config.CooldownTimeHelper + config.ExistButtonHelper) / 2);
+        Run("expect visible btnHelper");
+        game.Wait(config.ExistButtonHelper / 2);
+    }
+}
+
+TEST_F(HudTest, APauseDoesNotBringBackTheSlowMotionOfAnEndedDrag)
+{
+    GameTime::SetScale(0.2f);
+    MainGameManager::S()->Pause();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    MainGameManager::S()->Play();
+    EXPECT_EQ(GameTime::Scale(), 1);
+}
