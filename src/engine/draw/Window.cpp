@@ -131,7 +131,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title)
 std::unique_ptr<Window> Window::Offscreen(int width, int height)
 {
     auto device = std::make_unique<Device>();
+#ifdef __SANITIZE_ADDRESS__
+    // Draws in software: the graphics driver leaks when it is unloaded, which would drown our own reports.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+#else
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif
     // Nobody polls this window's events, so a signal must keep its usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     device->Start();
