@@ -38,6 +38,8 @@ struct UserSave final : DataSave<UserSave>
     std::shared_ptr<CurrencyData> Promise(const CurrencyData& amount);
     /// Credits one of the `shares` that are left, and writes after the last. Nothing, once it was settled or dropped.
     void Deliver(const std::shared_ptr<CurrencyData>& promise, int shares);
+    /// Takes a promise back, for the caller to pay. False, once it was settled or dropped.
+    bool Withdraw(const std::shared_ptr<CurrencyData>& promise) { return std::erase(Promised, promise) > 0; }
     void SettlePromises();
 
     bool IsNextLevel() const;

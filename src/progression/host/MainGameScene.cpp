@@ -24,6 +24,7 @@
 #include "restaurant/staff/UICondition.h"
 #include "restaurant/staff/UIUnlockHuman.h"
 #include "shop/packs/UINavigation.h"
+#include "shop/chests/UIUnlockChest.h"
 
 void MainGameScene::OnWake()
 {
@@ -44,7 +45,8 @@ void MainGameScene::OnStartGame()
         DataManager::Save->SettleOfflineEarnings();
     QueueEventPopups();
     QueueWelcome();
-    // TODO: queue UIUnlockChest, with OpenChestType::Reward and the chest, when Chest()->GetReward() gives one.
+    if (const std::shared_ptr<ChestData> chests = DataManager::Save->Chest()->GetReward())
+ starts.emplace_back(this, [this, chests] { Show<UIUnlockChest>(*chests); });
     if (Main && std::exchange(GameManager::S()->IsShowPackage, false))
         starts.emplace_back(Main->Package.Get(), &UIButtonPackage::OnClick);
     ShowStartPopup();

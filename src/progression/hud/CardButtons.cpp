@@ -7,6 +7,7 @@
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
 #include "specials/cards/UICollectionSpecial.h"
+#include "shop/collection/UICollection.h"
 
 void UIButtonCollection::Listen()
 {
@@ -51,7 +52,7 @@ void UIButtonCollection::CheckNoti()
 void UIButtonCollection::OnClick()
 {
     AdvanceTutorial();
-    // TODO: Show<UICollection>().
+    MainGameScene::S()->Show<UICollection>();
 }
 
 void UIButtonSpecial::Listen()

@@ -19,6 +19,7 @@
 #include "progression/rewards/UILoot.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
+#include "shop/collection/UIInforEquipment.h"
 
 #include <cmath>
 
@@ -84,7 +85,8 @@ void UIOfflineReward::Double()
 
 void UIOfflineReward::Increase()
 {
-    // TODO: UIInforEquipment shows equipment 7: no close action, not in loot mode, no success, order 502.
+    constexpr int nightLight = 7;
+MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = nightLight, .sort = EquipmentInfo::overOfflineReward});
 }
 
 void UIOfflineReward::Hide()

@@ -10,6 +10,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "specials/cards/UIIntroduceSpecial.h"
+#include "shop/collection/UIInforEquipment.h"
 
 using Vorn::Loot::ILootData;
 
@@ -87,7 +88,7 @@ void UIItemEquipment::OnClick()
 {
     if (item.IsRandom())
         return;
-    // TODO: UIInforEquipment shows item.Id: no close callback, not in loot mode, success, order 401.
+    MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = item.Id, .isSuccess = true, .sort = EquipmentInfo::preview});
 }
 
 void UIItemEquipment::Bind(Binder& binder)

@@ -10,6 +10,8 @@
 #include "progression/hud/UIMainGame.h"
 #include "progression/rewards/UIFixMain.h"
 #include "specials/cards/UIOpenSpecial.h"
+#include "shop/collection/UIInforEquipment.h"
+#include "shop/chests/UIUnlockChest.h"
 
 namespace
 {
@@ -23,7 +25,7 @@ void GrantCurrency(const CurrencyData& currency)
 void GrantChests(const ChestData& chests)
 {
     DataManager::Save->Chest()->ReciveReward(chests);
-    // TODO: UIUnlockChest opens with (OpenChestType::Reward, chests).
+    MainGameScene::S()->Show<UIUnlockChest>(chests);
 }
 
 void GrantEquipment(EquipmentData cards, bool showPopup)
@@ -36,11 +38,9 @@ void GrantEquipment(EquipmentData cards, bool showPopup)
             collection->ReciveReward(cards.Rarity, cards.Value - 1);
         cards = {DataManager::Base->Equipment.GetRandom(cards.Rarity), 1};
     }
-    [[maybe_unused]] const bool added = collection->ReciveReward(cards);
+    const bool added = collection->ReciveReward(cards);
     if (showPopup)
-    {
-        // TODO: UIInforEquipment shows cards.Id: no close callback, loot mode, `added`, order -1.
-    }
+    MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = cards.Id, .isLoot = true, .isSuccess = added});
 }
 
 void GrantSpecial(const SpecialRwData& cards, bool showReveal)
