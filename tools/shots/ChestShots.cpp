@@ -1,4 +1,4 @@
-#include "engine/draw/Camera.h"
+#include "bot/Bot.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
@@ -22,16 +22,12 @@ SHOTS(Chests)
     MainGameScene::S()->Loot->Loot(ChestData(ChestType::Golden, 1));
     game.Snap("UIUnlockChest");
     game.Tap("objButtonUnlock");
-    for (int card = 0; !Screen::FindVisible("UIChest/objContinue"); ++card)
-    {
-        game.Wait(3);
-        for (int page = 0; page < 2 && !Screen::TapPoint(Screen::FindAll("UIChest/content").front()); ++page)
-            game.Back();
-        game.Tap(referenceScreen / 2);
-        if (card == 11)
-            game.Snap("UIChest", 0.75);
-    }
-    game.Back();
+    Bot bot(game);
+    while (Screen::FindAll("miniPos/UIChestReward").size() < 12)
+        bot.Step();
+    game.Snap("UIChest", 0);
+    while (Screen::FindVisible("UIChest"))
+        bot.Step();
 
     game.Tap("btnCollection");
     game.Snap("UICollection");

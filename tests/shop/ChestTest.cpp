@@ -1,0 +1,180 @@
+#include "bot/Bot.h"
+#include "core/app/DataliveManager.h"
+#include "core/events/EventBus.h"
+#include "database/DatabaseManager.h"
+#include "engine/scene/Scene.h"
+#include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "progression/rewards/UILoot.h"
+#include "shop/chests/ChestRoll.h"
+#include "shop/collection/EquipmentPiece.h"
+#include "specials/cards/Specials.h"
+#include "support/GameTest.h"
+
+#include <numeric>
+#include <set>
+
+namespace
+{
+class ChestTest : public GameTest
+{
+protected:
+    ChestTest()
+    {
+        game.StartAt("Zone0_3");
+        game.SetState("User.Currency.Diamond", 0);
+    }
+
+    static double Diamonds() { return DataManager::Save->User()->Currency.Get(CurrencyType::Diamond); }
+
+    static int CardsHeld()
+    {
+        int cards = 0;
+        for (const auto& piece : DataManager::Save->Collection()->Equipment.Values())
+            cards += piece->Count;
+        for (const auto& [id, card] : DataManager::Save->Special()->Dictionary)
+            cards += std::accumulate(Specials::StarCosts(id).begin(), Specials::StarCosts(id).begin() + card->Star, card->Count);
+        return cards;
+    }
+
+    void SeeChestsThrough()
+    {
+        Bot bot(game);
+        game.Wait(0.5);
+        while (Screen::FindVisible("UIChest") || Screen::FindVisible("UIUnlockChest"))
+            bot.Step();
+    }
+};
+} // namespace
+
+TEST_F(ChestTest, RaritiesFollowTheWeightsAndCapsAndGuaranteesAlwaysHold)
+{
+    const GameConfig& config = DataManager::Live->GameConfig;
+    const int featured = DataManager::Save->Chest()->GetSeason().Id;
+    for (const auto& [type, chest] : DataManager::Base->Chest.Dictionary)
+    {
+        SCOPED_TRACE(EnumName(type));
+        constexpr int openings = 4000;
+        std::map<std::pair<LootType, Rarity>, double> firstCards;
+        int sinceEpic = 0, sinceSpecial = 0, sinceFeatured = 0;
+        for (int opening = 0; opening < openings; ++opening)
+        {
+            const LootList cards = ChestRoll(type).rewards;
+            ASSERT_EQ(std::ssize(cards), chest.Amount);
+            std::map<Rarity, int> pieces;
+            ++sinceEpic, ++sinceSpecial, ++sinceFeatured;
+            for (const auto& card : cards)
+            {
+                const auto* special = card.As<SpecialRwData>();
+                const Rarity rarity =
+                    special ? Specials::RarityOf(special->Id) : EquipmentPiece(card.As<EquipmentData>()->Id).entity->Rarity;
+                // Only the first card is drawn before any weight has been lowered.
+                firstCards[{card.Type, rarity}] += &card == &cards.front() ? 1.0 / openings : 0;
+                pieces[rarity] += !special;
+                sinceEpic *= special || rarity != config.RarityGolden;
+                sinceSpecial *= !special;
+                sinceFeatured *= !special || special->Id != featured;
+            }
+            for (const auto& [rarity, count] : pieces)
+                ASSERT_LE(static_cast<unsigned>(count), DataManager::Base->Rarity.Dictionary.At(rarity).MaxEquipment);
+            ASSERT_TRUE(type != ChestType::Golden || (sinceEpic < config.EquipmentGolden && sinceSpecial < config.SpecialGolden));
+            ASSERT_TRUE(type != ChestType::Season || (sinceSpecial < config.RewardSeason && sinceFeatured < config.SpecialSeason));
+        }
+        for (const Rarity rarity : EnumValues<Rarity>())
+        {
+            EXPECT_NEAR((firstCards[{LootType::Equipment, rarity}]), chest.Equipment[static_cast<int>(rarity)], 0.025);
+            EXPECT_NEAR((firstCards[{LootType::Special, rarity}]), chest.Special[static_cast<int>(rarity)], 0.035);
+        }
+    }
+}
+
+TEST_F(ChestTest, AChestIsPaidOnceByKeyOrPriceAndNotAtAllWithoutEither)
+{
+    const ChestEntity& silver = DataManager::Base->Chest.Dictionary.At(ChestType::Silver);
+    Run("tap bottom/Shop\nwait 1\ntap UIChestCurrency/uIButtonCurrency\nexpect hidden UIChest");
+
+    DataManager::Save->User()->IncreaseKey(KeyType::Silver, 1);
+    game.SetState("User.Currency.Diamond", silver.Own.Price()->Value * 2);
+    for (const char* button : {"UIChestCurrency/uIButtonKey/content", "UIChestCurrency/uIButtonCurrency"})
+    {
+        const Vec2 point = game.PointOf(button);
+        game.Tap(point);
+        game.Tap(point);
+        Run("back\nexpect visible UIChest");
+        SeeChestsThrough();
+    }
+    EXPECT_EQ(CardsHeld(), 2 * silver.Amount);
+    EXPECT_EQ(DataManager::Save->User()->Keys.Get(KeyType::Silver), 0);
+    EXPECT_EQ(Diamonds(), silver.Own.Price()->Value);
+    EXPECT_FALSE(DataManager::Save->Chest()->GetReward());
+}
+
+TEST_F(ChestTest, SpareCardsArePaidOnceWhetherTheRevealEndsOrTheGameDoes)
+{
+    // With no special characters known and everything at its top, every card is spare.
+    std::erase(DataManager::Save->Tutorial()->Complete, 13);
+    for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
+        EquipmentPiece(id).save->Level = static_cast<int>(EquipmentPiece(id).rarity->PriceEquipment.size()) - 1;
+
+    MainGameScene::S()->Loot->Loot(ChestData(ChestType::Wooden, 2));
+    game.Tap("objButtonUnlock");
+    const double first = DataManager::Save->User()->Promised.at(0)->Value;
+    while (!Screen::FindVisible("UIUnlockChest"))
+        Bot(game).Step();
+    game.Wait(3);
+    EXPECT_EQ(Diamonds(), first);
+
+    game.Tap("objButtonUnlock");
+    const double second = DataManager::Save->User()->Promised.back()->Value;
+    Run("wait 1\ntap objOpen\nrelaunch\nenter\nexpect hidden UIUnlockChest");
+    EXPECT_EQ(Diamonds(), first + second);
+}
+
+TEST_F(ChestTest, TheFreeChestKeepsItsTimeAcrossRelaunches)
+{
+    const auto openShop = [&](double hours) {
+        Run(fmt::format("relaunch {}\nenter\nwait 1", hours));
+        while (!Screen::TapPoint(Screen::FindAll("bottom/Shop").at(0)))
+            Run("back\nwait 0.5");
+        Run("tap bottom/Shop\nwait 1");
+        game.Reach(Screen::FindAll("UIChestAds/btnInfo").at(0));
+    };
+    openShop(5);
+    game.Tap("objFree");
+    SeeChestsThrough();
+    Run("tap UIChestAds/objAds\nwait 4");
+    SeeChestsThrough();
+    EXPECT_EQ(CardsHeld(), 2 * DataManager::Base->Chest.Dictionary.At(ChestType::Wooden).Amount);
+    openShop(1);
+    Run("expect visible objNotReady\nexpect hidden objFree");
+}
+
+TEST_F(ChestTest, ALevelUpAsksTheBalanceAtTheTap)
+{
+    MainGameScene::S()->Loot->Loot(EquipmentData(6, 20), false, false);
+    const EquipmentPiece piece(6);
+    const double price = piece.rarity->PriceEquipment[0];
+    Run("tap btnCollection\nwait 0.5\ntap UIEquipment\nwait 0.5\ntap objBtnLevelUp\nwait 0.5\nexpect visible UIShop");
+    EXPECT_EQ(piece.save->Level, 0);
+
+    game.SetState("User.Currency.Diamond", price);
+    Run("back\ntap objBtnLevelUp");
+    EXPECT_EQ(std::tuple(piece.save->Level, piece.save->Count, Diamonds()), std::tuple(1, 20 - piece.rarity->CardEquipment[0], 0));
+}
+
+using FirstZone = GameTest;
+
+TEST_F(FirstZone, EveryTutorialThatCanRunIsFinishedByTouch)
+{
+    game.EnterGame();
+    std::set<int> finished;
+    Object listener;
+    const EventListener note(&listener, [&](int tut) { finished.insert(tut); });
+    for (Bot bot(game); Scene::S()->Name() != "Zone0_5"; bot.Step())
+    {
+        // A change of scene drops every listener.
+        RemoveListener(EventID::CompleteTutorial, note);
+        RegisterListener(EventID::CompleteTutorial, note);
+    }
+    EXPECT_THAT(finished, testing::IsSupersetOf({1, 2, 3, 4, 5, 31, 611, 8, 11, 9, 10, 101, 102, 12, 13, 131, 132, 14, 16, 161}));
+}
