@@ -167,14 +167,16 @@ SIDE_MAPS = [
            crew="Staff:2", seats=4,
            upgrades="Staff+1 MoonCheese*2 Staff+1 RocketJuice*2 Shuttle#0 Staff+1 All*2 StarCandy*2 Staff+1 Staff^1"
                     " CometPop*2 BigShuttle#1 Staff+1 All*2 NebulaPunch*2 Staff+1 StardustCake-30% All*2",
-           step=20, cost_growth=1.16, chests=0, street="", station_y=(0,) * 6 + (-3,) * 3 + (-6,) * 3),
+           step=20, cost_growth=1.16, chests=0, street="", camera=14.2,
+           station_y=(0,) * 6 + (-3,) * 3 + (-6,) * 3),
     # The last three are made at the spots of the three before them.
     Design(200, 0, minutes=240, top=75,
            stations="Egg:2 Milk:2 Wool:2 Honey:2 Carrot:2 Apple:2 Paddy:2 Corn:2 Tomato:2 Flour:1 Popcorn:1 Ketchup:1",
            crew="Staff:2", seats=2,
            upgrades="Seat+2 Staff+1 Egg*2 Staff+1 Milk*2 Seat+2 Staff+1 All*2 Honey*2 Staff+1 Staff^1 Apple*2 Seat+2"
                     " Staff+1 All*2 Popcorn*2 Staff+1 Ketchup-30% All*2",
-           step=20, cost_growth=1.16, chests=0, street="", station_y=(0,) * 6 + (-3,) * 3 + (-6,) * 3),
+           step=20, cost_growth=1.16, chests=0, street="", camera=14.2,
+           station_y=(0,) * 6 + (-3,) * 3 + (-6,) * 3),
 ]
 
 CAMPAIGN = BOARDWALK + PIAZZA + NIGHT_MARKET + ALPINE

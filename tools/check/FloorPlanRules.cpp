@@ -324,8 +324,7 @@ CONTENT_RULE(FloorPlans)
     {
         if (const NodeTemplate scene = NodeTemplate::Load("Scenes/" + level.name))
             PlanCheck(level, *scene.BuildDetached(), problems).Run();
-        // TODO: ask for the side maps too, once Moon and Farm have scenes.
-        else if (level.name.starts_with("Zone"))
+        else
             problems.push_back(fmt::format("there is no scenes/{}.xml", level.name));
     }
 }

@@ -1,4 +1,3 @@
-#include "engine/scene/Scene.h"
 #include "script/Levels.h"
 #include "script/Staging.h"
 #include "shots/Shots.h"
@@ -9,8 +8,6 @@ SHOTS(Levels)
     game.Snap("Zone0_0-new", 4);
     for (const LevelScene& level : LevelScenes())
     {
-        if (!Scene::Exists(level.name))
-            continue;
         game.StartAt(level.name);
         Staging::BuyEverything(1000);
         Staging::HireFullStaff();
