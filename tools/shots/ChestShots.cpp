@@ -36,7 +36,8 @@ SHOTS(Chests)
     game.Back();
     game.Back();
 
-    MainGameScene::S()->Show<UILootOpen>(LootList{KeyData(KeyType::Golden, 2), CurrencyData(CurrencyType::Diamond, 50)});
+    MainGameScene::S()->Show<UILootOpen>(
+        LootList{KeyData(KeyType::Golden, 2), CurrencyData(CurrencyType::Diamond, 50)});
     game.Wait(1);
     game.Tap("UILootOpen/objOpen");
     game.Snap("UILootOpen", 1);

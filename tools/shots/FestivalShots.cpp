@@ -1,4 +1,6 @@
+#include "bot/Bot.h"
 #include "playerdata/DatasaveManager.h"
+#include "script/Screen.h"
 #include "shots/Shots.h"
 
 SHOTS(PointShops)
@@ -33,6 +35,9 @@ SHOTS(Lotto)
     game.Snap("UIEventLotto", 2);
     game.Wait(20);
     game.StartAt("Zone0_2");
+    // A chest won on the wheel is offered on arrival.
+    for (Bot bot(game); Screen::FindVisible("UIUnlockChest") || Screen::FindVisible("UIChest");)
+        bot.Step();
     game.Tap("UIIconEventLotto");
     DataManager::Save->User()->SetCurrency(CurrencyType::Ticket, 0);
     for (const auto& [control, name] :

@@ -23,8 +23,8 @@
 #include "restaurant/actors/Human.h"
 #include "restaurant/staff/UICondition.h"
 #include "restaurant/staff/UIUnlockHuman.h"
-#include "shop/packs/UINavigation.h"
 #include "shop/chests/UIUnlockChest.h"
+#include "shop/packs/UINavigation.h"
 
 void MainGameScene::OnWake()
 {
@@ -46,7 +46,7 @@ void MainGameScene::OnStartGame()
     QueueEventPopups();
     QueueWelcome();
     if (const std::shared_ptr<ChestData> chests = DataManager::Save->Chest()->GetReward())
- starts.emplace_back(this, [this, chests] { Show<UIUnlockChest>(*chests); });
+        starts.emplace_back(this, [this, chests] { Show<UIUnlockChest>(*chests); });
     if (Main && std::exchange(GameManager::S()->IsShowPackage, false))
         starts.emplace_back(Main->Package.Get(), &UIButtonPackage::OnClick);
     ShowStartPopup();

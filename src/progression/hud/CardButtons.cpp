@@ -6,8 +6,8 @@
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
-#include "specials/cards/UICollectionSpecial.h"
 #include "shop/collection/UICollection.h"
+#include "specials/cards/UICollectionSpecial.h"
 
 void UIButtonCollection::Listen()
 {

@@ -86,7 +86,8 @@ void UIOfflineReward::Double()
 void UIOfflineReward::Increase()
 {
     constexpr int nightLight = 7;
-MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = nightLight, .sort = EquipmentInfo::overOfflineReward});
+    MainGameScene::S()->Show<UIInforEquipment>(
+        EquipmentInfo{.id = nightLight, .sort = EquipmentInfo::overOfflineReward});
 }
 
 void UIOfflineReward::Hide()

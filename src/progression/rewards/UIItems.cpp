@@ -9,8 +9,8 @@
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
-#include "specials/cards/UIIntroduceSpecial.h"
 #include "shop/collection/UIInforEquipment.h"
+#include "specials/cards/UIIntroduceSpecial.h"
 
 using Vorn::Loot::ILootData;
 
@@ -88,7 +88,8 @@ void UIItemEquipment::OnClick()
 {
     if (item.IsRandom())
         return;
-    MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = item.Id, .isSuccess = true, .sort = EquipmentInfo::preview});
+    MainGameScene::S()->Show<UIInforEquipment>(
+        EquipmentInfo{.id = item.Id, .isSuccess = true, .sort = EquipmentInfo::preview});
 }
 
 void UIItemEquipment::Bind(Binder& binder)

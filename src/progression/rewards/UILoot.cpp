@@ -9,9 +9,9 @@
 #include "progression/host/MainGameScene.h"
 #include "progression/hud/UIMainGame.h"
 #include "progression/rewards/UIFixMain.h"
-#include "specials/cards/UIOpenSpecial.h"
-#include "shop/collection/UIInforEquipment.h"
 #include "shop/chests/UIUnlockChest.h"
+#include "shop/collection/UIInforEquipment.h"
+#include "specials/cards/UIOpenSpecial.h"
 
 namespace
 {
@@ -40,7 +40,7 @@ void GrantEquipment(EquipmentData cards, bool showPopup)
     }
     const bool added = collection->ReciveReward(cards);
     if (showPopup)
-    MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = cards.Id, .isLoot = true, .isSuccess = added});
+        MainGameScene::S()->Show<UIInforEquipment>(EquipmentInfo{.id = cards.Id, .isLoot = true, .isSuccess = added});
 }
 
 void GrantSpecial(const SpecialRwData& cards, bool showReveal)

@@ -140,7 +140,8 @@ void ChestRoll::HelpGolden()
     if (chestsSave.OpenEquipmentGoldren())
         kept = Guarantee(isPrize, [&] { return EquipmentData(equipment.GetRandom(Config().RarityGolden), 1); });
     if (specialsKnown && chestsSave.OpenSpecialGoldren())
-        Guarantee(IsSpecial, [] { return SpecialRwData(DataManager::Base->Special.GetRandom(Rarity::Common), 1); }, kept);
+        Guarantee(
+            IsSpecial, [] { return SpecialRwData(DataManager::Base->Special.GetRandom(Rarity::Common), 1); }, kept);
     if (hasSpecial)
         chestsSave.ResetSpecialGoldren();
 }
@@ -150,7 +151,9 @@ void ChestRoll::HelpSeason()
     const auto anySpecial = [&] {
         return SpecialRwData(DataManager::Base->Special.GetRandomChest(type, Config().RaritySpecialRewardSeason), 1);
     };
-    const auto isFeatured = [&](const LootData& card) { return IsSpecial(card) && card.As<SpecialRwData>()->Id == season.Id; };
+    const auto isFeatured = [&](const LootData& card) {
+        return IsSpecial(card) && card.As<SpecialRwData>()->Id == season.Id;
+    };
     const auto featured = [&] {
         hasReward = true;
         return SpecialRwData(season.Id, 1);

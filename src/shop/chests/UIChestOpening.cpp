@@ -33,7 +33,8 @@ OpenSpecial ReciveCacheSpecial(CardCopy& copy, const SpecialRwData& cards)
         card.UpStar();
         copy.starred = true;
     }
-    return {.Reward = false, .Max = card.Star >= std::ssize(costs), .Id = cards.Id, .Count = card.Count, .Star = card.Star};
+    return {
+        .Reward = false, .Max = card.Star >= std::ssize(costs), .Id = cards.Id, .Count = card.Count, .Star = card.Star};
 }
 } // namespace
 

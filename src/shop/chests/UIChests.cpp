@@ -76,7 +76,9 @@ void OfferChest(ChestType type, UIButtonCurrency* button, UIButtonKey* key, Call
         open();
         AppManager::Analytics->SpendGem(fmt::format("OpenChest{}", type));
     };
-    const auto buyCondition = [=] { return Helper::Compare(DataManager::Save->User()->Currency.Get(price.Type), price.Value); };
+    const auto buyCondition = [=] {
+        return Helper::Compare(DataManager::Save->User()->Currency.Get(price.Type), price.Value);
+    };
     button->Set({button, buySuccess}, {button, buyCondition}, std::move(refused));
     button->Set(price);
     button->UpdateUI();

@@ -39,11 +39,11 @@ void UIRecruitmentSeason::Bind(Binder& binder)
 
 void UIRecruitmentSeason::Init()
 {
-    Tutorial::RegisterNext(Tut::Season, 2, {this, [this] {
-                                                ShowFree(true);
-                                                Tutorial::PointOnScreen(btnFree, LockType::Black, handOffset,
-                                                                        {btnFree, GetNode()});
-                                            }});
+    Tutorial::RegisterNext(Tut::Season, 2,
+                           {this, [this] {
+                                ShowFree(true);
+                                Tutorial::PointOnScreen(btnFree, LockType::Black, handOffset, {btnFree, GetNode()});
+                            }});
 }
 
 void UIRecruitmentSeason::OnEnable()

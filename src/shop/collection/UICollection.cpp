@@ -82,7 +82,8 @@ void UICollection::Show(const Payload& payload)
 {
     UIView::Show(payload);
     PostEvent(EventID::HideLeanUI);
-    const auto owned = std::ranges::count_if(DataManager::Save->Collection()->Equipment.Values(), &EquipmentSave::IsOwned);
+    const auto owned =
+        std::ranges::count_if(DataManager::Save->Collection()->Equipment.Values(), &EquipmentSave::IsOwned);
     txtCards->SetText(Format("{0} {1}/{2}", Translate("Cards found"), static_cast<int>(owned),
                              DataManager::Base->Equipment.Dictionary.Count()));
     SetEquipments();
