@@ -7,6 +7,7 @@
 #include "script/Script.h"
 #include "script/ScriptError.h"
 #include "shots/Shots.h"
+#include "monkey/Monkey.h"
 
 #include <fstream>
 #include <iostream>
@@ -84,6 +85,25 @@ int main(int argc, char** argv)
     play->add_option("--until", until, "The scene to reach; by default it finishes the last level");
     play->add_option("--from", from, "The level to skip ahead to");
     play->add_flag("--waits", showWaits, "Also print each level's longest wait with nothing affordable");
+
+    int actions = 1000;
+    std::string event;
+    CLI::App* monkey = tool.add_subcommand("monkey", "Plays at random, and watches for broken states")->callback([&] {
+        Driver game = common.Launch();
+        if (!event.empty())
+            game.StartEvent(event);
+        if (from.empty())
+            game.EnterGame();
+        else
+        {
+            game.StartAt(from);
+            game.SetState("User.Currency.Diamond", 5000);
+        }
+        RunMonkey(game, actions);
+    });
+    monkey->add_option("--actions", actions, "How many");
+    monkey->add_option("--from", from, "The scene to start in, with diamonds to spend");
+    monkey->add_option("--event", event, "The live event that runs");
 
     ShotOptions shotOptions;
     CLI::App* shots = tool.add_subcommand("shots", "Takes a picture of every scene and screen")->callback([&] {
