@@ -6,7 +6,9 @@
 #include "core/tutorial/Tutorial.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "events/leaderboard/UIEndLeaderBoard.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
 
 void UIIconEventItem::Set()
 {
@@ -71,7 +73,7 @@ void UIIconEvent::TickLB()
         return;
     tick.RemoveTick();
     race->EndLeaderboard();
-    // TODO: show UIEndLeaderBoard.
+    MainGameScene::S()->Show<UIEndLeaderBoard>();
 }
 
 void UIIconEvent::Bind(Binder& binder)

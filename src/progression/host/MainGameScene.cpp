@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
+#include "events/leaderboard/UIEndLeaderBoard.h"
 #include "events/lotto/UIDaily.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/hud/UIButtonPackage.h"
@@ -66,7 +67,7 @@ void MainGameScene::QueueEventPopups()
     if (remote->Universe == Universe::None ? complete > 0 : complete != 0 && !race->TimeLeaderBoard().IsPositive())
     {
         race->EndLeaderboard();
-        // TODO: queue UIEndLeaderBoard.
+        starts.emplace_back(this, [this] { Show<UIEndLeaderBoard>(); });
     }
 }
 
