@@ -96,6 +96,9 @@ int main(int argc, char** argv)
             game.EnterGame();
         else
         {
+            // A side map needs a restaurant to go home to.
+            if (!from.starts_with("Zone"))
+                game.StartAt("Zone0_5");
             game.StartAt(from);
             game.SetState("User.Currency.Diamond", 5000);
         }

@@ -85,7 +85,9 @@ void Driver::StartAt(std::string_view scene, std::string_view file)
         if (EnumName(save.remoteConfig.Universe) != scene)
             StartEvent(scene);
         save.ChangeMode();
-        save.universe.Initialize();
+        // A level that was never visited gives the side map its first staff, which must not come twice.
+        if (save.user.OldLevel != save.user.Level)
+            save.universe.Initialize();
         save.universe.Wellcome();
         GameManager::S()->Mode = GameMode::Universe;
     }
