@@ -1,13 +1,13 @@
 #include "bench/Bench.h"
 #include "bot/Bot.h"
 #include "check/ContentCheck.h"
+#include "monkey/Monkey.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "script/Driver.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
 #include "shots/Shots.h"
-#include "monkey/Monkey.h"
 
 #include <fstream>
 #include <iostream>

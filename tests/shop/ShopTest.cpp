@@ -151,6 +151,8 @@ TEST_F(ShopTest, RemovingTheAdsOpensTheClosetWhichHasAnotherSpecialEachDay)
 TEST_F(ShopTest, AnEventsBoxHasItsOwnLimitAndTurnsBackWhenTheEventEnds)
 {
     game.StartEvent("Moon");
+    // Late in the event, so that the end of its race does not come between.
+    game.SkipTime(TimeSpan::FromDays(5));
     game.StartAt("Zone0_2");
     Open();
     DoubleTap("UIBoxItem/objBuy");

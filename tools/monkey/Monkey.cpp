@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include "core/math/Helper.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
 #include "playerdata/DatasaveManager.h"
@@ -10,7 +11,6 @@
 #include "script/Driver.h"
 #include "script/Screen.h"
 #include "script/ScriptError.h"
-#include "engine/draw/Camera.h"
 
 #include <cmath>
 
