@@ -8,6 +8,7 @@
 #include "database/DatabaseManager.h"
 #include "engine/draw/Image.h"
 #include "engine/markup/Binder.h"
+#include "events/rookie/UIRookie.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
@@ -84,7 +85,7 @@ void UIButtonRookie::Tick()
 void UIButtonRookie::OnClick()
 {
     MainGameScene::S()->Main->Hide();
-    // TODO: Show<UIRookie>().
+    MainGameScene::S()->Show<UIRookie>();
     AppManager::Analytics->OnClickIconRookie();
 }
 
