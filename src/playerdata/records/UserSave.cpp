@@ -7,6 +7,8 @@
 #include "database/DatabaseManager.h"
 #include "playerdata/DatasaveManager.h"
 
+#include <cmath>
+
 namespace
 {
 /// The player sees small amounts as whole numbers, so that is what they must be.
@@ -96,7 +98,8 @@ void UserSave::Deliver(const std::shared_ptr<CurrencyData>& promise, int shares)
 {
     if (std::ranges::count(Promised, promise) == 0)
         return;
-    const double share = promise->Value / shares;
+    // Whole shares: tenths would not add up to exactly the amount.
+    const double share = shares == 1 ? promise->Value : std::floor(promise->Value / shares);
     promise->Value -= share;
     if (shares == 1)
         std::erase(Promised, promise);
