@@ -12,6 +12,7 @@
 #include "engine/markup/Binder.h"
 #include "events/leaderboard/UIEndLeaderBoard.h"
 #include "events/lotto/UIDaily.h"
+#include "events/universe/UniversePopups.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/hud/UIButtonPackage.h"
 #include "progression/hud/UIMainGame.h"
@@ -73,7 +74,8 @@ void MainGameScene::QueueEventPopups()
 
 void MainGameScene::QueueWelcome()
 {
-    // TODO: on a side map, queue UIWelcomeUniverse while Universe()->IsWellcome.
+    if (DatasaveManager::IsOnSideMap() && DataManager::Save->Universe()->IsWellcome)
+        starts.emplace_back(this, [this] { Show<UIWelcomeUniverse>(); });
     const UserSave* user = DataManager::Save->User();
     if (!DatasaveManager::IsOnSideMap() && user->FirtsMap && user->Level == 0)
         starts.emplace_back(this, [this] { Show<UIWelcomeMap>(); });

@@ -9,6 +9,7 @@
 #include "engine/draw/Image.h"
 #include "engine/markup/Binder.h"
 #include "events/rookie/UIRookie.h"
+#include "events/universe/UniversePopups.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
@@ -43,7 +44,7 @@ void UIButtonOffer::Refresh()
 void UIButtonOffer::OnClick()
 {
     MainGameScene::S()->Main->Hide();
-    // TODO: Show<UIOfferUniverse>(type).
+    MainGameScene::S()->Show<UIOfferUniverse>(type);
 }
 
 void UIButtonOffer::Bind(Binder& binder)

@@ -6,8 +6,9 @@
 /// What everything on the price list (tables/Price.csv) has in common: packs, boxes, diamonds and passes.
 namespace Products
 {
-/// The one entry that no other table names.
+/// The entries that no other table names.
 inline constexpr std::string_view AllProfit = "all_profit";
+inline constexpr std::string_view BattlePass = "battle_pass";
 
 /// The price as a button shows it. A product that is not listed is logged as an error.
 std::string Label(std::string_view product);

@@ -1,0 +1,52 @@
+#include "core/events/Channels.h"
+#include "core/types/DishType.h"
+#include "playerdata/DatasaveManager.h"
+#include "restaurant/registries/DictionaryMachine.h"
+#include "restaurant/stations/Machines.h"
+#include "support/GameTest.h"
+
+namespace
+{
+using BattlePassTest = GameTest;
+
+TEST_F(BattlePassTest, AReachedMissionPaysOnceOnEachTrackAndPremiumNeedsThePass)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    UserSave* user = DataManager::Save->User();
+    user->SetCurrency(CurrencyType::Diamond, 0);
+    DataManager::Save->Farm()->DicMission.At(0)->OpenMission();
+    game.Tap("UIIconEventUniverse");
+    game.Wait(0.6);
+
+    game.Tap("objNotiNormal");
+    game.Wait(4);
+    EXPECT_EQ(user->Currency.Get(CurrencyType::Diamond), 5);
+    EXPECT_FALSE(Screen::FindVisible("objNotiNormal"));
+    EXPECT_FALSE(Screen::FindVisible("objNotiPremium"));
+
+    game.Tap("btnPremium");
+    game.Tap("objNotiPremium");
+    game.Wait(4);
+    EXPECT_EQ(user->Currency.Get(CurrencyType::Diamond), 30);
+    EXPECT_FALSE(Screen::FindVisible("objNotiPremium"));
+}
+
+TEST_F(BattlePassTest, StationsOnTheSideMapReachTheirOwnMissions)
+{
+    game.StartAt("Farm");
+    game.Wait(1);
+    const auto reached = [](int id) { return DataManager::Save->Farm()->DicMission.At(id)->IsReached(); };
+    MachineData eggs = *DictionaryMachine::S()->Get(static_cast<int>(DishType::Egg))->Data();
+    for (const int level : {8, 9})
+    {
+        eggs.Level = level;
+        Channels::S()->evtUpgradeMachine.Raise(eggs);
+        EXPECT_EQ(reached(0), level == 9);
+    }
+    EXPECT_FALSE(reached(1));
+    Channels::S()->evtOpenDish.Raise(static_cast<int>(DishType::Milk));
+    EXPECT_TRUE(reached(1));
+    EXPECT_FALSE(reached(3));
+}
+} // namespace
