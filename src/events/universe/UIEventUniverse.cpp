@@ -10,6 +10,7 @@
 #include "engine/markup/Binder.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/RecyclingList.h"
+#include "events/leaderboard/UILeaderBoard.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
@@ -120,7 +121,8 @@ void UIEventUniverse::BuyPremium()
 
 void UIEventUniverse::Enter()
 {
-    MainGameManager::S()->LoadUniverse();
+    if (DataManager::Save->RemoteConfig()->EnableEvent())
+        MainGameManager::S()->LoadUniverse();
 }
 
 void UIEventUniverse::Exit()
@@ -132,7 +134,7 @@ void UIEventUniverse::OpenLeaderBoard()
 {
     Tutorial::Init(Tut::UniverseLeaderBoard);
     Tutorial::Next(Tut::UniverseLeaderBoard, 1);
-    // TODO: MainGameScene::S()->Show<UILeaderBoard>();
+    MainGameScene::S()->Show<UILeaderBoard>();
 }
 
 void UIEventUniverse::Bind(Binder& binder)
