@@ -1,13 +1,17 @@
 #include "bot/Bot.h"
 #include "core/app/DataliveManager.h"
 #include "core/events/EventBus.h"
+#include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
 #include "shop/chests/ChestRoll.h"
+#include "shop/chests/UIChest.h"
+#include "shop/chests/UIUnlockChest.h"
 #include "shop/collection/EquipmentPiece.h"
+#include "shop/store/UIShop.h"
 #include "specials/cards/Specials.h"
 #include "support/GameTest.h"
 
@@ -36,6 +40,12 @@ protected:
             cards += std::accumulate(Specials::StarCosts(id).begin(), Specials::StarCosts(id).begin() + card->Star,
                                      card->Count);
         return cards;
+    }
+
+    static void RaiseToTop(int id)
+    {
+        const EquipmentPiece piece(id);
+        piece.save->Level = static_cast<int>(piece.rarity->PriceEquipment.size()) - 1;
     }
 
     void SeeChestsThrough()
@@ -117,7 +127,7 @@ TEST_F(ChestTest, SpareCardsArePaidOnceWhetherTheRevealEndsOrTheGameDoes)
     // With no special characters known and everything at its top, every card is spare.
     std::erase(DataManager::Save->Tutorial()->Complete, 13);
     for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
-        EquipmentPiece(id).save->Level = static_cast<int>(EquipmentPiece(id).rarity->PriceEquipment.size()) - 1;
+        RaiseToTop(id);
 
     MainGameScene::S()->Loot->Loot(ChestData(ChestType::Wooden, 2));
     game.Tap("objButtonUnlock");
@@ -163,6 +173,105 @@ TEST_F(ChestTest, ALevelUpAsksTheBalanceAtTheTap)
     Run("back\ntap objBtnLevelUp");
     EXPECT_EQ(std::tuple(piece.save->Level, piece.save->Count, Diamonds()),
               std::tuple(1, 20 - piece.rarity->CardEquipment[0], 0));
+}
+
+TEST_F(ChestTest, TheRevealShowsNoMoreStarsThanTheRecordGains)
+{
+    // Every card of this chest is the featured special, and they are enough for two stars.
+    const int id = DataManager::Save->Chest()->GetSeason().Id;
+    DataManager::Live->GameConfig.RandomSeason = {id};
+    DataManager::Live->GameConfig.DecreaseRateSeason = 0;
+    ChestEntity& chest = DataManager::Base->Chest.Dictionary.At(ChestType::Season);
+    chest.Equipment.assign(chest.Equipment.size(), 0);
+    chest.Special.assign(chest.Special.size(), 0);
+    chest.Special[static_cast<int>(Specials::RarityOf(id))] = 1;
+    chest.Amount = Specials::StarCosts(id)[0] + Specials::StarCosts(id)[1];
+
+    UIChest::OpenBought(ChestType::Season, {});
+    int starUps = 0;
+    for (int card = 0; card < chest.Amount; ++card)
+    {
+        Run("wait 1\ntap UIChest/objOpen\nwait 4");
+        starUps += Screen::FindVisible("UIOpenSpecialOld/txtStat") != nullptr;
+        Run(card == 0 ? "back\nback" : "back");
+    }
+    EXPECT_EQ(starUps, 1);
+    EXPECT_EQ(DataManager::Save->Special()->Dictionary.At(id)->Star, 1);
+    EXPECT_EQ(CardsHeld(), chest.Amount);
+}
+
+TEST_F(ChestTest, AFixedListIsGrantedOnceThroughATutorialsStartAndTapsPastItsEnd)
+{
+    RaiseToTop(0);
+    UILootOpen* screen = MainGameScene::S()->Show<UILootOpen>(
+        LootList{EquipmentData(0, 1), KeyData(KeyType::Golden, 2), EquipmentData(0, 1)});
+    Run("wait 1\ntap objOpen");
+    PostEvent(EventID::StartTutorial, int{Tut::Miner});
+    Run("wait 2\nback\nexpect visible UILootOpen/objDiamond\ntap objOpen\nwait 2");
+    screen->OpenChest();
+    Run("wait 2\ntap UILootOpen/objContinue\nwait 4\nexpect hidden UILootOpen");
+    EXPECT_EQ(DataManager::Save->User()->Keys.Get(KeyType::Golden), 2);
+    // The two spare cards were merged into one entry, which pays once.
+    EXPECT_EQ(Diamonds(), EquipmentPiece(0).rarity->DiamondEquipment);
+}
+
+TEST_F(ChestTest, AChestThatWasOpenedMeanwhileGivesWayToTheNextPendingOne)
+{
+    DataManager::Save->Chest()->ReciveReward({ChestType::Wooden, 1});
+    MainGameScene::S()->Show<UIUnlockChest>(ChestData(ChestType::Golden, 1));
+    SeeChestsThrough();
+    EXPECT_EQ(CardsHeld(), DataManager::Base->Chest.Dictionary.At(ChestType::Wooden).Amount);
+    for (const auto& pending : DataManager::Save->Chest()->Rewards.Values())
+        EXPECT_EQ(pending->Value, 0);
+}
+
+TEST_F(ChestTest, RefusedRandomCardsArePaidOnceEachAndAHiddenPopupDrawsNone)
+{
+    for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
+        RaiseToTop(id);
+    MainGameScene::S()->Loot->Loot(EquipmentData(EquipmentData::RandomId, 2, Rarity::Rare));
+    Run("wait 0.5\ntap objBtnReceived\nwait 0.5\ntap objBtnReceived\nexpect hidden UIInforEquipment");
+    Run("relaunch\nenter");
+    EXPECT_EQ(Diamonds(), 2 * DataManager::Base->Rarity.Dictionary.At(Rarity::Rare).DiamondEquipment);
+    EXPECT_EQ(DataManager::Save->Collection()->Rewards.Get(Rarity::Rare), 0);
+
+    game.StartAt("Zone0_3");
+    MainGameScene::S()->Loot->Loot(EquipmentData(0, 1));
+    game.Back();
+    DataManager::Save->Collection()->ReciveReward(Rarity::Rare, 1);
+    UIChest::OpenBought(ChestType::Wooden, {});
+    EXPECT_EQ(DataManager::Save->Collection()->Rewards.Get(Rarity::Rare), 1);
+}
+
+TEST_F(ChestTest, ASeasonKeepsItsEndAcrossRelaunchesAndALongAbsenceMovesItOnByOne)
+{
+    const auto expectFeaturedAfter = [&](double seasons, int id) {
+        game.Relaunch(seasons * 24 * DataManager::Live->GameConfig.DateSeason);
+        game.StartAt("Zone0_3");
+        MainGameScene::S()->Show<UIShop>()->SetStatus(ShopStatus::RecruitmentSeason);
+        game.Wait(0.5);
+        EXPECT_THAT(Screen::TextOf(Screen::FindAll("UIRecruitmentSeason").at(0)),
+                    testing::HasSubstr(Specials::Name(id)));
+    };
+    game.Wait(1);
+    expectFeaturedAfter(0.9, 5);
+    expectFeaturedAfter(0.2, 1);
+    expectFeaturedAfter(3, 10);
+    expectFeaturedAfter(0.9, 10);
+}
+
+TEST_F(ChestTest, TheCollectionPutsOwnedThenRarerThenHigherPiecesFirst)
+{
+    const std::pair<int, int> idsAndLevels[] = {{23, 0}, {19, 4}, {18, 2}, {0, 7}};
+    for (const auto& [id, level] : idsAndLevels)
+        EquipmentPiece(id).save->Level = level;
+    Run("tap btnCollection\nwait 0.5");
+    for (int place = 0; const int id : {23, 19, 18, 0, 22})
+    {
+        Run(fmt::format("tap UIEquipment#{}\nwait 0.5", place++));
+        EXPECT_EQ(Screen::TextOf(Screen::FindVisible("UIInforEquipment/txtName")), EquipmentPiece(id).Name());
+        game.Back();
+    }
 }
 
 using FirstZone = GameTest;
