@@ -1,5 +1,7 @@
 #include "shots/Shots.h"
 
+#include "engine/draw/Text.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/Localization.h"
 #include "platform/DataFolder.h"
@@ -38,6 +40,9 @@ void Studio::Snap(std::string_view name, double wait)
 {
     Wait(wait);
     Shot(fmt::format("{}/{}.png", folder, name));
+    for (const Node* label : Screen::FindAll("Text"))
+        if (!label->Get<Text>()->Layout().fits)
+            Log::Error("{}: \"{}\" does not fit its label", name, Screen::TextOf(label));
     for (const std::string& screen : ScreenClasses())
         if (!pictured.contains(screen) && !Screen::FindAll(screen).empty() && Screen::FindVisible(screen))
             pictured.insert(screen);
