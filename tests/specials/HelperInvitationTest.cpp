@@ -1,7 +1,9 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/level/MainGameManager.h"
 #include "restaurant/actors/Worker.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/staff/HumanManager.h"
 #include "specials/cards/UIIntroduceSpecial.h"
 #include "specials/helper/UIHelper.h"
 #include "support/GameTest.h"
@@ -53,6 +55,15 @@ TEST_F(HelperInvitationTest, OffersAreDistinctAndTheBestComesFirst)
         EXPECT_EQ((std::set{offers[0].Special, offers[1].Special, offers[2].Special}).size(), 3u);
         EXPECT_TRUE(std::ranges::is_sorted(offers, std::greater(), rank));
     }
+}
+
+TEST_F(HelperInvitationTest, AnEmptyFloorWithoutChefsGetsAnAllRounder)
+{
+    game.StartAt("Zone0_3");
+    for (Worker* worker : DictionaryWorker::S()->All())
+        worker->ForceDestroy();
+    ASSERT_EQ(DictionaryWorker::S()->Count(), 0);
+    EXPECT_EQ(MainGameManager::S()->Human->Helper()->Data()->Type, HumanType::Staff);
 }
 
 TEST_F(HelperInvitationTest, TheHelperWorksAndLeavesOnTime)

@@ -42,14 +42,11 @@ void UIOfferUniverse::Tick()
 
 void UIOfferUniverse::OnClick()
 {
-    ShopSave* shop = DataManager::Save->Shop();
-    const OfferEntity& offer = DataManager::Base->Offer.Dictionary.At(type);
-    if (!Products::CheckLimit(shop->Offers.At(type)->Count, offer.Limit))
+    const OfferEntity* offer = Products::BuyOffer(type);
+    if (!offer)
         return;
-    shop->Offers.At(type)->Buy();
-    shop->Save();
     Hide();
-    MainGameScene::S()->Loot->Loot(offer.Rewards);
+    MainGameScene::S()->Loot->Loot(offer->Rewards);
     Channels::S()->evtBuyOfferSuccess.Raise(type);
     Products::Granted();
 }

@@ -50,7 +50,8 @@ GiftBox* HumanManager::SpawBox(HumanType type)
 
 Worker* HumanManager::Helper()
 {
-    return SpawnWorker(DictionaryStaff::S()->Count() > 0 ? HumanType::Staff : HumanType::Chef);
+    const bool allRound = DictionaryStaff::S()->Count() > 0 || !dicSpawn.Contains(HumanType::Chef);
+    return SpawnWorker(allRound ? HumanType::Staff : HumanType::Chef);
 }
 
 Node* HumanManager::GetIndexSpawn(HumanType type, int index) const

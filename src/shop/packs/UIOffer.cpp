@@ -61,14 +61,11 @@ void UIBoxItem::Tick()
 
 void UIBoxItem::OnClick()
 {
-    ShopSave* shop = DataManager::Save->Shop();
-    const OfferEntity& offer = DataManager::Base->Offer.Dictionary.At(type);
-    if (!Products::CheckLimit(shop->Offers.At(type)->Count, offer.Limit))
+    const OfferEntity* offer = Products::BuyOffer(type);
+    if (!offer)
         return;
-    shop->Offers.At(type)->Buy();
-    shop->Save();
     ShowStock();
-    MainGameScene::S()->Loot->Loot(offer.Rewards);
+    MainGameScene::S()->Loot->Loot(offer->Rewards);
     Products::Granted();
 }
 

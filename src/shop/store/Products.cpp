@@ -2,6 +2,7 @@
 
 #include "core/math/Helper.h"
 #include "core/widgets/UIToast.h"
+#include "database/DatabaseManager.h"
 #include "platform/Log.h"
 #include "platform/Table.h"
 #include "playerdata/cloud/CloudSaveManager.h"
@@ -53,4 +54,15 @@ void Products::Granted()
     general->SetAds(false);
     general->Save();
     AppManager::Cloud->PostUserData();
+}
+
+const OfferEntity* Products::BuyOffer(OfferType type)
+{
+    ShopSave* shop = DataManager::Save->Shop();
+    const OfferEntity& offer = DataManager::Base->Offer.Dictionary.At(type);
+    if (!CheckLimit(shop->Offers.At(type)->Count, offer.Limit))
+        return nullptr;
+    shop->Offers.At(type)->Buy();
+    shop->Save();
+    return &offer;
 }

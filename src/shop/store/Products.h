@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/types/ShopTypes.h"
+
 #include <string>
 #include <string_view>
+
+struct OfferEntity;
 
 /// What everything on the price list (tables/Price.csv) has in common: packs, boxes, diamonds and passes.
 namespace Products
@@ -18,6 +22,8 @@ std::string LabelBefore(std::string_view product, int sale);
 std::string SaleLabel(int sale);
 /// Whether one more may be bought. If not, a toast says so.
 bool CheckLimit(int count, int limit);
+/// Counts and saves one purchase of an offer, whose rewards the caller grants. Null, with a toast, at its limit.
+const OfferEntity* BuyOffer(OfferType type);
 /// Ends every grant: banners and interstitials go off for good, and the save is uploaded.
 void Granted();
 } // namespace Products
