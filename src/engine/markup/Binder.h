@@ -73,7 +73,8 @@ public:
     template <class Owner, class Result, class Base>
     void Action(std::string_view name, Owner* owner, Result (Base::*method)())
     {
-        AddAction(name, [=](std::string_view argument) { return argument.empty() ? Callback(owner, method) : nullptr; });
+        AddAction(name,
+                  [=](std::string_view argument) { return argument.empty() ? Callback(owner, method) : nullptr; });
     }
 
     /// An action with an argument that the markup gives: `Select(2)`.
