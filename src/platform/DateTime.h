@@ -41,6 +41,7 @@ public:
     TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
     TimeSpan operator-() const { return TimeSpan(-ticks); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): tidy takes the 0 that a comparison result is held against for a pointer.
     auto operator<=>(const TimeSpan&) const = default;
 
 private:
@@ -74,6 +75,7 @@ public:
     DateTime operator+(TimeSpan span) const { return DateTime(ticks + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks - other.ticks); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): as above.
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -28,5 +28,5 @@ TEST(Csv, NamesTheLineOfAFault)
         {"A\n\"a\"b", "t.csv:2: text follows a closing quote"},
     };
     for (const auto& [text, message] : cases)
-        EXPECT_THAT([&] { Csv::Parse(text, "t.csv"); }, ThrowsMessage<ContentError>(StrEq(message)));
+        EXPECT_THAT([&text = text] { Csv::Parse(text, "t.csv"); }, ThrowsMessage<ContentError>(StrEq(message)));
 }

@@ -51,7 +51,7 @@ TEST_F(SettingsTest, ABrokenFileIsOneLineThatGivesAwayNoPassword)
                                                          {R"({"cloud_pasword": "hunter2"})", "cloud_pasword"},
                                                          {R"({"cloud_url": 7})", "cloud_url"}};
     for (const auto& [text, expected] : cases)
-        EXPECT_THAT([&] { Load(text); },
+        EXPECT_THAT(([this, &text = text] { Load(text); }),
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("settings.json"), HasSubstr(expected),
                                                                Not(HasSubstr("hunter2")), Not(HasSubstr("\n")))));
 }

@@ -56,7 +56,8 @@ SHOTS(Street)
     for (OutSideType kind : {Taxi, Bus, Police, Moto, Customer, NewCustomer, Boat})
     {
         OutSide* passer = PoolManager::Spawn(ResourceManager::S()->LoadOutSide(kind));
-        passer->SetPosition({place % 2 * 4.5f - 2.8f, 7 - place / 2 * 2.1f});
+        const int row = place / 2;
+        passer->SetPosition({place % 2 * 4.5f - 2.8f, 7 - static_cast<float>(row) * 2.1f});
         passer->Set(passer->Position() + Vec2{20, 0});
         ++place;
     }

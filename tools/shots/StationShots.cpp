@@ -33,7 +33,8 @@ SHOTS(Appliances)
     {
         const int place = static_cast<int>(rigs.size());
         Machine* machine = ResourceManager::S()->LoadMachine(static_cast<int>(dish)).Instantiate(sheet);
-        machine->SetPosition({(place % columns - 3) * 1.5f, 7.7f - place / columns * 1.88f});
+        const int row = place / columns;
+        machine->SetPosition({(place % columns - 3) * 1.5f, 7.7f - static_cast<float>(row) * 1.88f});
         rigs.push_back(machine->GetNode()->GetInChildren<Skeleton>());
     }
     const auto play = [&](std::initializer_list<const char*> clips) {

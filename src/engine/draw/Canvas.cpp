@@ -18,7 +18,7 @@ Canvas* Canvas::RootOf(const Node* node)
 {
     for (; node; node = node->Parent())
         for (const auto& component : node->Components())
-            if (typeid(*component) == typeid(Canvas))
+            if (const Component& found = *component; typeid(found) == typeid(Canvas))
                 if (auto* canvas = static_cast<Canvas*>(component.get()); canvas->mode != Mode::Nested)
                     return canvas;
     return nullptr;

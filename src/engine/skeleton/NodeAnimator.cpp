@@ -106,7 +106,7 @@ void NodeAnimator::FindTargets()
             continue;
         }
         const auto known = std::ranges::find(targets, track.target, &Target::id);
-        (known != targets.end() ? *known : targets.emplace_back(track.target, node)).tracks.push_back(&track);
+        (known != targets.end() ? *known : targets.emplace_back(Target{track.target, node})).tracks.push_back(&track);
     }
     for (Target& target : targets)
         target.Remember();

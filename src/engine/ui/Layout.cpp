@@ -74,8 +74,8 @@ void Layout::Refresh()
     // Twice, because the width that a group hands out decides how high wrapped text is.
     for (int pass = 0; pass < 2; ++pass)
     {
-        for (const auto& entry : std::views::reverse(parts))
-            entry.second->Measure();
+        for (auto entry = parts.rbegin(); entry != parts.rend(); ++entry)
+            entry->second->Measure();
         for (const auto& entry : parts)
             entry.second->Arrange();
     }

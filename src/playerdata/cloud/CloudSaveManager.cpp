@@ -12,6 +12,8 @@
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/BaseResponse.h"
 
+#include <compare>
+
 namespace
 {
 constexpr const char* appVersionKey = "AppVersion";
@@ -111,8 +113,8 @@ bool CloudSaveManager::IsNewerVersion(std::string_view version, std::string_view
         std::int64_t a = 0;
         std::int64_t b = 0;
         const auto order = ParseValue(left[i], a) && ParseValue(right[i], b) ? a <=> b : left[i] <=> right[i];
-        if (order != 0)
-            return order > 0;
+        if (std::is_neq(order))
+            return std::is_gt(order);
     }
     return false;
 }

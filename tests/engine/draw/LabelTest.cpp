@@ -46,7 +46,7 @@ TEST_F(LabelTest, TagsColourLettersAndTakeNoRoom)
     EXPECT_EQ(label->PreferredSize(), plain);
     const std::vector<TextLayout::Placed>& letters = label->Layout().letters;
     ASSERT_EQ(letters.size(), 4u);
-    EXPECT_TRUE(letters[1].code == U'é' && letters[1].color == Color(1, 0, 0, 1));
+    EXPECT_TRUE(letters[1].code == U'é' && (letters[1].color == Color{1, 0, 0, 1}));
     EXPECT_FALSE(letters[2].color);
 }
 
