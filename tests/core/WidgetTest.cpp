@@ -7,6 +7,7 @@
 #include "core/loot/LootData.h"
 #include "core/resources/Pooling.h"
 #include "core/resources/PoolManager.h"
+#include "core/settings/UIPause.h"
 #include "core/widgets/Dummy.h"
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UICurrency.h"
@@ -167,6 +168,27 @@ TEST_F(WidgetTest, ButtonsClickUnlessSoundIsOffAndMusicComesBack)
     game.Relaunch();
     game.Frames(2);
     EXPECT_EQ(DataManager::Save->General()->Sound, 0);
+}
+
+TEST_F(WidgetTest, ThePauseHoldsTheGameUntilItClosesAndComesBackFromANo)
+{
+    GameTime::SetScale(0.2f);
+    MainGameScene::S()->Show<UIPause>();
+    MainGameScene::S()->Show<UIPause>();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    game.Tap("UIPause/btnMusicOn");
+    EXPECT_EQ(DataManager::Save->General()->Music, 0);
+    EXPECT_TRUE(Screen::FindVisible("UIPause/btnMusicOff"));
+
+    game.Tap("UIPause/btnHome");
+    EXPECT_FALSE(Screen::FindVisible("UIPause/btnHome"));
+    game.Tap("buttonNo");
+    EXPECT_TRUE(Screen::FindVisible("UIPause/btnHome"));
+    EXPECT_EQ(GameTime::Scale(), 0);
+    game.Tap("UIPause/btnReplay");
+    game.Tap("buttonYes");
+    EXPECT_FALSE(Screen::FindVisible("UIPause/btnHome"));
+    EXPECT_FLOAT_EQ(GameTime::Scale(), 0.2f);
 }
 
 TEST_F(WidgetTest, APooledEffectWaitsAfreshInEveryLife)
