@@ -9,9 +9,11 @@
 #include "core/resources/PoolManager.h"
 #include "core/settings/UIPause.h"
 #include "core/widgets/Dummy.h"
+#include "core/widgets/SmallWidgets.h"
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UICurrency.h"
 #include "core/widgets/UINoti.h"
+#include "database/ZoneTable.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/markup/Binder.h"
 #include "engine/physics/Collider.h"
@@ -227,6 +229,30 @@ TEST_F(WidgetTest, ATokenLandsEvenInAClosedScreen)
     game.Wait(2.1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ObjectPool::SpawnedCount(), 0);
+}
+
+TEST_F(WidgetTest, ABonusLabelReadsItsKindAndAnArrowPointsDownUnlessItIsMoney)
+{
+    const std::pair<const char*, const char*> bonuses[] = {
+        {"Profit;2", "x2 Profit"},   {"Profit;1.5", "x1.5 Profit"},          {"Machine;1", "+1 Station"},
+        {"Diamond;5", "5 Diamonds"}, {"CookingTime;10", "10 Cooking speed"},
+    };
+    for (const auto& [cell, shown] : bonuses)
+    {
+        auto* label = PoolManager::Spawn(Prefab<UIBonus>(NodeTemplate::Load("Widgets/UIBonus")), Find("hud"));
+        label->Set(UpgradeMachineData::Parse(cell));
+        EXPECT_EQ(Screen::TextOf(label->GetNode()), shown);
+        label->ForceDestroy();
+    }
+
+    Node* button = OnScreen(R"(<PriceButton/>)");
+    auto* price = button->GetInChildren<UICurrency>();
+    const std::tuple<const char*, bool, float> icons[] = {{"Arrow", false, -1}, {"Arrow", true, 1}, {"Coin", false, 1}};
+    for (const auto& [icon, up, scale] : icons)
+    {
+        price->SetIcon(icon, up);
+        EXPECT_EQ(button->Find("imgIcon")->scale.y, scale) << icon << up;
+    }
 }
 
 TEST_F(WidgetTest, RewardsAreDrawnAndAddedUpWithoutTouchingTheOriginals)
