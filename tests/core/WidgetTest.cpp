@@ -7,10 +7,13 @@
 #include "core/loot/LootData.h"
 #include "core/resources/Pooling.h"
 #include "core/resources/PoolManager.h"
+#include "core/settings/UIPause.h"
 #include "core/widgets/Dummy.h"
+#include "core/widgets/SmallWidgets.h"
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UICurrency.h"
 #include "core/widgets/UINoti.h"
+#include "database/ZoneTable.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/markup/Binder.h"
 #include "engine/physics/Collider.h"
@@ -169,6 +172,27 @@ TEST_F(WidgetTest, ButtonsClickUnlessSoundIsOffAndMusicComesBack)
     EXPECT_EQ(DataManager::Save->General()->Sound, 0);
 }
 
+TEST_F(WidgetTest, ThePauseHoldsTheGameUntilItClosesAndComesBackFromANo)
+{
+    GameTime::SetScale(0.2f);
+    MainGameScene::S()->Show<UIPause>();
+    MainGameScene::S()->Show<UIPause>();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    game.Tap("UIPause/btnMusicOn");
+    EXPECT_EQ(DataManager::Save->General()->Music, 0);
+    EXPECT_TRUE(Screen::FindVisible("UIPause/btnMusicOff"));
+
+    game.Tap("UIPause/btnHome");
+    EXPECT_FALSE(Screen::FindVisible("UIPause/btnHome"));
+    game.Tap("buttonNo");
+    EXPECT_TRUE(Screen::FindVisible("UIPause/btnHome"));
+    EXPECT_EQ(GameTime::Scale(), 0);
+    game.Tap("UIPause/btnReplay");
+    game.Tap("buttonYes");
+    EXPECT_FALSE(Screen::FindVisible("UIPause/btnHome"));
+    EXPECT_FLOAT_EQ(GameTime::Scale(), 0.2f);
+}
+
 TEST_F(WidgetTest, APooledEffectWaitsAfreshInEveryLife)
 {
     const Prefab<AutoDestroyObject> effect =
@@ -205,6 +229,30 @@ TEST_F(WidgetTest, ATokenLandsEvenInAClosedScreen)
     game.Wait(2.1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ObjectPool::SpawnedCount(), 0);
+}
+
+TEST_F(WidgetTest, ABonusLabelReadsItsKindAndAnArrowPointsDownUnlessItIsMoney)
+{
+    const std::pair<const char*, const char*> bonuses[] = {
+        {"Profit;2", "x2 Profit"},   {"Profit;1.5", "x1.5 Profit"},          {"Machine;1", "+1 Station"},
+        {"Diamond;5", "5 Diamonds"}, {"CookingTime;10", "10 Cooking speed"},
+    };
+    for (const auto& [cell, shown] : bonuses)
+    {
+        auto* label = PoolManager::Spawn(Prefab<UIBonus>(NodeTemplate::Load("Widgets/UIBonus")), Find("hud"));
+        label->Set(UpgradeMachineData::Parse(cell));
+        EXPECT_EQ(Screen::TextOf(label->GetNode()), shown);
+        label->ForceDestroy();
+    }
+
+    Node* button = OnScreen(R"(<PriceButton/>)");
+    auto* price = button->GetInChildren<UICurrency>();
+    const std::tuple<const char*, bool, float> icons[] = {{"Arrow", false, -1}, {"Arrow", true, 1}, {"Coin", false, 1}};
+    for (const auto& [icon, up, scale] : icons)
+    {
+        price->SetIcon(icon, up);
+        EXPECT_EQ(button->Find("imgIcon")->scale.y, scale) << icon << up;
+    }
 }
 
 TEST_F(WidgetTest, RewardsAreDrawnAndAddedUpWithoutTouchingTheOriginals)

@@ -29,7 +29,7 @@ private:
 };
 
 /// A new player's week of missions, whose points fill a bar of gifts.
-class UIRookie : public UIView
+class UIRookie : public UIView, public IPopup
 {
 public:
     void Show(const Payload& payload = {}) override;

@@ -7,7 +7,7 @@
 class ScrollView;
 
 /// The line-up of special characters, over the cards of all the others.
-class UICollectionSpecial : public UIView
+class UICollectionSpecial : public UIView, public IPopup
 {
 public:
     void Show(const Payload& payload = {}) override;

@@ -36,7 +36,7 @@ private:
 };
 
 /// Everything about one special character, with the button that equips or invites it.
-class UIIntroduceSpecial : public UIView
+class UIIntroduceSpecial : public UIView, public IPopup
 {
 public:
     void Show(const Payload& payload) override;

@@ -30,7 +30,7 @@ private:
 
 /// Offers a few special characters, of whom one may come and help for a while.
 /// Its payload is a `Callback`, run when it closes without an invitation, or else when the helper has left.
-class UIHelper : public UIView
+class UIHelper : public UIView, public IPopup
 {
 public:
     void Show(const Payload& payload) override;
