@@ -23,6 +23,7 @@
 #include "specials/popups/UIChoosed.h"
 #include "specials/popups/UIPlaySkill.h"
 #include "specials/skills/BaseSkill.h"
+#include "specials/skills/PrizeSkills.h"
 #include "specials/skills/SkillProps.h"
 #include "support/GameTest.h"
 
@@ -494,4 +495,88 @@ TEST_F(SkillTest, TheFirstSkillIsTaughtWithTheGamePaused)
     EXPECT_EQ(GameTime::Scale(), 0);
     Run("tap BtnTutSpecialSkill\nexpect Tutorial.Complete has 14\nwait 1.2");
     EXPECT_TRUE(Skill()->Playing);
+}
+
+TEST_P(EverySkill, PlaysOnTheSideMapsInTheirMoney)
+{
+    for (const char* map : {"Moon", "Farm"})
+    {
+        SCOPED_TRACE(map);
+        game.StartAt(map);
+        Staging::OpenStations(0);
+        game.Wait(6);
+        const double coins = Coins();
+        const std::vector<float> before = Levers(false);
+        worker = Staging::CastSpecial(GetParam(), 5, HumanType::Staff);
+        SetGoing();
+        WaitOut([&] { return !Skill()->Playing; });
+        // The card's profit stars would count in the next scene.
+        *DataManager::Save->Special()->Dictionary.At(GetParam()) = {};
+        worker->UnEvolution();
+        game.Wait(3);
+        EXPECT_EQ(Coins(), coins);
+        ExpectNothingLeft(before, false);
+    }
+}
+
+TEST_F(SkillTest, APrizeOfCoinsGrowsWithTheIncomeAndOneOfDiamondsDoesNot)
+{
+    game.StartAt("Zone0_3");
+    GameConfig& config = DataManager::Live->GameConfig;
+    const std::string box = "await visible GiftBoxSkill\nwait 0.7\ntap GiftBoxSkill\nawait visible objOpen\nwait 0.7\n"
+                            "tap objOpen\nawait visible UIOpenChestSkill/objContinue\nwait 0.7\n"
+                            "tap UIOpenChestSkill/objContinue";
+    const struct
+    {
+        int id;
+        std::vector<RateCurrencyData>& list;
+        std::string take;
+    } games[] = {
+        {3, config.RewardLuffy, box},
+        {11, config.RewardSanta, box},
+        {6, config.RewardShiba, "wait 2.5\ntap UICardItem#2\nawait hidden UICardFlip"},
+    };
+    for (const auto& [id, list, take] : games)
+        for (const CurrencyData& prize : {CurrencyData(CurrencyType::Coin, 2), CurrencyData(CurrencyType::Diamond, 10)})
+        {
+            SCOPED_TRACE(id);
+            const std::vector<RateCurrencyData> listed = std::exchange(list, {{1, prize}});
+            game.SetState("User.Currency.Diamond", 0);
+            Stage(id, 5);
+            // The cards are dealt with the income as it is, whatever the character's stars.
+            const double factor = id == 6 ? 1 : Skill()->ratioValue;
+            TapIcon();
+            const double before = Coins();
+            Run(take);
+            game.Wait(3);
+            const double coins = prize.Type == CurrencyType::Coin ? 2 * Income() * factor : 0;
+            EXPECT_THAT(Coins() - before, DoubleNear(coins + Income() * 1.5, Income() * 1.5 + coins * 1e-6));
+            EXPECT_EQ(DataManager::Save->User()->Currency.Get(CurrencyType::Diamond), prize.Value * (coins == 0));
+            list = listed;
+        }
+}
+
+TEST_F(SkillTest, TheFifthStarMakesDiamondsLikelierAtTheCostOfTheRest)
+{
+    game.StartAt("Zone0_3");
+    GameConfig& config = DataManager::Live->GameConfig;
+    const std::vector<RateCurrencyData> listed = std::exchange(
+        config.RewardLuffy,
+        {{0.5f, {CurrencyType::Coin, 1}}, {0.3f, {CurrencyType::Coin, 2}}, {0.2f, {CurrencyType::Diamond, 1}}});
+    for (const auto& [stars, shares] : {std::pair{4, std::array{0.5, 0.3, 0.2}}, {5, std::array{0.45, 0.25, 0.3}}})
+    {
+        SCOPED_TRACE(stars);
+        Stage(3, stars);
+        const auto* skill = dynamic_cast<PrizeSkill*>(Skill());
+        std::array<double, 3> drawn{};
+        constexpr int draws = 6000;
+        for (int i = 0; i < draws; ++i)
+        {
+            const CurrencyData prize = skill->DataCurrency(1);
+            ++drawn[prize.Type == CurrencyType::Diamond ? 2 : prize.Value > Income() * 1.5];
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(drawn[i] / draws, shares[i], 0.025) << i;
+    }
+    config.RewardLuffy = listed;
 }

@@ -1,8 +1,11 @@
 #include "core/app/DataliveManager.h"
+#include "core/events/EventBus.h"
 #include "database/DatabaseManager.h"
+#include "engine/text/Format.h"
 #include "engine/time/GameTime.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/RewardTest.h"
+#include "restaurant/registries/DictionaryStat.h"
 #include "script/Staging.h"
 
 class HudTest : public RewardTest
@@ -106,4 +109,17 @@ TEST_F(HudTest, APauseDoesNotBringBackTheSlowMotionOfAnEndedDrag)
     EXPECT_EQ(GameTime::Scale(), 0);
     MainGameManager::S()->Play();
     EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(HudTest, TheProfitLabelShowsOnlyARaisedProfit)
+{
+    Run("expect hidden txtAllProfit");
+    DataManager::Save->Shop()->CountAllProfit = 1;
+    DataManager::Save->Shop()->Save();
+    ComeBackAfter(0);
+    const float profit = DataManager::Live->GameConfig.AllProfit;
+    Run(Format("expect text txtAllProfit \"x{0:0.##}\"", profit));
+
+    PostEvent(EventID::AddStat, StatData{Stat::FoodProfit, 1.5f});
+    Run(Format("expect text txtAllProfit \"x{0:0.##}\"", profit * 1.5f));
 }

@@ -1,5 +1,6 @@
 #include "core/app/DataliveManager.h"
 #include "database/DatabaseManager.h"
+#include "progression/level/MainGameManager.h"
 #include "progression/offline/UIOfflineReward.h"
 #include "progression/RewardTest.h"
 #include "restaurant/registries/DictionaryMachine.h"
@@ -80,4 +81,24 @@ TEST_F(OfflineRewardTest, CountsWholeMinutesBetweenTheWaitAndTheCap)
         const std::optional<OfflineEarnings> due = OfflineEarnings::Due();
         EXPECT_EQ(due ? due->Amount : 0, paid ? EarnedIn(paid) : 0) << away;
     }
+}
+
+TEST_F(OfflineRewardTest, ASideMapPaysInItsOwnMoneyForTheTimeSpentAwayFromIt)
+{
+    game.StartAt("Moon");
+    Run("set User.Currency.Universe 1e6\ntap floor/unlock\nwait 0.5\ntap UIUnlock/imgButton\nwait 1");
+    MainGameManager::S()->LoadNormal();
+    Run("await scene Zone0_2");
+    game.SkipTime(TimeSpan::FromHours(2));
+    game.Wait(1);
+    MainGameManager::S()->LoadUniverse();
+    Run("await scene Moon\nwait 1\nexpect visible UIOfflineReward/window\nexpect text UIOfflineReward/txtTitle "
+        "\"Offline earnings\"");
+    const double coins = Coins();
+    const double before = Balance(CurrencyType::Universe);
+    const double earned = EarnedIn(120);
+    Run("tap btnClaim");
+    game.Wait(adAndFlight);
+    EXPECT_NEAR(Balance(CurrencyType::Universe) - before, earned, earned * 1e-6);
+    EXPECT_EQ(Coins(), coins);
 }

@@ -109,3 +109,14 @@ TEST_F(VisitorTest, InVariantBThePatronOpensHerPopupAndWaitsForIt)
     Run("wait 3\nback\nexpect visible Zephyrix\ntap Zephyrix\nwait 15\nexpect visible Zephyrix\nback\nexpect hidden "
         "Zephyrix");
 }
+
+TEST_F(VisitorTest, OnASideMapThePatronPaysInItsMoney)
+{
+    game.StartAt("Moon");
+    const double coins = Coins();
+    const double before = Balance(CurrencyType::Universe);
+    Run("wait 3\ntap Zephyrix\nwait 0.5\ntap objTake");
+    game.Wait(adAndFlight);
+    EXPECT_EQ(Balance(CurrencyType::Universe), before + DataManager::Live->GameConfig.BaseZephyrix);
+    EXPECT_EQ(Coins(), coins);
+}
