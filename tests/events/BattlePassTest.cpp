@@ -72,3 +72,18 @@ TEST_F(BattlePassTest, TheSideMapsOfferSellsUpToItsLimitAndThenLeavesTheHud)
     Run("expect hidden btnOffer");
 }
 } // namespace
+
+namespace
+{
+TEST_F(BattlePassTest, ASavedMissionWithoutARowIsNoneOfThePass)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    Run(R"(set Farm.DicMission [{"Key":99,"Value":{"Mission":0}},{"Key":-3,"Value":null}])");
+    game.StartAt("Zone0_2");
+    const int rows = DataManager::Base->Farm.Dictionary.Count();
+    Run(fmt::format("expect hidden UINotiRewardUniverse/content\ntap UIIconEventUniverse\nwait 0.6\n"
+                    "expect text UIEventUniverse/countTxt \"0/{}\"",
+                    rows));
+}
+} // namespace
