@@ -1,5 +1,6 @@
 #include "core/events/Channels.h"
 #include "core/types/DishType.h"
+#include "database/DatabaseManager.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/stations/Machines.h"
@@ -48,5 +49,41 @@ TEST_F(BattlePassTest, StationsOnTheSideMapReachTheirOwnMissions)
     Channels::S()->evtOpenDish.Raise(static_cast<int>(DishType::Milk));
     EXPECT_TRUE(reached(1));
     EXPECT_FALSE(reached(3));
+}
+} // namespace
+
+namespace
+{
+TEST_F(BattlePassTest, TheSideMapsOfferSellsUpToItsLimitAndThenLeavesTheHud)
+{
+    game.StartAt("Moon");
+    game.Wait(1);
+    UserSave* user = DataManager::Save->User();
+    user->SetCurrency(CurrencyType::Diamond, 0);
+    const OfferEntity& offer = DataManager::Base->Offer.Dictionary.At(OfferType::SmallBoxMoon);
+    for (int bought = 1; bought <= offer.Limit; ++bought)
+    {
+        Run("tap btnOffer\nwait 0.5\ntap UIOfferUniverse/btnBuy\nwait 4\nexpect hidden UIOfferUniverse");
+        EXPECT_EQ(DataManager::Save->Shop()->Offers.At(OfferType::SmallBoxMoon)->Count, bought);
+    }
+    EXPECT_EQ(user->Currency.Get(CurrencyType::Diamond), offer.Limit * 150);
+    EXPECT_EQ(user->Keys.Get(KeyType::Silver), offer.Limit * 2);
+    EXPECT_FALSE(DataManager::Save->General()->Ads);
+    Run("expect hidden btnOffer");
+}
+} // namespace
+
+namespace
+{
+TEST_F(BattlePassTest, ASavedMissionWithoutARowIsNoneOfThePass)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    Run(R"(set Farm.DicMission [{"Key":99,"Value":{"Mission":0}},{"Key":-3,"Value":null}])");
+    game.StartAt("Zone0_2");
+    const int rows = DataManager::Base->Farm.Dictionary.Count();
+    Run(fmt::format("expect hidden UINotiRewardUniverse/content\ntap UIIconEventUniverse\nwait 0.6\n"
+                    "expect text UIEventUniverse/countTxt \"0/{}\"",
+                    rows));
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "database/DatabaseManager.h"
+#include "events/lotto/UIDaily.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/offline/UIOfflineReward.h"
@@ -168,5 +169,17 @@ TEST_F(FestivalTest, TheCheckInPaysOnceADayAndOpensAtTheStart)
     game.Wait(1);
     game.Tap("UIDaily/btnClaim");
     EXPECT_EQ(Balance(Ticket), 8);
+}
+
+TEST_F(FestivalTest, ACheckInRecordBelowItsFirstDayPaysTheFirstDay)
+{
+    game.StartEvent("Lotto");
+    game.StartAt("Zone0_2");
+    game.SetState("DailyLotto.Day", -3);
+    User()->SetCurrency(Ticket, 0);
+    MainGameScene::S()->Show<UIDaily>();
+    game.Tap("UIDaily/btnClaim");
+    EXPECT_EQ(Balance(Ticket), 4);
+    EXPECT_EQ(DataManager::Save->DailySave()->Day, 1);
 }
 } // namespace

@@ -1,4 +1,6 @@
+#include "core/tutorial/Tutorial.h"
 #include "events/leaderboard/UILeaderBoard.h"
+#include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "support/GameTest.h"
@@ -44,5 +46,22 @@ TEST_F(LeaderBoardTest, AFinisherHasNoTimeWhenTheBoardWasNeverOpenedDuringTheRac
     EXPECT_EQ(Screen::TextOf(Screen::FindAll("UILeaderBoard/completeTxt").at(0)), "100%");
     for (Node* time : Screen::FindAll("UILeaderBoard/timeUserTxt"))
         EXPECT_EQ(Screen::TextOf(time), "");
+}
+
+TEST_F(LeaderBoardTest, OnlyTheFirstLookAtTheBoardSignsInAndPutsTheAccountsNameOnThePlayersRow)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    std::erase(DataManager::Save->Tutorial()->Complete, int{Tut::LeaderBoard});
+    Settings::S()->accountId = "g1";
+    for (const char* name : {"Chef Ana", "Chef Bo"})
+    {
+        Settings::S()->accountName = name;
+        MainGameScene::S()->Show<UILeaderBoard>();
+        game.Wait(1);
+        EXPECT_THAT(Screen::TextOf(Screen::FindVisible("UILeaderBoard")), testing::HasSubstr("1 Chef Ana 0%"));
+        game.Back();
+    }
+    EXPECT_EQ(DataManager::Save->User()->name, "Chef Ana");
 }
 } // namespace

@@ -1,5 +1,10 @@
+#include "bot/Bot.h"
 #include "database/DatabaseManager.h"
+#include "events/rookie/RookieProgress.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "progression/rewards/UILoot.h"
+#include "shop/store/UIShop.h"
 #include "support/GameTest.h"
 
 using RookieTest = GameTest;
@@ -33,4 +38,47 @@ TEST_F(RookieTest, AClaimPaysTheMissionThatWasTappedAndItsPointsOpenAGift)
     game.Wait(1);
     EXPECT_TRUE(save->IsRewarded(0));
     EXPECT_TRUE(Screen::FindVisible("UILootOpen"));
+}
+
+TEST_F(RookieTest, AdsChestsAndGearMeetTheirMissionsByPlayAndEachIsClaimedOnItsDay)
+{
+    game.StartAt("Zone0_3");
+    game.SetState("User.Currency.Diamond", 1000);
+    const auto seeChestsThrough = [&] {
+        Bot bot(game);
+        game.Wait(0.5);
+        while (Screen::FindVisible("UIChest") || Screen::FindVisible("UIUnlockChest"))
+            bot.Step();
+        game.Wait(0.5);
+    };
+    const auto claimAll = [&] {
+        Run("tap btnRookie\nwait 0.6");
+        while (Screen::FindVisible("UIItemRookie/objClaim"))
+            Run("tap UIItemRookie/objClaim\nwait 1");
+        Run("back\nwait 4");
+    };
+
+    Run("tap bottom/Shop\nwait 1\ntap UIChestAds/objAds\nwait 4");
+    seeChestsThrough();
+    MainGameScene::S()->View<UIShop>()->SetStatus(ShopStatus::Chest);
+    Run("wait 0.5\ntap UIChestCurrencyGolden/uIButtonCurrency");
+    seeChestsThrough();
+    Run("back\nwait 0.5\ntap btnCollection\nwait 0.5\ntap UIEquipment/objNoti\nwait 0.5\ntap objBtnLevelUp\nwait "
+        "0.5\nback\nback\nwait "
+        "0.5");
+
+    claimAll();
+    for (const RookieMissionType type :
+         {RookieMissionType::Checkin, RookieMissionType::Ads, RookieMissionType::UpgradeEquipment})
+        EXPECT_TRUE(DataManager::Save->Rookie()->IsReceived(type, 0)) << EnumName(type);
+
+    Run("relaunch 24\nenter\nwait 2");
+    while (Screen::FindVisible("UIChest") || Screen::FindVisible("UIUnlockChest") ||
+           !Screen::TapPoint(Screen::FindAll("btnRookie").at(0)))
+        Run("back\nwait 0.5");
+    claimAll();
+    for (const RookieMissionType type :
+         {RookieMissionType::OpenGoldenChest, RookieMissionType::Diamond, RookieMissionType::HaveRareEquipment})
+        EXPECT_TRUE(DataManager::Save->Rookie()->IsReceived(type, 1)) << EnumName(type);
+    EXPECT_FALSE(RookieProgress::IsClaimable(1));
 }

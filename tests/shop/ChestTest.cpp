@@ -122,6 +122,37 @@ TEST_F(ChestTest, AChestIsPaidOnceByKeyOrPriceAndNotAtAllWithoutEither)
     EXPECT_FALSE(DataManager::Save->Chest()->GetReward());
 }
 
+TEST_F(ChestTest, TheSeasonChestIsPaidByKeyOrPriceCountsTowardItsGuaranteesAndLeadsBackToTheShop)
+{
+    const ChestEntity& season = DataManager::Base->Chest.Dictionary.At(ChestType::Season);
+    const ChestsSave* chests = DataManager::Save->Chest();
+    const RookieSave* rookie = DataManager::Save->Rookie();
+    const double opened = rookie->Mission.Get(RookieMissionType::OpenSeasonChest);
+    Run("tap bottom/Shop\nwait 1");
+    MainGameScene::S()->View<UIShop>()->SetStatus(ShopStatus::RecruitmentSeason);
+    Run("wait 0.5\ntap UIRecruitmentSeason/uIButtonCurrency\nwait 0.5\nexpect hidden UIChest\nexpect visible "
+        "UIGemItem#5");
+
+    DataManager::Save->User()->IncreaseKey(KeyType::Season, 1);
+    game.SetState("User.Currency.Diamond", season.Own.Price()->Value);
+    for (const char* button : {"UIRecruitmentSeason/uiButtonKey/content", "UIRecruitmentSeason/uIButtonCurrency"})
+    {
+        MainGameScene::S()->View<UIShop>()->SetStatus(ShopStatus::RecruitmentSeason);
+        game.Wait(0.5);
+        const Vec2 point = game.PointOf(button);
+        game.Tap(point);
+        game.Tap(point);
+        Run("back\nexpect visible UIChest");
+        SeeChestsThrough();
+        Run("wait 0.5\nexpect visible UIShop/sc");
+    }
+    EXPECT_EQ(CardsHeld(), 2 * season.Amount);
+    EXPECT_EQ(DataManager::Save->User()->Keys.Get(KeyType::Season), 0);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(rookie->Mission.Get(RookieMissionType::OpenSeasonChest), opened + 2);
+    EXPECT_EQ(chests->Rewards.At(ChestType::Season)->Value, 0);
+}
+
 TEST_F(ChestTest, SpareCardsArePaidOnceWhetherTheRevealEndsOrTheGameDoes)
 {
     // With no special characters known and everything at its top, every card is spare.

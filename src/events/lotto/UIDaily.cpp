@@ -58,7 +58,8 @@ void UIDaily::Init()
 void UIDaily::TakeSuccess()
 {
     DailySave* save = DataManager::Save->DailySave();
-    // The calendar may have been shortened since the record was written.
+    // A count below none is none; and the calendar may have been shortened since the record was written.
+    save->Day = std::max(save->Day, 0);
     if (save->Rewarded || save->Day >= std::ssize(lstUIItem))
     {
         UIToast::ShowTerm("Log in again tomorrow to get your reward");

@@ -6,6 +6,7 @@
 #include "core/events/EventBus.h"
 #include "core/resources/ResourceManager.h"
 #include "core/tutorial/Tutorial.h"
+#include "database/DatabaseManager.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "engine/text/Localization.h"
@@ -17,15 +18,18 @@
 #include "progression/level/MainGameManager.h"
 #include "shop/store/Products.h"
 
-#include <numeric>
+std::vector<int> UIEventUniverse::Steps()
+{
+    // Every row has its state, and a saved state whose row is gone is no mission of this pass.
+    FarmSave* save = DataManager::Save->Farm();
+    save->Init();
+    return DataManager::Base->UniverseTable()->Dictionary.Keys();
+}
 
 void UIEventUniverse::Init()
 {
     UIEvent::Init();
-    FarmSave* save = DataManager::Save->Farm();
-    save->Init();
-    data.resize(save->DicMission.Count());
-    std::iota(data.begin(), data.end(), 0);
+    data = Steps();
 
     const bool atHome = GameManager::S()->Mode == GameMode::Normal;
     objEnter->SetActive(atHome);
@@ -82,10 +86,11 @@ int UIEventUniverse::FirstOpenRow() const
     const FarmSave* save = DataManager::Save->Farm();
     int emptied = 0;
     int reached = 0;
-    for (const auto& [id, mission] : save->DicMission)
+    for (const int id : data)
     {
-        emptied += mission->Normal && (mission->Premium || !save->BoughtPremium);
-        reached += mission->IsReached();
+        const MissionFarmSave& mission = *save->DicMission.At(id);
+        emptied += mission.Normal && (mission.Premium || !save->BoughtPremium);
+        reached += mission.IsReached();
     }
     // With nothing to claim, the last finished row stays in sight above the next goal.
     return std::max(emptied == reached ? emptied - 1 : emptied, 0);
@@ -112,8 +117,8 @@ void UIEventUniverse::BuyPremium()
     Channels::S()->evtLootRewardUniverse.Raise();
 
     int lastReached = -1;
-    for (const auto& [id, mission] : save->DicMission)
-        if (mission->IsReached())
+    for (const int id : data)
+        if (save->DicMission.At(id)->IsReached())
             lastReached = std::max(lastReached, id);
     AppManager::Analytics->OnBuyBattlePassUniverse(lastReached);
     Products::Granted();

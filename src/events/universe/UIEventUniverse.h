@@ -13,6 +13,8 @@ public:
     void Hide() override;
     /// The missions' ids in the order of the list.
     const std::vector<int>& Data() const { return data; }
+    /// The ids of the pass's missions, in table order.
+    static std::vector<int> Steps();
     void Bind(Binder& binder) override;
 
 private:

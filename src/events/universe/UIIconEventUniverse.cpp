@@ -72,9 +72,12 @@ void UINotiRewardUniverse::OnWake()
 bool UINotiRewardUniverse::HasNoti()
 {
     const FarmSave* save = DataManager::Save->Farm();
-    for (const auto& [id, mission] : save->DicMission)
-        if (mission->IsReached() && (!mission->Normal || (save->BoughtPremium && !mission->Premium)))
+    for (const int id : UIEventUniverse::Steps())
+    {
+        const MissionFarmSave& mission = *save->DicMission.At(id);
+        if (mission.IsReached() && (!mission.Normal || (save->BoughtPremium && !mission.Premium)))
             return true;
+    }
     return false;
 }
 

@@ -27,7 +27,8 @@ OpenSpecial ReciveCacheSpecial(CardCopy& copy, const SpecialRwData& cards)
     HumanSave& card = copy.card;
     const std::vector<int>& costs = Specials::StarCosts(cards.Id);
     card.IncreaseCount(static_cast<int>(cards.Value));
-    if (!copy.starred && card.Star < std::ssize(costs) && card.Count >= costs[card.Star])
+    // As the record itself reads its stars, so that a star below none never reads outside the costs.
+    if (!copy.starred && static_cast<std::size_t>(card.Star) < costs.size() && card.Count >= costs[card.Star])
     {
         card.DecreaseCount(costs[card.Star]);
         card.UpStar();
