@@ -7,6 +7,7 @@
 #include "script/Driver.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
+#include "script/Staging.h"
 #include "shots/Shots.h"
 
 #include <fstream>
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 
     int actions = 1000;
     std::string event;
+    bool late = false;
     CLI::App* monkey = tool.add_subcommand("monkey", "Plays at random, and watches for broken states")->callback([&] {
         Driver game = common.Launch();
         if (!event.empty())
@@ -101,11 +103,20 @@ int main(int argc, char** argv)
                 game.StartAt("Zone0_5");
             game.StartAt(from);
             game.SetState("User.Currency.Diamond", 5000);
+            if (late)
+            {
+                Staging::BuyEverything(25);
+                Staging::HireFullStaff();
+                Staging::GiveCollection();
+            }
         }
         RunMonkey(game, actions);
     });
     monkey->add_option("--actions", actions, "How many");
     monkey->add_option("--from", from, "The scene to start in, with diamonds to spend");
+    monkey->add_flag("--late", late,
+                     "With it, as a player far along: the floor built up, the staff hired, and specials, "
+                     "chests and equipment collected");
     monkey->add_option("--event", event, "The live event that runs");
 
     ShotOptions shotOptions;

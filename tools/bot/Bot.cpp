@@ -69,14 +69,6 @@ bool IsCampaignOver()
     const UserSave* user = DataManager::Save->User();
     return MainGameScene::S() && !user->IsNextLevel() && !user->IsNextZone() && UIRenovate::CheckRenovate();
 }
-
-std::uint64_t Checksum(std::string_view bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : bytes)
-        hash = (hash ^ byte) * 0x100000001b3;
-    return hash;
-}
 } // namespace
 
 void Bot::PlayFor(double seconds)
@@ -284,5 +276,5 @@ void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
     }
     if (!scene.empty() && Scene::S()->Name() != scene)
         throw ScriptError(fmt::format("the campaign ended without reaching {}", scene));
-    fmt::print("checksum {:016x}\n", Checksum(game.State().Dump()));
+    fmt::print("checksum {:016x}\n", game.Checksum());
 }

@@ -2,35 +2,74 @@
 
 #include "core/math/Helper.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/level/MainGameManager.h"
 #include "restaurant/actors/Worker.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/staff/GiftBox.h"
+#include "restaurant/staff/HumanManager.h"
 #include "script/Driver.h"
 #include "script/Screen.h"
 #include "script/ScriptError.h"
 
 #include <cmath>
+#include <set>
 
 namespace
 {
-/// A pause that outlasts this many actions is one that the player cannot end.
-constexpr int longestPause = 400;
+/// A pause, or a screen on which no touch reaches a control, may last a while; this many actions, it cannot.
+constexpr int longestStuck = 400;
+/// The floor and the roster part while a worker is hired or merged, or a scene changes; never for longer.
+constexpr int longestMismatch = 30;
+/// A drag ends with its finger, give or take a frame.
+constexpr int longestLostDrag = 2;
+
+/// A state that play may pass through but must leave. It fails once it has held for more than `limit` actions.
+class Watch
+{
+public:
+    Watch(std::string_view what, int limit) : what(what), limit(limit) {}
+
+    void Observe(int action, bool holds, std::string_view detail = {})
+    {
+        if (!holds)
+            since = -1;
+        else if (since < 0)
+            since = action;
+        else if (action - since > limit)
+            throw ScriptError(fmt::format("{} since action {}{}{}", what, since, detail.empty() ? "" : ": ", detail));
+    }
+
+private:
+    std::string_view what;
+    int limit;
+    int since = -1;
+};
+
+/// What the monkey sees before it acts: where a tap reaches a control.
+struct Sight
+{
+    std::vector<Vec2> controls;
+};
+
+Sight Look()
+{
+    const std::vector<DrawItem> items = DrawList::Build();
+    Sight sight;
+    for (const Node* node : Screen::Controls())
+        if (const std::optional<Vec2> point = Screen::TapPoint(node, items))
+            sight.controls.push_back(*point);
+    return sight;
+}
 
 Vec2 Anywhere()
 {
     return referenceScreen * Vec2{Random::Value(), Random::Value()};
-}
-
-void TapAControl(Driver& game)
-{
-    std::vector<Vec2> points;
-    for (const Node* node : Screen::FindAll("Button"))
-        if (const std::optional<Vec2> point = Screen::TapPoint(node))
-            points.push_back(*point);
-    game.Tap(points.empty() ? Anywhere() : Helper::RandomValue(points));
 }
 
 void CarryAWorker(Driver& game)
@@ -41,7 +80,7 @@ void CarryAWorker(Driver& game)
         game.Drag(someone(), Random::Value() < 0.5f ? someone() : Anywhere(), 0.3);
 }
 
-void Act(Driver& game)
+void Act(Driver& game, const Sight& sight)
 {
     const int roll = Random::Range(0, 1000);
     if (game.HasQuit() || roll < 2)
@@ -50,7 +89,7 @@ void Act(Driver& game)
         game.EnterGame();
     }
     else if (roll < 550)
-        TapAControl(game);
+        game.Tap(sight.controls.empty() ? Anywhere() : Helper::RandomValue(sight.controls));
     else if (roll < 750)
         game.Tap(Anywhere());
     else if (roll < 800)
@@ -67,26 +106,90 @@ void Act(Driver& game)
 void CheckBalances()
 {
     // A balance that was never set reads as -1.
-    for (const auto& [type, amount] : DataManager::Save->User()->Currency)
-        if (std::isnan(amount) || (amount < 0 && amount != -1))
-            throw ScriptError(fmt::format("the {} balance is {}", EnumName(type), amount));
+    const UserSave* user = DataManager::Save->User();
+    const auto check = [](std::string_view name, double amount) {
+        if (!std::isfinite(amount) || (amount < 0 && amount != UserSave::Ungranted))
+            throw ScriptError(fmt::format("the {} balance is {}", name, amount));
+    };
+    for (const auto& [type, amount] : user->Currency)
+        check(EnumName(type), amount);
+    for (const auto& [type, amount] : user->Keys)
+        check(EnumName(type), amount);
 }
+
+/// How the workers and gift boxes on the floor differ from those in the mode's roster; empty when they agree.
+std::string RosterMismatch()
+{
+    const MainGameManager* level = MainGameManager::S();
+    if (!level || !level->Human || !DataManager::Save)
+        return {};
+    const HumansSave* roster = DataManager::Save->Human();
+    const std::vector<Ref<GiftBox>> boxes = Scene::S()->World()->GetAllInChildren<GiftBox>();
+
+    std::vector<std::string> differences;
+    for (const HumanType kind : {HumanType::Waiter, HumanType::Chef, HumanType::Staff})
+    {
+        std::set<std::string> saved;
+        if (const HumansSave::Roster* workers = roster->Dictionary.Find(kind))
+            for (const auto& [identity, worker] : *workers)
+                saved.insert(identity);
+        std::set<std::string> onFloor;
+        for (const auto& [identity, worker] : *DictionaryWorker::S())
+            if (worker && worker->IsActiveAndEnabled() && worker->Data()->Type == kind)
+                onFloor.insert(identity);
+        const auto wrapped = std::ranges::count_if(boxes, [&](const Ref<GiftBox>& box) { return box->Type() == kind; });
+
+        if (saved != onFloor)
+            differences.push_back(
+                fmt::format("{} {} saved, {} on the floor", saved.size(), EnumName(kind), onFloor.size()));
+        if (wrapped != roster->GiftBox.Get(kind))
+            differences.push_back(
+                fmt::format("{} {} boxes saved, {} on the floor", roster->GiftBox.Get(kind), EnumName(kind), wrapped));
+    }
+    return fmt::format("{}", fmt::join(differences, "; "));
+}
+
+/// Each of these ends play for good, though it may rightly hold for a moment.
+struct Watches
+{
+    Watch frozen{"time has stood still", longestStuck};
+    Watch slowed{"time has run slow without a drag", longestLostDrag};
+    Watch deaf{"no touch has reached a control", longestStuck};
+    Watch lostDrag{"a worker has been carried without a finger", longestLostDrag};
+    Watch roster{"the staff on the floor have not matched the roster", longestMismatch};
+
+    void Observe(int action, const Sight& sight)
+    {
+        CheckBalances();
+        const bool fingerUp = !Input::S()->IsPointerHeld();
+        const HumanManager* staff = MainGameManager::S() ? MainGameManager::S()->Human.Get() : nullptr;
+        frozen.Observe(action, GameTime::Scale() == 0);
+        slowed.Observe(action, GameTime::Scale() > 0 && GameTime::Scale() < 1 && fingerUp);
+        deaf.Observe(action, sight.controls.empty());
+        lostDrag.Observe(action, fingerUp && ((staff && staff->IsDragging()) || Input::S()->Selected()));
+        const std::string mismatch = RosterMismatch();
+        roster.Observe(action, !mismatch.empty(), mismatch);
+    }
+};
 } // namespace
 
 void RunMonkey(Driver& game, int actions)
 {
-    int lastRunning = 0;
+    Watches watches;
+    Sight sight = Look();
     for (int action = 1; action <= actions; ++action)
     {
-        Act(game);
-        CheckBalances();
-        if (GameTime::Scale() > 0)
-            lastRunning = action;
-        if (action - lastRunning > longestPause)
+        Act(game, sight);
+        sight = Look();
+        try
+        {
+            watches.Observe(action, sight);
+        }
+        catch (const ScriptError& error)
         {
             game.Shot("stuck.png");
-            throw ScriptError(fmt::format("time has stood still since action {}: see stuck.png", lastRunning));
+            throw ScriptError(fmt::format("{}; see stuck.png", error.what()));
         }
     }
-    fmt::print("{} actions, ending in {}\n", actions, Scene::S()->Name());
+    fmt::print("{} actions, ending in {}, checksum {:016x}\n", actions, Scene::S()->Name(), game.Checksum());
 }

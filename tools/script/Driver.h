@@ -59,6 +59,8 @@ public:
     int Shot(const std::string& path);
     /// "scene", and every record under its key.
     Json State() const;
+    /// Of the state: two runs that agree on it played the same game.
+    std::uint64_t Checksum() const;
     /// Replaces a value of a record ("User.Level") in the running game, as if the save had held it.
     void SetState(std::string_view path, const Json& value);
 

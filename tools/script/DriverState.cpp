@@ -113,6 +113,14 @@ Json Driver::State() const
     return state;
 }
 
+std::uint64_t Driver::Checksum() const
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : State().Dump())
+        hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
 void Driver::SetState(std::string_view path, const Json& value)
 {
     AwaitData();

@@ -100,16 +100,38 @@ std::optional<Vec2> Screen::TapPoint(const Node* node)
 {
     if (!node || !node->IsActiveInScene())
         return std::nullopt;
-    Layout::Refresh();
+    return TapPoint(node, DrawList::Build());
+}
+
+std::optional<Vec2> Screen::TapPoint(const Node* node, const std::vector<DrawItem>& items)
+{
+    if (!node || !node->IsActiveInScene())
+        return std::nullopt;
     const Rect extent = Extent(node);
     for (const Vec2 offset : {Vec2{}, {0, 0.35f}, {0, -0.35f}, {-0.35f, 0}, {0.35f, 0}, {0.45f, 0.45f}})
     {
         const Vec2 point = extent.Centre() + extent.Size() * offset;
-        const Node* hit = Rect{{}, referenceScreen}.Contains(point) ? Input::S()->TapTarget(point) : nullptr;
+        const Node* hit = Rect{{}, referenceScreen}.Contains(point) ? Input::S()->TapTarget(point, items) : nullptr;
         if (hit && IsControl(hit) && (IsOrIsUnder(hit, node) || (node->IsUnder(hit) && !IsControl(node))))
             return point;
     }
     return std::nullopt;
+}
+
+std::vector<Node*> Screen::Controls()
+{
+    std::vector<Node*> found;
+    const auto visit = [&](const auto& self, Node* parent) -> void {
+        for (Node* child : parent->Children())
+            if (child->IsActive())
+            {
+                if (IsControl(child))
+                    found.push_back(child);
+                self(self, child);
+            }
+    };
+    visit(visit, Scene::S()->World());
+    return found;
 }
 
 Vec2 Screen::Centre(const Node* node)

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+struct DrawItem;
+
 /// What a player sees and can touch. Points are pixels of the reference screen.
 namespace Screen
 {
@@ -17,6 +19,10 @@ Node* FindVisible(std::string_view selector);
 
 /// A point at which a tap reaches the node, a control under it, or the control that it is part of.
 std::optional<Vec2> TapPoint(const Node* node);
+/// The same on a draw list built already, for many nodes between two frames.
+std::optional<Vec2> TapPoint(const Node* node, const std::vector<DrawItem>& items);
+/// Every active node that a touch can act on, touchable or not.
+std::vector<Node*> Controls();
 /// The middle of the node's collider, or else of its rectangle.
 Vec2 Centre(const Node* node);
 

@@ -1,5 +1,6 @@
 #include "script/Staging.h"
 
+#include "core/loot/Payloads.h"
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
 #include "playerdata/DatasaveManager.h"
@@ -50,6 +51,33 @@ void Staging::HireFullStaff()
             MainGameManager::S()->Human->SpawBox(kind);
     for (GiftBox* box : Scene::S()->World()->GetAllInChildren<GiftBox>())
         box->Open();
+}
+
+void Staging::GiveCollection()
+{
+    DatasaveManager& save = *DataManager::Save;
+    SpecialSave* specials = save.Special();
+    // Each reward gains at most one star.
+    for (int round = 0; round < 3; ++round)
+        for (const int id : DataManager::Base->Special.Dictionary.Keys())
+            specials->ReciveReward({id, 20});
+    for (const int id : DataManager::Base->Special.Dictionary.Keys())
+    {
+        const int slot = specials->FindBlank();
+        if (slot < 0)
+            break;
+        if (DictionaryWorker::S()->IsExistSpecial(id))
+            continue;
+        MainGameManager::S()->Human->UseSpecial(id);
+        specials->AddRend(slot, id);
+    }
+    specials->Save();
+
+    for (const ChestType type : EnumValues<ChestType>())
+        if (type != ChestType::None)
+            save.Chest()->ReciveReward({type, 2});
+    for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
+        save.Collection()->ReciveReward(EquipmentData(id, 3));
 }
 
 Worker* Staging::CastSpecial(int id, int stars, HumanType kind)

@@ -55,7 +55,11 @@ T* Frontmost(Vec2 world, const Items& items, int leastDepth, const Node* exclude
 
 Touch HitTest::At(Vec2 world)
 {
-    const Items items = DrawList::Build();
+    return At(world, DrawList::Build());
+}
+
+Touch HitTest::At(Vec2 world, const Items& items)
+{
     int depth = static_cast<int>(items.size()) - 1;
     while (depth >= 0 && !StopsTouch(items[depth], world))
         --depth;

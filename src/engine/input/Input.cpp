@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
 #include "engine/input/FloorTouch.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/Node.h"
@@ -83,7 +84,12 @@ Selectable* Input::Selected() const
 
 Node* Input::TapTarget(Vec2 screen) const
 {
-    const Touch touch = HitTest::At(Camera::ScreenToWorld(screen));
+    return TapTarget(screen, DrawList::Build());
+}
+
+Node* Input::TapTarget(Vec2 screen, const std::vector<DrawItem>& items) const
+{
+    const Touch touch = HitTest::At(Camera::ScreenToWorld(screen), items);
     if (touch.object)
         return touch.object->GetNode();
     if (Node* control = NearestWith<IClickHandler>(touch.element))

@@ -8,6 +8,7 @@
 
 class Node;
 class Selectable;
+struct DrawItem;
 
 /// The finger, the wheel and the back key. The window or a script queues what happens, and the next frame hands it to
 /// the controls and the floor. Points are pixels of the reference screen, as the camera counts them.
@@ -39,6 +40,8 @@ public:
     /// The node of the control or floor object that a tap there would reach; else of the screen element that would
     /// swallow it; none over the bare floor.
     Node* TapTarget(Vec2 screen) const;
+    /// The same on a draw list built already.
+    Node* TapTarget(Vec2 screen, const std::vector<DrawItem>& items) const;
 
     /// The floor object under the finger, from press to release.
     Selectable* Selected() const;

@@ -9,6 +9,7 @@ class GiftBox : public Component
 public:
     void Set(HumanType kind);
     void Open();
+    HumanType Type() const { return type; }
 
     void Bind(Binder& binder) override;
 
