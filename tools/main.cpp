@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 #include "bot/Bot.h"
 #include "check/ContentCheck.h"
+#include "kill/Kill.h"
 #include "monkey/Monkey.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -131,6 +132,17 @@ int main(int argc, char** argv)
         Driver game = common.Launch();
         RunBench(game);
     });
+
+    KillOptions killOptions;
+    CLI::App* kill = tool.add_subcommand("kill", "Kills the game at random moments, and proves that its save survives")
+                         ->callback([&] {
+                             killOptions.folder = common.dataDir;
+                             killOptions.seed = common.seed;
+                             killOptions.content = common.content;
+                             RunKillTest(killOptions);
+                         });
+    kill->add_option("--kills", killOptions.kills, "How many");
+    kill->add_option("--longest", killOptions.longestRun, "The most seconds that a game plays before its kill");
 
     int errors = 0;
     const Log::Capture count([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; }, true);

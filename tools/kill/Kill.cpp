@@ -1,0 +1,270 @@
+#include "kill/Kill.h"
+
+#include "bot/Bot.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "playerdata/DatasaveManager.h"
+#include "script/Driver.h"
+#include "script/ScriptError.h"
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/ranges.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+/// How long the game plays on after each kill, in game seconds.
+constexpr double playOn = 30;
+
+/// Who plays until the kill: the bot, the monkey, or the real game without a screen, which stays on its splash.
+enum class Player
+{
+    Bot,
+    Monkey,
+    Game
+};
+
+/// A folder of its own for the logs and anything that a stuck player leaves behind.
+class Scratch
+{
+public:
+    Scratch() : path(fs::temp_directory_path() / "bistro-kill-XXXXXX")
+    {
+        std::string pattern = path.string();
+        if (!mkdtemp(pattern.data()))
+            throw ScriptError("cannot make a scratch folder");
+        path = pattern;
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    fs::path path;
+};
+
+DateTime SystemNow()
+{
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::UnixEpoch() + TimeSpan(std::chrono::duration_cast<Ticks>(since).count());
+}
+
+fs::path Self()
+{
+    return fs::read_symlink("/proc/self/exe");
+}
+
+/// The real game, when it was built next to this tool.
+std::optional<fs::path> RealGame()
+{
+    const fs::path game = Self().parent_path() / "bistro";
+    return fs::exists(game) ? std::optional(game) : std::nullopt;
+}
+
+/// Starts the command in `folder` with its output in `log`, and kills it after `seconds` unless it has ended by then.
+/// Gives its wait status, and whether the kill came first.
+std::pair<int, bool> RunAndKill(const std::vector<std::string>& command, const std::vector<std::string>& variables,
+                                const fs::path& folder, const fs::path& log, double seconds)
+{
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    std::vector<std::string> inherited(variables);
+    for (char** variable = environ; *variable; ++variable)
+        inherited.emplace_back(*variable);
+    std::vector<char*> environment;
+    for (std::string& variable : inherited)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0)
+        throw ScriptError(fmt::format("cannot start {}: {}", command[0], std::strerror(failure)));
+
+    int status = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+        if (waitpid(child, &status, WNOHANG) == child)
+            return {status, false};
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return {status, true};
+}
+
+std::vector<std::string> ErrorsIn(const fs::path& log)
+{
+    std::vector<std::string> errors;
+    std::ifstream file(log);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("error:") || line.starts_with("warning:") || line.starts_with("bistro:"))
+            errors.push_back(line);
+    return errors;
+}
+
+/// The records that have a file. A draft that was written after `since` shows that a kill cut a write short.
+std::set<std::string> RecordFiles(const fs::path& folder, fs::file_time_type since, bool& cutShort)
+{
+    std::set<std::string> records;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged") != name.npos)
+            throw ScriptError(fmt::format("{} was moved aside as damaged", entry.path().string()));
+        if (name.ends_with(".tmp"))
+            cutShort = cutShort || entry.last_write_time() >= since;
+        else if (entry.path().parent_path().filename() == "Save")
+            records.insert(name);
+    }
+    return records;
+}
+
+class KillTest
+{
+public:
+    explicit KillTest(const KillOptions& options)
+        : options(options), folder(options.folder.empty() ? scratch.path / "data" : fs::path(options.folder)),
+          random(options.seed), game(RealGame()), now(SystemNow())
+    {
+        fs::create_directories(folder);
+    }
+
+    void Run()
+    {
+        for (int kill = 1; kill <= options.kills; ++kill)
+        {
+            KillOnce(kill);
+            CheckFolder(kill);
+            PlayOn(kill);
+        }
+        fmt::print("{} kills ({} of the bot, {} of the monkey, {} of the game), {} in the middle of a write, {} "
+                   "before the kill came: every record read and the game went on after each\n",
+                   options.kills, counts[Player::Bot], counts[Player::Monkey], counts[Player::Game], drafts, ended);
+    }
+
+private:
+    double Uniform(double from, double to) { return std::uniform_real_distribution(from, to)(random); }
+
+    Player Choose()
+    {
+        const double roll = Uniform(0, 1);
+        return roll < 0.1 && game ? Player::Game : roll < 0.3 ? Player::Monkey : Player::Bot;
+    }
+
+    std::vector<std::string> CommandFor(Player player) const
+    {
+        if (player == Player::Game)
+            return {game->string(), "--data-dir", folder.string(), "--content", options.content};
+        std::vector<std::string> command = {Self().string(), "--data-dir", folder.string(),          "--content",
+                                            options.content, "--seed",     std::to_string(random()), "--now",
+                                            now.ToIso()};
+        if (player == Player::Monkey)
+            command.insert(command.end(), {"monkey", "--actions", "100000000"});
+        else
+            command.emplace_back("play");
+        return command;
+    }
+
+    void KillOnce(int kill)
+    {
+        const Player player = Choose();
+        ++counts[player];
+        const fs::path log = scratch.path / "log";
+        start = fs::file_time_type::clock::now();
+        const auto [status, killed] = RunAndKill(CommandFor(player), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+                                                 scratch.path, log, Uniform(0, options.longestRun));
+        std::vector<std::string> errors = ErrorsIn(log);
+        if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            errors.push_back(fmt::format("it ended with status {:#x}", status));
+        if (!errors.empty())
+            throw ScriptError(fmt::format("before kill {}: {}", kill, fmt::join(errors, "\n")));
+        ended += !killed;
+    }
+
+    void CheckFolder(int kill)
+    {
+        bool cutShort = false;
+        const std::set<std::string> found = RecordFiles(folder, start, cutShort);
+        drafts += cutShort;
+        for (const std::string& record : records)
+            if (!found.contains(record))
+                throw ScriptError(fmt::format("after kill {}, the record {} has no file", kill, record));
+        records = found;
+    }
+
+    /// Each launch comes an hour after the last, which is more than a killed game can have played, and sometimes a
+    /// day or so later.
+    void PlayOn(int kill)
+    {
+        now = now + TimeSpan::FromHours(1 + (Uniform(0, 1) < 0.2 ? Uniform(0, 30) : 0));
+        std::vector<std::string> problems;
+        const Log::Capture capture(
+            [&](LogLevel level, std::string_view line) {
+                if (level != LogLevel::Info)
+                    problems.emplace_back(line);
+            },
+            true);
+        {
+            Driver player({.content = {options.content}, .data = DataFolder::Open(folder), .seed = random()}, now);
+            player.EnterGame();
+            for (const std::string& record : records)
+                Json::Parse(SaveStore::S()->ReadText(record));
+            const UserSave* user = DataManager::Save->User();
+            const std::pair level{user->Zone, user->Level};
+            if (level < reached)
+                throw ScriptError(fmt::format("after kill {}, the player is back in Zone{}_{} from Zone{}_{}", kill,
+                                              level.first, level.second, reached.first, reached.second));
+            reached = level;
+            Bot(player).PlayFor(playOn);
+            now = player.GetClock().Trusted();
+        }
+        if (!problems.empty())
+            throw ScriptError(fmt::format("after kill {}: {}", kill, fmt::join(problems, "\n")));
+    }
+
+    const KillOptions& options;
+    Scratch scratch;
+    fs::path folder;
+    mutable std::mt19937_64 random;
+    std::optional<fs::path> game;
+    DateTime now;
+
+    fs::file_time_type start;
+    std::set<std::string> records;
+    std::pair<int, int> reached{0, 0};
+    std::map<Player, int> counts;
+    int drafts = 0;
+    int ended = 0;
+};
+} // namespace
+
+void RunKillTest(const KillOptions& options)
+{
+    KillTest(options).Run();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/App.h"
+
+#include <cstdint>
+#include <string>
+
+/// How to pull the plug on the game, over and over.
+struct KillOptions
+{
+    int kills = 200;
+    /// The save that survives the kills; by default a fresh folder that is removed afterwards.
+    std::string folder;
+    /// The longest a game runs before it is killed.
+    double longestRun = 3;
+    std::uint64_t seed = 1;
+    std::string content = App::DefaultContent();
+};
+
+/// Starts the game on a save on disk, lets it play and kills it at a random moment, many times over. After each kill
+/// every record must still read, the player must have lost nothing that a write had finished, and the game must go
+/// on from that folder without a logged error. Throws a `ScriptError` at the first kill that breaks the save.
+void RunKillTest(const KillOptions& options);
