@@ -48,6 +48,16 @@ TEST_F(LeaderBoardTest, AFinisherHasNoTimeWhenTheBoardWasNeverOpenedDuringTheRac
         EXPECT_EQ(Screen::TextOf(time), "");
 }
 
+TEST_F(LeaderBoardTest, APlayerWithoutAnAccountIsCalledYouInTheirLanguage)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    Run("language Spanish");
+    MainGameScene::S()->Show<UILeaderBoard>();
+    game.Wait(1);
+    EXPECT_THAT(Screen::TextOf(Screen::FindVisible("UILeaderBoard")), testing::HasSubstr("1 Tú 0%"));
+}
+
 TEST_F(LeaderBoardTest, OnlyTheFirstLookAtTheBoardSignsInAndPutsTheAccountsNameOnThePlayersRow)
 {
     game.StartEvent("Farm");

@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 #include "core/app/DataliveManager.h"
 #include "core/events/EventBus.h"
+#include "core/math/Helper.h"
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
@@ -289,6 +290,23 @@ TEST_F(ChestTest, ASeasonKeepsItsEndAcrossRelaunchesAndALongAbsenceMovesItOnByOn
     expectFeaturedAfter(0.2, 1);
     expectFeaturedAfter(3, 10);
     expectFeaturedAfter(0.9, 10);
+}
+
+TEST_F(ChestTest, ANewSeasonTakesOverTheOpenSectionWithAFullCountdown)
+{
+    const auto shows = [](int id) {
+        return Screen::TextOf(Screen::FindVisible("UIRecruitmentSeason/txtDesc2")).find(Specials::Name(id)) !=
+               std::string::npos;
+    };
+    Run("tap btnSeason\nwait 1");
+    EXPECT_TRUE(shows(5));
+    game.SkipTime(TimeSpan::FromDays(DataManager::Live->GameConfig.DateSeason));
+    game.Wait(3);
+    EXPECT_TRUE(shows(1));
+    EXPECT_EQ(Screen::TextOf(Screen::FindVisible("UIRecruitmentSeason/txtTime")),
+              Helper::Show(Clock::Until(DataManager::Save->Chest()->LastSeasonTime)));
+    EXPECT_GT(Clock::Until(DataManager::Save->Chest()->LastSeasonTime).TotalSeconds(),
+              (DataManager::Live->GameConfig.DateSeason * 24 - 1) * 3600.0);
 }
 
 TEST_F(ChestTest, TheCollectionPutsOwnedThenRarerThenHigherPiecesFirst)

@@ -1,8 +1,10 @@
+#include "core/app/DataliveManager.h"
 #include "core/events/EventBus.h"
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
 #include "shop/store/UIShop.h"
 #include "support/GameTest.h"
@@ -211,6 +213,24 @@ TEST_F(ShopTest, BoostsNeedTheirDiamonds)
     DoubleTap("UIBoostItemCurrency/uIButtonCurrency");
     EXPECT_EQ(Balance(), 1);
     EXPECT_EQ(Balance(CurrencyType::Coin), coins + 200);
+}
+
+TEST_F(ShopTest, OnASideMapTheInstantBoostPaysTheMapsCurrency)
+{
+    game.StartAt("Moon");
+    game.Wait(1);
+    Give(CurrencyType::Diamond, 30);
+    const double coins = Balance(CurrencyType::Coin);
+    const double moons = Balance(CurrencyType::Universe);
+    const double worth = DataManager::Live->GameConfig.BaseBoostCurcency +
+                         DictionaryMachine::S()->AllCurrency() * DataManager::Base->Boost.List[0].Value;
+    Open(ShopStatus::Boost);
+    game.Tap("UIBoostItemCurrency/uIButtonCurrency");
+    // The map's guests may pay meanwhile.
+    EXPECT_GE(Balance(CurrencyType::Universe), moons + worth);
+    EXPECT_LT(Balance(CurrencyType::Universe), moons + 2 * worth);
+    EXPECT_EQ(Balance(CurrencyType::Coin), coins);
+    EXPECT_EQ(Balance(), 0);
 }
 
 TEST_F(ShopTest, ProfitBoostsMultiplyAndRunOutAcrossARelaunch)

@@ -5,6 +5,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "events/leaderboard/UILeaderBoard.h"
 #include "playerdata/DatasaveManager.h"
 
@@ -21,7 +22,9 @@ void UIRankItem::onUpdateItem(int place)
     const UserFarmSave& entity = *race->Users.at(runner);
 
     indexTxt->SetText(std::to_string(index + 1));
-    nameTxt->SetText(entity.Name);
+    // Until an account lends the player its name, the player's row speaks the player's language.
+    nameTxt->SetText(runner == 0 && !DataManager::Save->User()->Logged() ? Translate("LeaderBoard/You")
+                                                                         : std::string(entity.Name));
     completeTxt->SetText(fmt::format("{}%", entity.Complete));
     timeUserTxt->SetActive(entity.Complete >= 100);
     // The race's clock starts at the first look at the board, which may come late or never.
