@@ -177,19 +177,26 @@ void RunMonkey(Driver& game, int actions)
 {
     Watches watches;
     Sight sight = Look();
-    for (int action = 1; action <= actions; ++action)
+    int action = 1;
+    try
     {
-        Act(game, sight);
-        sight = Look();
-        try
+        for (; action <= actions; ++action)
         {
+            Act(game, sight);
+            sight = Look();
             watches.Observe(action, sight);
+            // A long run shows how far it got, should it die.
+            if (action % 1000 == 0)
+            {
+                fmt::print("{} actions\n", action);
+                std::fflush(stdout);
+            }
         }
-        catch (const ScriptError& error)
-        {
-            game.Shot("stuck.png");
-            throw ScriptError(fmt::format("{}; see stuck.png", error.what()));
-        }
+    }
+    catch (const ScriptError& error)
+    {
+        game.Shot("stuck.png");
+        throw ScriptError(fmt::format("action {}: {}; see stuck.png", action, error.what()));
     }
     fmt::print("{} actions, ending in {}, checksum {:016x}\n", actions, Scene::S()->Name(), game.Checksum());
 }
