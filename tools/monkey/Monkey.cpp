@@ -88,8 +88,11 @@ void Act(Driver& game, const Sight& sight)
         game.Relaunch(Random::Value() < 0.5f ? 0 : Random::Range(0, 100));
         game.EnterGame();
     }
-    else if (roll < 550)
+    else if (roll < 500)
         game.Tap(sight.controls.empty() ? Anywhere() : Helper::RandomValue(sight.controls));
+    else if (roll < 550)
+        // Some buttons act again and again while they are held.
+        game.Hold(sight.controls.empty() ? Anywhere() : Helper::RandomValue(sight.controls), Random::Range(0.3f, 3.0f));
     else if (roll < 750)
         game.Tap(Anywhere());
     else if (roll < 800)
