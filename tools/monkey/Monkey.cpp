@@ -51,20 +51,15 @@ private:
     int since = -1;
 };
 
-/// What the monkey sees before it acts: where a tap reaches a control.
-struct Sight
-{
-    std::vector<Vec2> controls;
-};
-
-Sight Look()
+/// What the monkey sees before it acts: a point for each control that a tap reaches.
+std::vector<Vec2> Look()
 {
     const std::vector<DrawItem> items = DrawList::Build();
-    Sight sight;
+    std::vector<Vec2> controls;
     for (const Node* node : Screen::Controls())
         if (const std::optional<Vec2> point = Screen::TapPoint(node, items))
-            sight.controls.push_back(*point);
-    return sight;
+            controls.push_back(*point);
+    return controls;
 }
 
 Vec2 Anywhere()
@@ -80,7 +75,7 @@ void CarryAWorker(Driver& game)
         game.Drag(someone(), Random::Value() < 0.5f ? someone() : Anywhere(), 0.3);
 }
 
-void Act(Driver& game, const Sight& sight)
+void Act(Driver& game, const std::vector<Vec2>& controls)
 {
     const int roll = Random::Range(0, 1000);
     if (game.HasQuit() || roll < 2)
@@ -88,8 +83,11 @@ void Act(Driver& game, const Sight& sight)
         game.Relaunch(Random::Value() < 0.5f ? 0 : Random::Range(0, 100));
         game.EnterGame();
     }
+    else if (roll < 500)
+        game.Tap(controls.empty() ? Anywhere() : Helper::RandomValue(controls));
     else if (roll < 550)
-        game.Tap(sight.controls.empty() ? Anywhere() : Helper::RandomValue(sight.controls));
+        // Some buttons act again and again while they are held.
+        game.Hold(controls.empty() ? Anywhere() : Helper::RandomValue(controls), Random::Range(0.3f, 3.0f));
     else if (roll < 750)
         game.Tap(Anywhere());
     else if (roll < 800)
@@ -158,14 +156,14 @@ struct Watches
     Watch lostDrag{"a worker has been carried without a finger", longestLostDrag};
     Watch roster{"the staff on the floor have not matched the roster", longestMismatch};
 
-    void Observe(int action, const Sight& sight)
+    void Observe(int action, const std::vector<Vec2>& controls)
     {
         CheckBalances();
         const bool fingerUp = !Input::S()->IsPointerHeld();
         const HumanManager* staff = MainGameManager::S() ? MainGameManager::S()->Human.Get() : nullptr;
         frozen.Observe(action, GameTime::Scale() == 0);
         slowed.Observe(action, GameTime::Scale() > 0 && GameTime::Scale() < 1 && fingerUp);
-        deaf.Observe(action, sight.controls.empty());
+        deaf.Observe(action, controls.empty());
         lostDrag.Observe(action, fingerUp && ((staff && staff->IsDragging()) || Input::S()->Selected()));
         const std::string mismatch = RosterMismatch();
         roster.Observe(action, !mismatch.empty(), mismatch);
@@ -176,20 +174,27 @@ struct Watches
 void RunMonkey(Driver& game, int actions)
 {
     Watches watches;
-    Sight sight = Look();
-    for (int action = 1; action <= actions; ++action)
+    std::vector<Vec2> controls = Look();
+    int action = 1;
+    try
     {
-        Act(game, sight);
-        sight = Look();
-        try
+        for (; action <= actions; ++action)
         {
-            watches.Observe(action, sight);
+            Act(game, controls);
+            controls = Look();
+            watches.Observe(action, controls);
+            // A long run shows how far it got, should it die.
+            if (action % 1000 == 0)
+            {
+                fmt::print("{} actions\n", action);
+                std::fflush(stdout);
+            }
         }
-        catch (const ScriptError& error)
-        {
-            game.Shot("stuck.png");
-            throw ScriptError(fmt::format("{}; see stuck.png", error.what()));
-        }
+    }
+    catch (const ScriptError& error)
+    {
+        game.Shot("stuck.png");
+        throw ScriptError(fmt::format("action {}: {}; see stuck.png", action, error.what()));
     }
     fmt::print("{} actions, ending in {}, checksum {:016x}\n", actions, Scene::S()->Name(), game.Checksum());
 }
