@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,15 @@ std::vector<E> EnumValues()
     for (const EnumInfo::Member& member : DescribeEnum(E{}).Members())
         values.push_back(static_cast<E>(member.value));
     return values;
+}
+
+/// Whether the value is one of the members; a number read from a file need not be.
+template <NamedEnum E>
+bool IsMember(E value)
+{
+    const std::vector<EnumInfo::Member>& members = DescribeEnum(value).Members();
+    return std::ranges::any_of(members,
+                               [&](const EnumInfo::Member& member) { return member.value == static_cast<int>(value); });
 }
 
 template <NamedEnum E>

@@ -171,10 +171,11 @@ public:
 private:
     double Uniform(double from, double to) { return std::uniform_real_distribution(from, to)(random); }
 
+    /// Once the bot has finished the last level it has nothing left to do, and the monkey plays on instead.
     Player Choose()
     {
         const double roll = Uniform(0, 1);
-        return roll < 0.1 && game ? Player::Game : roll < 0.3 ? Player::Monkey : Player::Bot;
+        return roll < 0.1 && game ? Player::Game : roll < 0.3 || campaignOver ? Player::Monkey : Player::Bot;
     }
 
     std::vector<std::string> CommandFor(Player player) const
@@ -205,6 +206,7 @@ private:
         if (!errors.empty())
             throw ScriptError(fmt::format("before kill {}: {}", kill, fmt::join(errors, "\n")));
         ended += !killed;
+        campaignOver = campaignOver || (player == Player::Bot && !killed);
     }
 
     void CheckFolder(int kill)
@@ -259,6 +261,7 @@ private:
     std::set<std::string> records;
     std::pair<int, int> reached{0, 0};
     std::map<Player, int> counts;
+    bool campaignOver = false;
     int drafts = 0;
     int ended = 0;
 };

@@ -51,8 +51,27 @@ void EquipmentSave::LevelUp(int card)
 
 void CollectionSave::Fix()
 {
-    for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
+    const auto& pieces = DataManager::Base->Equipment.Dictionary;
+    for (const int id : pieces.Keys())
         Equipment.Add(id, std::make_shared<EquipmentSave>(EquipmentSave{.Id = id}));
+    // A piece that the tables lack, or a level beyond its last, has no bonus to look up.
+    for (const int id : Equipment.Keys())
+    {
+        if (!pieces.Contains(id))
+        {
+            Equipment.Remove(id);
+            continue;
+        }
+        EquipmentSave& piece = *Equipment.At(id);
+        const int top =
+            static_cast<int>(DataManager::Base->Rarity.Dictionary.At(RarityOf(id)).PriceEquipment.size()) - 1;
+        piece.Id = id;
+        piece.Level = std::clamp(piece.Level, -1, std::max(top, 0));
+        piece.Count = std::max(piece.Count, 0);
+    }
+    for (const Rarity rarity : Rewards.Keys())
+        if (!IsMember(rarity))
+            Rewards.Remove(rarity);
 }
 
 void CollectionSave::ReciveReward(Rarity rarity, double value)

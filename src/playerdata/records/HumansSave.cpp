@@ -1,6 +1,7 @@
 #include "playerdata/records/HumansSave.h"
 
 #include "core/math/Helper.h"
+#include "database/DatabaseManager.h"
 #include "playerdata/DatasaveManager.h"
 
 void HumanSave::SetHelper(int special, int star)
@@ -17,6 +18,36 @@ std::shared_ptr<HumanSave> HumanSave::Clone() const
     return copy;
 }
 
+namespace
+{
+/// A floor has room for a dozen of a kind. More is damage, and each would be spawned at the start.
+constexpr int mostOfAKind = 100;
+
+bool IsStaff(HumanType type)
+{
+    return IsMember(type) && type != HumanType::Customer;
+}
+
+/// The highest level that merging reaches on any floor. Above it a worker has no looks.
+int HighestLevel()
+{
+    int highest = 0;
+    for (const auto& [number, zone] : DataManager::Base->Zone.Dictionary)
+        for (const auto& [index, level] : zone.Dictionary)
+            for (const auto& [dish, station] : level.Machine)
+                highest = std::max(highest, station.Merge);
+    return highest;
+}
+
+template <class Value>
+void DropStrangers(OrderedMap<HumanType, Value>& map)
+{
+    for (const HumanType type : map.Keys())
+        if (!IsStaff(type))
+            map.Remove(type);
+}
+} // namespace
+
 void HumansSave::Fix()
 {
     DropHelpers();
@@ -28,6 +59,42 @@ void HumansSave::Fix()
         for (auto* counts : {&Slot, &Level, &GiftBox})
             counts->Add(type, 0);
     }
+    KeepInBounds();
+}
+
+// What no play can reach would stop the floor from loading: a kind of staff, a level or a special that the game
+// does not know.
+void HumansSave::KeepInBounds()
+{
+    DropStrangers(Merge);
+    DropStrangers(Dictionary);
+    for (auto* counts : {&Slot, &GiftBox})
+        DropStrangers(*counts);
+    DropStrangers(Level);
+
+    const int highest = HighestLevel();
+    const auto& specials = DataManager::Base->Special.Dictionary;
+    for (auto& [type, roster] : Dictionary)
+    {
+        int kept = 0;
+        for (const std::string& identity : roster.Keys())
+        {
+            if (++kept > mostOfAKind)
+            {
+                roster.Remove(identity);
+                continue;
+            }
+            HumanSave& worker = *roster.At(identity);
+            worker.Level = std::clamp(worker.Level, 0, highest);
+            if (!specials.Contains(worker.Special))
+                worker.Special = HumanSave::NoSpecial;
+        }
+    }
+    for (auto* counts : {&Slot, &GiftBox})
+        for (auto& [type, count] : *counts)
+            count = std::clamp(count, 0, mostOfAKind);
+    for (auto& [type, level] : Level)
+        level = std::clamp(level, 0, highest);
 }
 
 void HumansSave::DropHelpers()

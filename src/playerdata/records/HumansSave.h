@@ -79,4 +79,5 @@ struct HumansSave final : DataSave<HumansSave>
 
 private:
     void DropHelpers();
+    void KeepInBounds();
 };

@@ -21,6 +21,9 @@ void ShopSave::Fix()
     for (int row = 0; row < std::ssize(DataManager::Base->Boost.List); ++row)
         Boosts.Add(row, std::make_shared<BoostSave>());
 
+    // The offer is sold once and then leaves the shop. Each count would multiply the profit again at every start.
+    CountAllProfit = std::clamp(CountAllProfit, 0, 1);
+
     bool startedCountdown = false;
     for (const auto& [type, row] : DataManager::Base->Package.Dictionary)
         startedCountdown |= Packages.At(type)->SetLastTime(row.CountDown);

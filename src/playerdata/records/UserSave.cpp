@@ -8,6 +8,7 @@
 #include "playerdata/DatasaveManager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -20,6 +21,17 @@ double Whole(double amount)
 const LevelEntity* FindLevel(int zone, int level)
 {
     return DataManager::Base->Zone.Find(zone, level);
+}
+
+/// The last key below `end`, or nothing.
+template <class Map>
+std::optional<int> LastKey(const Map& map, int end)
+{
+    std::optional<int> last;
+    for (const int key : map.Keys())
+        if (key < end && (!last || key > *last))
+            last = key;
+    return last;
 }
 } // namespace
 
@@ -35,6 +47,30 @@ void UserSave::Fix()
         Currency.Add(type, 0);
     for (const KeyType type : EnumValues<KeyType>())
         Keys.Add(type, 0);
+    // Nothing that play does leaves a balance below zero, or above the top that the counters show.
+    for (auto& [type, amount] : Currency)
+        if (amount != Ungranted || (type != CurrencyType::Coin && type != CurrencyType::Universe))
+            amount = std::clamp(amount, 0.0, Constant::Max);
+    for (auto& [type, amount] : Keys)
+        amount = std::clamp(amount, 0.0, Constant::Max);
+    KeepToTheMap();
+}
+
+// A level that the tables lack has no scene, and the game could not start. The nearest one that exists is where the
+// player is most likely to have been.
+void UserSave::KeepToTheMap()
+{
+    const ZoneTable& zones = DataManager::Base->Zone;
+    if (FindLevel(Zone, Level))
+        return;
+    const std::optional<int> lastZone = LastKey(zones.Dictionary, ZoneTable::SideMapStep);
+    if (!lastZone)
+        return;
+    Zone = std::clamp(Zone, 0, *lastZone);
+    if (const ZoneEntity* zone = zones.Dictionary.Find(Zone))
+        Level = std::clamp(Level, 0, LastKey(zone->Dictionary, std::numeric_limits<int>::max()).value_or(0));
+    if (!FindLevel(Zone, Level))
+        Zone = Level = 0;
 }
 
 void UserSave::Init(float capital)

@@ -87,4 +87,7 @@ struct UserSave final : DataSave<UserSave>
 
     JSON_MEMBERS(key, Currency, Keys, Zone, Level, OldZone, OldLevel, uId, devicedId, googleId, appleId, facebookId,
                  name, avatar, CloudVersion, rank, complete, Point, FirtsMap);
+
+private:
+    void KeepToTheMap();
 };

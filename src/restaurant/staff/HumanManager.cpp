@@ -127,12 +127,14 @@ void HumanManager::RestoreStaff()
     for (Human* human : PlacedStaff())
         PoolManager::Despawn(human);
 
+    // A roster that belongs to another floor, from a cloud copy or a file, may hold a kind that has no place here.
     const HumansSave* roster = DataManager::Save->Human();
     for (const auto& [type, workers] : roster->Dictionary)
         for (const std::string& identity : workers.Keys())
-            SpawnWorker(type, {.Identity = identity});
+            if (dicSpawn.Contains(type))
+                SpawnWorker(type, {.Identity = identity});
     for (const auto& [type, count] : roster->GiftBox)
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count && dicSpawn.Contains(type); ++i)
             SpawBox(type);
 }
 
