@@ -116,10 +116,12 @@ int main(int argc, char** argv)
     shots->add_option("--only", shotOptions.only, "Only the series whose name holds this text");
     shots->add_option("--language", shotOptions.language, "English, Spanish or German");
 
-    tool.add_subcommand("bench", "Measures a crowded restaurant")->callback([&] {
-        Driver game = common.Launch();
-        RunBench(game);
-    });
+    BenchOptions benchOptions;
+    CLI::App* bench =
+        tool.add_subcommand("bench", "Measures the busiest level, the launch, the screens and the save")->callback([&] {
+            RunBench(common.Setup(), common.Now(), benchOptions);
+        });
+    bench->add_flag("--quick", benchOptions.quick, "Takes few samples, only to show that it works");
 
     int errors = 0;
     const Log::Capture count([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; }, true);
