@@ -128,10 +128,12 @@ int main(int argc, char** argv)
     shots->add_option("--only", shotOptions.only, "Only the series whose name holds this text");
     shots->add_option("--language", shotOptions.language, "English, Spanish or German");
 
-    tool.add_subcommand("bench", "Measures a crowded restaurant")->callback([&] {
-        Driver game = common.Launch();
-        RunBench(game);
-    });
+    BenchOptions benchOptions;
+    CLI::App* bench =
+        tool.add_subcommand("bench", "Measures the busiest level, the launch, the screens and the save")->callback([&] {
+            RunBench(common.Setup(), common.Now(), benchOptions);
+        });
+    bench->add_flag("--quick", benchOptions.quick, "Takes few samples, only to show that it works");
 
     KillOptions killOptions;
     CLI::App* kill = tool.add_subcommand("kill", "Kills the game at random moments, and proves that its save survives")

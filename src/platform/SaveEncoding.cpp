@@ -23,15 +23,6 @@ Block RandomBlock()
     return block;
 }
 
-Block DeriveKey(std::string_view password, const Block& salt)
-{
-    Block key;
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), blockSize,
-                               keyIterations, blockSize, key.data()) != 1)
-        Fatal("the save key cannot be derived");
-    return key;
-}
-
 Block BlockAt(const std::string& bytes, std::size_t offset)
 {
     Block block;
@@ -44,6 +35,15 @@ void Append(std::string& bytes, const Block& block)
     bytes.append(block.begin(), block.end());
 }
 } // namespace
+
+Block SaveEncoding::DeriveKey(std::string_view password, const Block& salt)
+{
+    Block key;
+    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), blockSize,
+                               keyIterations, blockSize, key.data()) != 1)
+        Fatal("the save key cannot be derived");
+    return key;
+}
 
 std::string SaveEncoding::Encode(std::string_view content, std::string_view password)
 {

@@ -14,6 +14,8 @@ namespace SaveEncoding
 std::string Encode(std::string_view content, std::string_view password);
 std::string Encode(std::string_view content, std::string_view password, const Rijndael::Block& salt,
                    const Rijndael::Block& vector);
+/// The key of a file with this salt.
+Rijndael::Block DeriveKey(std::string_view password, const Rijndael::Block& salt);
 /// Nothing when the text is damaged or was made with another password.
 std::optional<std::string> Decode(std::string_view text, std::string_view password);
 } // namespace SaveEncoding

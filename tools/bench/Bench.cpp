@@ -1,40 +1,70 @@
 #include "bench/Bench.h"
 
+#include "bench/Launch.h"
+#include "bench/Measure.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Window.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/SaveEncoding.h"
+#include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/floor/CollectionPositionDinner.h"
 #include "restaurant/registries/DictionaryHuman.h"
 #include "script/Driver.h"
+#include "script/Levels.h"
 #include "script/Staging.h"
+#include "shots/Shots.h"
 
-#include <ctime>
+#include <filesystem>
+#include <limits>
+
+using Measure::SecondsFor;
 
 namespace
 {
-constexpr std::string_view scene = "Zone0_4";
-constexpr int actors = 40;
-constexpr int workersOfEachKind = 8;
+/// The level with the most tables, stations and people: seven tables, a counter for five and the drive-through,
+/// seven stations with fifteen places to cook, and 29 people at a busy moment once everything is bought.
+constexpr std::string_view busiest = "Zone3_6";
+constexpr int fewActors = 40;
+constexpr int manyActors = 400;
 
-/// Processor time, which other programs on the machine do not add to.
-template <class Work>
-double SecondsFor(Work work)
+/// How many samples to take of each figure.
+struct Counts
 {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
-    work();
-    return now() - start;
+    int launches = 5;
+    int frames = 6000;
+    double simulatedSeconds = 600;
+    int sceneSwitches = 100;
+    int writes = 50;
+    /// Parts of a series of frames, of which the calmest counts.
+    int stretches = 10;
+};
+
+void Print(std::string_view name, double value)
+{
+    fmt::print("{} {:.{}f}\n", name, value, value < 10 ? 2 : 0);
+}
+
+void Print(std::string_view name, int value)
+{
+    fmt::print("{} {}\n", name, value);
+}
+
+/// Each game of the bench starts from a fresh save, unless it was given one on disk.
+AppSetup Fresh(AppSetup setup)
+{
+    if (!setup.data->IsOnDisk())
+        setup.data = DataFolder::InMemory();
+    return setup;
 }
 
 /// Fuller than play can make it: there are extra hands, and seats are let more than once.
-void Crowd(Driver& game)
+void Crowd(Driver& game, int actors)
 {
-    game.StartAt(scene);
+    game.StartAt(busiest);
     Staging::BuyEverything(1000);
+    const int workersOfEachKind = actors / 5;
     for (HumanType kind : {HumanType::Chef, HumanType::Waiter})
         DataManager::Save->Human()->SetSlot(kind, workersOfEachKind);
     Staging::HireFullStaff();
@@ -49,24 +79,127 @@ void Crowd(Driver& game)
     game.Wait(30);
 }
 
-double SimulationSpeed(Driver& game)
-{
-    constexpr double gameSeconds = 600;
-    return gameSeconds / SecondsFor([&] { game.Wait(gameSeconds); });
-}
-
-/// Logic, layout and the mesh: all but what the graphics driver does.
-std::vector<double> SortedFrameMicroseconds(Driver& game)
+/// Logic, layout and the draw list of each frame: all but what the graphics driver does.
+std::vector<double> FrameMicroseconds(Driver& game, int count)
 {
     Painter painter;
-    std::vector<double> times(6000);
+    std::vector<double> times(count);
     for (double& time : times)
         time = 1e6 * SecondsFor([&] {
                    game.Frames();
                    painter.PaintScene();
                });
-    std::ranges::sort(times);
     return times;
+}
+
+/// The median frame of the calmest stretch: the machine is shared, and others' work evicts ours from the caches.
+double CalmestMedian(const std::vector<double>& times, int stretches)
+{
+    const auto length = static_cast<std::ptrdiff_t>(times.size()) / stretches;
+    double calmest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < stretches; ++i)
+        calmest = std::min(calmest, Measure::Median({times.begin() + i * length, times.begin() + (i + 1) * length}));
+    return calmest;
+}
+
+/// The first load of the busiest level after the launch, when nothing of a level is known yet: the splash torn
+/// down, the level made and its walking mesh baked, its first three frames and draw list.
+double LevelLoadMilliseconds(Driver& game)
+{
+    Painter painter;
+    return 1000 * SecondsFor([&] {
+               game.StartAt(busiest);
+               painter.PaintScene();
+           });
+}
+
+/// Memory over scene switches, after every scene has been seen once.
+double GrowthMb(Driver& game, int switches)
+{
+    const std::vector<LevelScene> levels = LevelScenes();
+    for (const LevelScene& level : levels)
+        game.StartAt(level.name);
+    const double before = Measure::ResidentMb();
+    for (int i = 0; i < switches; ++i)
+        game.StartAt(levels[i % levels.size()].name);
+    return Measure::ResidentMb() - before;
+}
+
+void MeasureFloor(Driver& game, const Counts& counts)
+{
+    Print("level_load_ms", LevelLoadMilliseconds(game));
+    Print("rss_growth_mb", GrowthMb(game, counts.sceneSwitches));
+
+    Crowd(game, fewActors);
+    const int few = DictionaryHuman::S()->Count();
+    Print("actors", few);
+    Print("sim_speed", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
+    std::vector<double> frames = FrameMicroseconds(game, counts.frames);
+    const double fewCost = CalmestMedian(frames, counts.stretches) / few;
+    std::ranges::sort(frames);
+    Print("frame_us_median", Measure::Median(frames));
+    Print("frame_us_p99", frames[frames.size() * 99 / 100]);
+
+    Crowd(game, manyActors);
+    const int many = DictionaryHuman::S()->Count();
+    Print("crowd_actors", many);
+    const double manyCost = CalmestMedian(FrameMicroseconds(game, counts.frames / 5), counts.stretches) / many;
+    Print("crowd_frame_us", manyCost * many);
+    Print("crowd_ratio", manyCost / fewCost);
+}
+
+/// One write of the user record, encoded, to a folder on disk, over one derivation of a key alone.
+void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
+{
+    AppSetup onDisk = setup;
+    onDisk.data = DataFolder::Open(folder);
+    Driver game(onDisk, now);
+    game.StartAt(busiest);
+    std::vector<double> writes, derivations;
+    for (int i = 0; i < counts.writes; ++i)
+    {
+        writes.push_back(SecondsFor([] { DataManager::Save->User()->Save(); }));
+        derivations.push_back(SecondsFor([] { SaveEncoding::DeriveKey(Settings::S()->savePassword, {}); }));
+    }
+    Print("save_write_ms", 1000 * Measure::Median(writes));
+    Print("key_derivation_ms", 1000 * Measure::Median(derivations));
+    Print("save_write_ratio", Measure::Median(writes) / Measure::Median(derivations));
+}
+
+/// Goes through every screen, as the pictures do, and times each first show: from the moment that the screen begins
+/// to be made to the end of the next frame and its draw list.
+void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
+{
+    std::string opening;
+    double start = 0;
+    std::map<std::string, double> times;
+    const Log::Capture listen(
+        [&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Info && line.starts_with("Screen ") && opening.empty())
+            {
+                opening = line.substr(7);
+                start = Measure::ProcessorSeconds();
+            }
+        },
+        true);
+    Painter painter;
+    Driver::afterFrame = [&] {
+        if (opening.empty())
+            return;
+        painter.PaintScene();
+        double& slowest = times[std::exchange(opening, {})];
+        slowest = std::max(slowest, 1000 * (Measure::ProcessorSeconds() - start));
+    };
+    TakeShots(setup, now, {.only = quick ? "Hud" : ""});
+    Driver::afterFrame = nullptr;
+
+    const auto slowest = std::ranges::max_element(times, {}, [](const auto& entry) { return entry.second; });
+    Print("screens", static_cast<int>(times.size()));
+    if (slowest != times.end())
+    {
+        fmt::print("screen_slowest {}\n", slowest->first);
+        Print("screen_open_ms_max", slowest->second);
+    }
 }
 
 int MostDrawCalls(Driver& game)
@@ -80,15 +213,45 @@ int MostDrawCalls(Driver& game)
     }
     return most;
 }
+
+/// A folder of the bench's own, which it removes again.
+class ScratchFolder
+{
+public:
+    ScratchFolder() : path((std::filesystem::temp_directory_path() / fmt::format("bistro-bench-{}", getpid())).string())
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    std::string Sub(std::string_view name) const { return (std::filesystem::path(path) / name).string(); }
+
+private:
+    std::string path;
+};
 } // namespace
 
-void RunBench(Driver& game)
+void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
 {
-    Crowd(game);
-    fmt::print("actors {}\n", DictionaryHuman::S()->Count());
-    fmt::print("sim_speed {:.0f}\n", SimulationSpeed(game));
-    const std::vector<double> frames = SortedFrameMicroseconds(game);
-    fmt::print("frame_us_median {:.0f}\n", frames[frames.size() / 2]);
-    fmt::print("frame_us_p99 {:.0f}\n", frames[frames.size() * 99 / 100]);
-    fmt::print("draw_calls {}\n", MostDrawCalls(game));
+    const Counts counts = options.quick ? Counts{1, 200, 30, 3, 3, 2} : Counts{};
+    const ScratchFolder scratch;
+
+    std::optional<double> fastest = MillisecondsToSplash(setup.content, scratch.Sub("launch"));
+    for (int i = 0; i < counts.launches && fastest; ++i)
+        if (const std::optional<double> time = MillisecondsToSplash(setup.content, scratch.Sub("launch")))
+            fastest = std::min(*fastest, *time);
+    if (fastest)
+        Print("start_ms", *fastest);
+
+    {
+        Driver game(Fresh(setup), now);
+        MeasureFloor(game, counts);
+    }
+    MeasureSave(setup, now, scratch.Sub("save"), counts);
+    MeasureScreens(setup, now, options.quick);
+    // The graphics driver is loaded only after this.
+    Print("rss_mb", Measure::PeakResidentMb());
+
+    Driver game(Fresh(setup), now);
+    Crowd(game, fewActors);
+    Print("draw_calls", MostDrawCalls(game));
 }

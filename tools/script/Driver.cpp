@@ -38,6 +38,8 @@ void Driver::Frames(int count)
     {
         clock->Advance(TimeSpan::FromSeconds(frameTime));
         app->Frame(frameTime);
+        if (afterFrame)
+            afterFrame();
     }
 }
 

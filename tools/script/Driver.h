@@ -17,6 +17,8 @@ class Driver
 {
 public:
     static constexpr float frameTime = 1.0f / 60;
+    /// Runs after every frame of every game; the bench times screens with it.
+    static inline std::function<void()> afterFrame;
 
     /// Launches. The first frame has not run, so settings can still be changed.
     Driver(AppSetup setup, DateTime now);

@@ -39,7 +39,8 @@ Studio::Studio(AppSetup setup, DateTime now, std::string folder, std::set<std::s
 void Studio::Snap(std::string_view name, double wait)
 {
     Wait(wait);
-    Shot(fmt::format("{}/{}.png", folder, name));
+    if (!folder.empty())
+        Shot(fmt::format("{}/{}.png", folder, name));
     for (const Node* label : Screen::FindAll("Text"))
         if (!label->Get<Text>()->Layout().fits)
             Log::Error("{}: \"{}\" does not fit its label", name, Screen::TextOf(label));
@@ -55,7 +56,8 @@ bool RegisterShots(const char* name, void (*series)(Studio&))
 
 void TakeShots(const AppSetup& setup, DateTime now, const ShotOptions& options)
 {
-    std::filesystem::create_directories(options.folder);
+    if (!options.folder.empty())
+        std::filesystem::create_directories(options.folder);
     std::set<std::string> pictured;
     std::vector<std::string> screens;
     for (const auto& [name, shoot] : AllSeries())

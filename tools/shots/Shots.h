@@ -10,7 +10,7 @@ class Studio : public Driver
 public:
     Studio(AppSetup setup, DateTime now, std::string folder, std::set<std::string>& pictured);
 
-    /// Saves NAME.png, after letting popups finish their entrance.
+    /// Saves NAME.png, after letting popups finish their entrance. Without a folder it only waits and checks.
     void Snap(std::string_view name, double wait = 0.6);
 
 private:
@@ -20,6 +20,7 @@ private:
 
 struct ShotOptions
 {
+    /// None takes no pictures.
     std::string folder;
     /// Only the series whose name holds this text.
     std::string only;

@@ -39,6 +39,7 @@ UIView* ScreenHost::ShowByClass(const std::type_info& type, const Payload& paylo
         cradle->SetActive(false);
         cradle->Destroy();
         const std::string& name = ComponentRegistry::NameOf(type);
+        Log::Info("Screen {}", name);
         view = ResourceManager::S()->LoadView(name).Instantiate(cradle);
         if (!view)
             return nullptr;

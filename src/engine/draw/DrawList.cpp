@@ -79,6 +79,11 @@ private:
         if (look.graphic)
             Add(look.graphic, state);
 
+        // A crowded floor outgrows the caches. Asking for every child's components at once overlaps the waits for
+        // memory that would otherwise come one after another.
+        for (const Node* child : node->Children())
+            for (const auto& component : child->Components())
+                __builtin_prefetch(component.get());
         for (const Node* child : node->Children())
             if (child->IsActive())
                 Visit(child, state);

@@ -197,18 +197,19 @@ void PositionManager::CheckTakeOrderCustomers()
 
 void PositionManager::CheckWaitDishCustomer()
 {
+    // A chef has nowhere to put a dish on a floor without counters.
+    const auto findChef = [this] { return Counters()->IsEmpty() ? nullptr : DictionaryChef::S()->GetFree(); };
+    // Who is free changes only when somebody is sent, and a crowded floor has a long queue of guests.
+    Chef* freeChef = findChef();
+    Staff* staff = DictionaryStaff::S()->GetFree();
     for (std::size_t at = 0; at < waitDishCustomers.size();)
     {
-        // A chef has nowhere to put a dish on a floor without counters.
-        Chef* chef = Counters()->IsEmpty() ? nullptr : DictionaryChef::S()->GetFree();
-        Staff* staff = DictionaryStaff::S()->GetFree();
-        if (!chef && !staff)
+        if (!freeChef && !staff)
             return;
 
         const int dish = waitDishCustomers[at].Dish->Id;
         const int* firstStage = Constant::Dependent.Find(dish);
-        if (firstStage)
-            chef = nullptr;
+        Chef* chef = firstStage ? nullptr : freeChef;
         PositionCook* spot = chef || staff ? Cooks()->GetFree(firstStage ? *firstStage : dish) : nullptr;
         if (!spot)
         {
@@ -227,6 +228,8 @@ void PositionManager::CheckWaitDishCustomer()
             staff->SetMission(dish);
             staff->StartCooking(job);
         }
+        freeChef = findChef();
+        staff = DictionaryStaff::S()->GetFree();
     }
 }
 
