@@ -45,4 +45,28 @@ TEST_F(LeaderBoardTest, AFinisherHasNoTimeWhenTheBoardWasNeverOpenedDuringTheRac
     for (Node* time : Screen::FindAll("UILeaderBoard/timeUserTxt"))
         EXPECT_EQ(Screen::TextOf(time), "");
 }
+
+TEST_F(LeaderBoardTest, ThePlayerWithoutANameIsCalledSoInTheirLanguage)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (Node* name : Screen::FindAll("UILeaderBoard/nameTxt"))
+            shown.push_back(Screen::TextOf(name));
+        return shown;
+    };
+    Run("language German");
+    MainGameScene::S()->Show<UILeaderBoard>();
+    game.Wait(1);
+    EXPECT_THAT(names(), testing::Contains("Du"));
+    EXPECT_THAT(names(), testing::Not(testing::Contains("You")));
+
+    MainGameScene::S()->View<UILeaderBoard>()->Hide();
+    DataManager::Save->User()->name = "Ana";
+    DataManager::Save->Farm()->UpdateName();
+    MainGameScene::S()->Show<UILeaderBoard>();
+    game.Wait(1);
+    EXPECT_THAT(names(), testing::Contains("Ana"));
+}
 } // namespace

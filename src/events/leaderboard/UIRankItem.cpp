@@ -5,6 +5,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "events/leaderboard/UILeaderBoard.h"
 #include "playerdata/DatasaveManager.h"
 
@@ -21,7 +22,8 @@ void UIRankItem::onUpdateItem(int place)
     const UserFarmSave& entity = *race->Users.at(runner);
 
     indexTxt->SetText(std::to_string(index + 1));
-    nameTxt->SetText(entity.Name);
+    const bool unnamed = runner == 0 && (entity.Name.empty() || entity.Name == UserSave::DefaultName);
+    nameTxt->SetText(unnamed ? Translate("LeaderBoard/You") : std::string(entity.Name));
     completeTxt->SetText(fmt::format("{}%", entity.Complete));
     timeUserTxt->SetActive(entity.Complete >= 100);
     // The race's clock starts at the first look at the board, which may come late or never.

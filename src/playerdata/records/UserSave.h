@@ -8,6 +8,8 @@ struct UserSave final : DataSave<UserSave>
 {
     /// The balance of a level currency before the level has granted its starting money.
     static constexpr double Ungranted = -1;
+    /// The display name of a player who never signed in. It is written as it is; screens show it translated.
+    static constexpr std::string_view DefaultName = "You";
 
     explicit UserSave(std::string key);
     void Fix() override;
@@ -78,7 +80,7 @@ struct UserSave final : DataSave<UserSave>
     NullableString googleId;
     NullableString appleId;
     NullableString facebookId;
-    std::string name = "You";
+    std::string name{DefaultName};
     std::string avatar;
     int CloudVersion = 0;
     /// The place in the side map's race, counted from 0; -1 for none.
