@@ -1,5 +1,6 @@
 #include "core/app/DataliveManager.h"
 #include "core/events/EventBus.h"
+#include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
@@ -465,6 +466,27 @@ TEST_F(SkillTest, TwoSkillsTappedTogetherEachPlayOnceAndTakeTurnsAtTheirScreen)
     game.Wait(3);
     EXPECT_FALSE(twin->BaseSkill()->Playing);
     EXPECT_THAT(Coins() - before, DoubleNear(3 * prize + Income() * 2, Income() * 2));
+}
+
+TEST_F(SkillTest, ATutorialThatClosesASkillScreenKeepsTheNextInLineUntilItEnds)
+{
+    Stage(0, 0);
+    Worker* twin = Staging::CastSpecial(0, 0, HumanType::Staff);
+    worker->PlaySkill();
+    game.Wait(0.3);
+    twin->PlaySkill();
+    Run("wait 4\nexpect visible UIPopupSkill");
+
+    const double before = Coins();
+    std::erase(DataManager::Save->Tutorial()->Complete, Tut::Skill);
+    ASSERT_TRUE(Tutorial::Init(Tut::Skill));
+    Run("wait 2\nexpect hidden UIPopupSkill");
+    EXPECT_FALSE(Skill()->Playing);
+    EXPECT_TRUE(twin->BaseSkill()->Playing);
+    Tutorial::Handler(Tut::Skill, 1);
+    Run("await visible UIPopupSkill\ntap UIPopupSkill/btnClaim\nwait 3");
+    EXPECT_FALSE(twin->BaseSkill()->Playing);
+    EXPECT_GT(Coins() - before, 0);
 }
 
 TEST_F(SkillTest, ACancelledChoiceGivesTheIconBackWithoutACooldown)

@@ -20,7 +20,7 @@ void BalanceLabel::OnDisable()
 void BalanceLabel::OnChangeCurrency(CurrencyType changed)
 {
     if (changed == currency)
-        label->SetText(Helper::Show(DataManager::Save->User()->Currency.Get(currency)));
+        label->SetText(Helper::Show(DataManager::Save->User()->Shown(currency)));
 }
 
 void BalanceLabel::Bind(Binder& binder)

@@ -18,6 +18,11 @@ double Whole(double amount)
     return amount < 1000 ? std::ceil(static_cast<float>(amount)) : amount;
 }
 
+double CapOf(CurrencyType type)
+{
+    return type == CurrencyType::Piggy ? DataManager::Live->GameConfig.MaxPiggyBank : Constant::Max;
+}
+
 const LevelEntity* FindLevel(int zone, int level)
 {
     return DataManager::Base->Zone.Find(zone, level);
@@ -91,20 +96,21 @@ void UserSave::Clear()
 
 void UserSave::SetCurrency(CurrencyType type, double value)
 {
+    Release(type);
     Currency[type] = std::max(0.0, Whole(value));
     PostEvent(EventID::ChangeCurrency, type);
 }
 
 void UserSave::IncreaseCurrency(CurrencyType type, double value)
 {
-    const double cap = type == CurrencyType::Piggy ? DataManager::Live->GameConfig.MaxPiggyBank : Constant::Max;
-    Currency[type] = std::min(Currency[type] + value, cap);
+    Currency[type] = std::min(Currency[type] + value, CapOf(type));
     PostEvent(EventID::ChangeCurrency, type);
 }
 
 void UserSave::DecreaseCurrency(CurrencyType type, double value)
 {
     const double spent = Whole(value);
+    Release(type);
     Currency[type] = std::max(0.0, Currency[type] - spent);
     if (type == CurrencyType::Ticket)
         DataManager::Save->AchievementLotto()->Tracking(LottoMissionType::Ticket, spent);
@@ -127,27 +133,45 @@ void UserSave::DecreaseKey(KeyType type, double value)
 
 std::shared_ptr<CurrencyData> UserSave::Promise(const CurrencyData& amount)
 {
-    return Promised.emplace_back(std::make_shared<CurrencyData>(amount.Type, std::min(amount.Value, Constant::Max)));
+    // Held back before the counters hear of the credit, so that they go on showing the old balance.
+    const double before = Currency[amount.Type];
+    const double credited = std::max(0.0, std::min(before + amount.Value, CapOf(amount.Type)) - before);
+    auto promise = Promised.emplace_back(std::make_shared<CurrencyData>(amount.Type, credited));
+    IncreaseCurrency(amount);
+    Save();
+    return promise;
 }
 
 void UserSave::Deliver(const std::shared_ptr<CurrencyData>& promise, int shares)
 {
-    if (std::ranges::count(Promised, promise) == 0)
+    if (!IsPromised(promise))
         return;
     // Whole shares: tenths would not add up to exactly the amount.
-    const double share = shares == 1 ? promise->Value : std::floor(promise->Value / shares);
-    promise->Value -= share;
+    promise->Value -= shares == 1 ? promise->Value : std::floor(promise->Value / shares);
     if (shares == 1)
         std::erase(Promised, promise);
-    IncreaseCurrency(promise->Type, share);
-    if (shares == 1)
-        Save();
+    PostEvent(EventID::ChangeCurrency, promise->Type);
 }
 
 void UserSave::SettlePromises()
 {
     while (!Promised.empty())
-        Deliver(std::shared_ptr(Promised.front()), 1);
+        Release(Promised.front()->Type);
+}
+
+void UserSave::Release(CurrencyType type)
+{
+    if (std::erase_if(Promised, [type](const auto& promise) { return promise->Type == type; }) > 0)
+        PostEvent(EventID::ChangeCurrency, type);
+}
+
+double UserSave::Shown(CurrencyType type) const
+{
+    double held = 0;
+    for (const auto& promise : Promised)
+        if (promise->Type == type)
+            held += promise->Value;
+    return held > 0 ? std::max(0.0, Currency.Get(type) - held) : Currency.Get(type);
 }
 
 bool UserSave::IsNextLevel() const

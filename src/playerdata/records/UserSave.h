@@ -8,6 +8,8 @@ struct UserSave final : DataSave<UserSave>
 {
     /// The balance of a level currency before the level has granted its starting money.
     static constexpr double Ungranted = -1;
+    /// The display name of a player who never signed in. It is written as it is; screens show it translated.
+    static constexpr std::string_view DefaultName = "You";
 
     explicit UserSave(std::string key);
     void Fix() override;
@@ -33,14 +35,21 @@ struct UserSave final : DataSave<UserSave>
     void IncreaseKey(const KeyData& amount) { IncreaseKey(amount.Type, amount.Value); }
     void DecreaseKey(const KeyData& amount) { DecreaseKey(amount.Type, amount.Value); }
 
-    /// Money that is the player's already, but is shown arriving bit by bit. What is left of it is credited before a
-    /// scene switch, a pause or the clearing of a balance, so it cannot be lost; a restored record drops it.
+    /// Credits the amount and writes at once, so that no crash can lose it, but keeps it from the counters until it
+    /// has been shown arriving bit by bit. What is still held back is let through before a scene switch, a pause or
+    /// the clearing of a balance, and when that balance is spent or set; a restored record drops it.
     std::shared_ptr<CurrencyData> Promise(const CurrencyData& amount);
-    /// Credits one of the `shares` that are left, and writes after the last. Nothing, once it was settled or dropped.
+    /// Shows one of the `shares` that are left on the counters. Nothing, once it was settled or dropped.
     void Deliver(const std::shared_ptr<CurrencyData>& promise, int shares);
-    /// Takes a promise back, for the caller to pay. False, once it was settled or dropped.
-    bool Withdraw(const std::shared_ptr<CurrencyData>& promise) { return std::erase(Promised, promise) > 0; }
+    bool IsPromised(const std::shared_ptr<CurrencyData>& promise) const
+    {
+        return std::ranges::count(Promised, promise) > 0;
+    }
     void SettlePromises();
+    /// Lets through what promises hold back of that currency.
+    void Release(CurrencyType type);
+    /// The balance that the counters show: what is held back by promises is not in it.
+    double Shown(CurrencyType type) const;
 
     bool IsNextLevel() const;
     bool IsNextZone() const;
@@ -71,7 +80,7 @@ struct UserSave final : DataSave<UserSave>
     NullableString googleId;
     NullableString appleId;
     NullableString facebookId;
-    std::string name = "You";
+    std::string name{DefaultName};
     std::string avatar;
     int CloudVersion = 0;
     /// The place in the side map's race, counted from 0; -1 for none.
@@ -82,7 +91,7 @@ struct UserSave final : DataSave<UserSave>
     std::vector<int> Point;
     /// The last answer of `InitLevel`.
     bool FirtsMap = false;
-    /// What is left of each promise. It is not written.
+    /// What each promise still holds back from the counters. It is not written.
     std::vector<std::shared_ptr<CurrencyData>> Promised;
 
     JSON_MEMBERS(key, Currency, Keys, Zone, Level, OldZone, OldLevel, uId, devicedId, googleId, appleId, facebookId,

@@ -30,7 +30,7 @@ void UIFixItem::OnStart()
 void UIFixItem::UpdateCurrency(CurrencyType changed)
 {
     if (changed == type)
-        Set(DataManager::Save->User()->Currency[type]);
+        Set(DataManager::Save->User()->Shown(type));
 }
 
 void UIFixItem::Set(double amount)

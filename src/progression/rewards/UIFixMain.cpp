@@ -21,26 +21,50 @@ int TokensFor(double amount)
 
 void UIFixMain::Loot(const CurrencyData& data, Node* start, Node* end, Callback complete, float delay)
 {
+    // Tokens for the amount asked, not for what was credited: a full piggy bank takes nothing in, but the tokens still
+    // come.
     const int tokens = TokensFor(data.Value);
     if (tokens == 0)
-        return;
+        return complete();
+    Show(DataManager::Save->User()->Promise(data), tokens, start, end, complete, delay);
+}
+
+void UIFixMain::Loot(const std::shared_ptr<CurrencyData>& promise, Node* start, Node* end, Callback complete,
+                     float delay)
+{
+    if (DataManager::Save->User()->IsPromised(promise))
+        Show(promise, TokensFor(promise->Value), start, end, complete, delay);
+    else
+        complete();
+}
+
+void UIFixMain::Show(const std::shared_ptr<CurrencyData>& promise, int tokens, Node* start, Node* end,
+                     Callback complete, float delay)
+{
     UserSave* user = DataManager::Save->User();
-    const auto landed = [user, promise = user->Promise(data), complete](int flying) {
+    if (tokens == 0)
+    {
+        user->Deliver(promise, 1);
+        return complete();
+    }
+    const auto landed = [user, promise, complete](int flying) {
         user->Deliver(promise, flying + 1);
         if (flying == 0)
             complete();
     };
-    Fly(tokens, Utils::GetCurrency(data.Type), start, end ? end : LandingOf(data.Type), delay, {this, landed});
+    Fly(tokens, Utils::GetCurrency(promise->Type), start, end ? end : LandingOf(promise->Type), delay, {this, landed});
 }
 
 void UIFixMain::Loot(double value, std::string_view picture, Node* start, Node* end, Callback complete, float delay)
 {
+    const int tokens = end ? TokensFor(value) : 0;
+    if (tokens == 0)
+        return complete();
     const auto landed = [complete](int flying) {
         if (flying == 0)
             complete();
     };
-    if (end)
-        Fly(TokensFor(value), picture, start, end, delay, {this, landed});
+    Fly(tokens, picture, start, end, delay, {this, landed});
 }
 
 Node* UIFixMain::LandingOf(CurrencyType type) const

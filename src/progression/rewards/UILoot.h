@@ -9,8 +9,8 @@ namespace Vorn::Loot
 class UILoot : public Component
 {
 public:
-    /// A currency is credited as its tokens land, anything else at once. Whoever shows the cards itself turns off
-    /// `isEquip` and `isSpecial`, the popups for equipment and for special characters.
+    /// Everything is credited at once; a currency is shown arriving as its tokens land. Whoever shows the cards turns
+    /// off `isEquip` and `isSpecial`, the popups for equipment and for special characters.
     void Loot(const LootData& reward, bool isEquip = true, bool isSpecial = true);
     /// Adds up equal rewards first, and afterwards raises `evtLootReward` for each kind.
     void Loot(const LootList& rewards, bool isEquip = true, bool isSpecial = true);

@@ -35,7 +35,7 @@ void UIPiggyGauge::Feed(double amount)
 
 bool UIPiggyGauge::ShowAmount()
 {
-    const double amount = DataManager::Save->User()->Currency.Get(CurrencyType::Piggy);
+    const double amount = DataManager::Save->User()->Shown(CurrencyType::Piggy);
     const double share = amount / DataManager::Live->GameConfig.MaxPiggyBank;
     const bool full = share >= 1;
     txtCur->SetText(Helper::Show(amount));

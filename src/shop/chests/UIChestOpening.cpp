@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/rewards/UIFixMain.h"
 #include "progression/rewards/UILoot.h"
 #include "shop/collection/EquipmentPiece.h"
 
@@ -87,7 +88,7 @@ void UIChestOpening::Begin(const LootList& rewards)
     PaySurplus();
     MainGameScene::S()->ShowFixed(this, false);
     steps = Plan(rewards);
-    // Promised, so that leaving in mid-reveal still pays it.
+    // Paid now, so that neither leaving nor a crash in mid-reveal loses it; the counter shows it at the end.
     CurrencyData surplus(CurrencyType::Diamond, 0);
     for (const Step& step : steps)
         surplus.Value += step.surplus;
@@ -167,8 +168,8 @@ void UIChestOpening::Hide()
 void UIChestOpening::PaySurplus()
 {
     const std::shared_ptr<CurrencyData> owed = std::exchange(diamond, nullptr);
-    if (!owed || !DataManager::Save->User()->Withdraw(owed))
+    if (!owed || !DataManager::Save->User()->IsPromised(owed))
         return;
-    MainGameScene::S()->Loot->Loot(*owed);
+    MainGameScene::S()->Fix->Loot(owed);
     AudioManager::Play("Expense_Coin");
 }

@@ -1,5 +1,8 @@
 #include "specials/popups/UISkillScreen.h"
 
+#include "core/config/Constant.h"
+#include "core/tutorial/Tutorial.h"
+
 void UISkillScreen::Show(const Payload& payload)
 {
     queue.push_back(payload);
@@ -22,5 +25,15 @@ void UISkillScreen::Hide()
     Settle();
     queue.pop_front();
     if (!queue.empty())
-        BeginTurn();
+        StartRoutine(this, NextTurn(), Segment::RealtimeUpdate);
+}
+
+Routine UISkillScreen::NextTurn()
+{
+    // A tutorial that closes popups when it starts is current only after its start was announced, so look a frame
+    // later; the next payload would cover its hand, and waits until it has ended.
+    do
+        co_await Frames(1);
+    while (Tutorial::Current() != 0 && !Constant::TutorialNotHidePopup.contains(Tutorial::Current()));
+    BeginTurn();
 }

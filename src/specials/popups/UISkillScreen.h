@@ -3,6 +3,7 @@
 #include "core/loot/Payloads.h"
 #include "core/screens/UIView.h"
 #include "engine/base/Delegate.h"
+#include "engine/time/Routine.h"
 
 #include <deque>
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     void BeginTurn();
+    Routine NextTurn();
 
     std::deque<Payload> queue;
     std::unique_ptr<Object> turn;

@@ -1,6 +1,7 @@
 #include "core/app/GameManager.h"
 #include "core/config/Constant.h"
 #include "core/events/Channels.h"
+#include "platform/SaveStore.h"
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "progression/level/MainGameManager.h"
@@ -13,18 +14,25 @@ namespace
 class LootTest : public RewardTest
 {
 protected:
+    static double Shown(CurrencyType type) { return DataManager::Save->User()->Shown(type); }
+    /// What a game that crashed now would find.
+    static double OnFile(CurrencyType type)
+    {
+        return Json::Parse(SaveStore::S()->ReadText("User"))["Currency"][EnumName(type)].AsDouble();
+    }
+
     /// Returns while some tokens have landed and others have not.
     void HalfLand(CurrencyType type, double amount)
     {
-        const double before = Balance(type);
+        const double before = Shown(type);
         MainGameScene::S()->Loot->Loot(CurrencyData(type, amount));
-        game.WaitUntil([&] { return Balance(type) > before; }, "the first token");
-        ASSERT_LT(Balance(type), before + amount);
+        game.WaitUntil([&] { return Shown(type) > before; }, "the first token");
+        ASSERT_LT(Shown(type), before + amount);
     }
 };
 } // namespace
 
-TEST_F(LootTest, TokensCreditTheWholeAmountAndThenComplete)
+TEST_F(LootTest, TheAmountIsPaidAndWrittenAtOnceAndCountsUpAsTokensLand)
 {
     struct Case
     {
@@ -35,20 +43,30 @@ TEST_F(LootTest, TokensCreditTheWholeAmountAndThenComplete)
     for (const auto& [type, amount, tokens] : {Case{CurrencyType::Coin, 1e6, 10},
                                                {CurrencyType::Diamond, 2.5, 3},
                                                {CurrencyType::Ticket, 7, 7},
-                                               {CurrencyType::Coin, 0, 0}})
+                                               {CurrencyType::Coin, 0, 0},
+                                               {CurrencyType::Diamond, -5, 0}})
     {
         SCOPED_TRACE(amount);
         const double before = Balance(type);
+        const double paid = std::max(amount, 0.0);
         size_t completions = 0;
         UIFixMain* bar = MainGameScene::S()->Fix;
         bar->Loot({type, amount}, nullptr, nullptr, {bar, [&] { ++completions; }});
         EXPECT_EQ(Screen::FindAll("Fix/UIDummy").size(), tokens);
-        EXPECT_EQ(Balance(type), before);
+        EXPECT_DOUBLE_EQ(Balance(type), before + paid);
+        EXPECT_DOUBLE_EQ(OnFile(type), before + paid);
+        EXPECT_EQ(Shown(type), tokens ? before : before + paid);
         game.Wait(2.5);
-        EXPECT_DOUBLE_EQ(Balance(type), before + amount);
-        EXPECT_EQ(completions, std::min<size_t>(tokens, 1));
+        EXPECT_DOUBLE_EQ(Shown(type), before + paid);
+        EXPECT_EQ(completions, 1);
     }
     Run("expect text coins/txtAmount \"1.0M\"");
+
+    size_t completions = 0;
+    UIFixMain* bar = MainGameScene::S()->Fix;
+    bar->Loot(0, "Diamond", nullptr, bar->GetNode(), {bar, [&] { ++completions; }});
+    bar->Loot(3, "Diamond", nullptr, nullptr, {bar, [&] { ++completions; }});
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(LootTest, AnOverflowingRewardFillsTheBalance)
@@ -68,10 +86,19 @@ TEST_F(LootTest, UnlandedTokensArePaidOnceWhateverCutsTheirFlight)
         HalfLand(CurrencyType::Diamond, 50);
         interrupt();
         EXPECT_EQ(Diamonds(), before + 50);
+        EXPECT_EQ(Shown(CurrencyType::Diamond), Diamonds());
         game.Wait(3);
         ComeBackAfter(0);
         EXPECT_EQ(Diamonds(), before + 50);
     }
+
+    // Spending what is still in the air shows the whole balance at once, and nothing more when the tokens land.
+    HalfLand(CurrencyType::Diamond, 50);
+    DataManager::Save->User()->DecreaseCurrency(CurrencyType::Diamond, 20);
+    const double left = Diamonds();
+    EXPECT_EQ(Shown(CurrencyType::Diamond), left);
+    game.Wait(3);
+    EXPECT_EQ(Shown(CurrencyType::Diamond), left);
 }
 
 TEST_F(LootTest, CoinsInTheAirDoNotReachTheNextLevel)
