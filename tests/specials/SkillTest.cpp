@@ -489,6 +489,45 @@ TEST_F(SkillTest, ATutorialThatClosesASkillScreenKeepsTheNextInLineUntilItEnds)
     EXPECT_GT(Coins() - before, 0);
 }
 
+TEST_F(SkillTest, ATutorialThatClosesTheMemoryGameShowsItsPrizeAfterwardsAndClosesALaterPrize)
+{
+    Stage(10, 0);
+    const auto playAPair = [&] {
+        Skill()->Play();
+        game.Wait(0.5);
+        std::vector<Node*> cards = Screen::FindAll("UICardWoman");
+        std::ranges::stable_sort(cards, {}, [](const Node* card) { return card->Get<UICardWoman>()->Data().Id; });
+        game.TryTap(cards[1]);
+        game.TryTap(cards[1]);
+        game.Wait(0.5);
+    };
+    const auto startTutorial = [] {
+        std::erase(DataManager::Save->Tutorial()->Complete, Tut::Skill);
+        Tutorial::RemoveActive(Tut::Skill);
+        ASSERT_TRUE(Tutorial::Init(Tut::Skill));
+    };
+
+    playAPair();
+    startTutorial();
+    Run("wait 1\nexpect hidden UIMiniGame\nexpect hidden UIMiniGameReward");
+    Tutorial::Handler(Tut::Skill, 1);
+    const double before = Coins();
+    Run("await visible UIMiniGameReward\nback\nwait 3");
+    EXPECT_GT(Coins(), before);
+    EXPECT_FALSE(Skill()->Playing);
+
+    // Opened a frame after the game ended, the prize is not among the popups that the host closes itself.
+    game.Wait(Skill()->CooldownTime() + 1);
+    playAPair();
+    MainGameScene::S()->View<UIMiniGame>()->Hide();
+    Run("await visible UIMiniGameReward");
+    const double second = Coins();
+    startTutorial();
+    Run("wait 3\nexpect hidden UIMiniGameReward");
+    EXPECT_GT(Coins(), second);
+    EXPECT_FALSE(Skill()->Playing);
+}
+
 TEST_F(SkillTest, ACancelledChoiceGivesTheIconBackWithoutACooldown)
 {
     Stage(16, 0);

@@ -16,7 +16,8 @@ struct SkillPrize
 };
 
 /// A screen that a skill opens. Two skills may want it at once, so payloads take turns, and each is settled exactly
-/// once, however the screen is closed.
+/// once, however the screen is closed. Like any popup, a turn ends when a tutorial starts, and no later turn begins
+/// while that tutorial runs.
 class UISkillScreen : public UIView
 {
 public:
