@@ -103,10 +103,11 @@ double CalmestMedian(const std::vector<double>& times, int stretches)
     return calmest;
 }
 
-/// The first load of the busiest level after the launch, when nothing of a level is known yet: the splash torn
-/// down, the level made and its walking mesh baked, its first three frames and draw list.
+/// The first load of the busiest level once the save has been read, when nothing of a level is known yet: the splash
+/// torn down, the level made and its walking mesh baked, its first three frames and draw list.
 double LevelLoadMilliseconds(Driver& game)
 {
+    game.WaitUntil([] { return DataManager::Save.Get() != nullptr; }, "the save to load");
     Painter painter;
     return 1000 * SecondsFor([&] {
                game.StartAt(busiest);
