@@ -65,6 +65,7 @@ void Crowd(Driver& game, int actors)
 {
     game.StartAt(busiest);
     Staging::BuyEverything(1000);
+    // A fifth of the crowd cooks and a fifth serves; the rest are guests.
     const int workersOfEachKind = actors / 5;
     for (HumanType kind : {HumanType::Chef, HumanType::Waiter})
         DataManager::Save->Human()->SetSlot(kind, workersOfEachKind);
