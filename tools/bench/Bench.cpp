@@ -6,6 +6,7 @@
 #include "engine/draw/Window.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/PerRun.h"
 #include "platform/SaveEncoding.h"
 #include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
@@ -64,6 +65,7 @@ void Crowd(Driver& game, int actors)
 {
     game.StartAt(busiest);
     Staging::BuyEverything(1000);
+    // A fifth of the crowd cooks and a fifth serves; the rest are guests.
     const int workersOfEachKind = actors / 5;
     for (HumanType kind : {HumanType::Chef, HumanType::Waiter})
         DataManager::Save->Human()->SetSlot(kind, workersOfEachKind);
@@ -102,10 +104,11 @@ double CalmestMedian(const std::vector<double>& times, int stretches)
     return calmest;
 }
 
-/// The first load of the busiest level after the launch, when nothing of a level is known yet: the splash torn
-/// down, the level made and its walking mesh baked, its first three frames and draw list.
+/// The first load of the busiest level once the save has been read, when nothing of a level is known yet: the splash
+/// torn down, the level made and its walking mesh baked, its first three frames and draw list.
 double LevelLoadMilliseconds(Driver& game)
 {
+    game.WaitUntil([] { return DataManager::Save.Get() != nullptr; }, "the save to load");
     Painter painter;
     return 1000 * SecondsFor([&] {
                game.StartAt(busiest);
@@ -167,39 +170,53 @@ void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder,
 }
 
 /// Goes through every screen, as the pictures do, and times each first show: from the moment that the screen begins
-/// to be made to the end of the next frame and its draw list.
+/// to be made to the end of the next frame and its draw list. Drawn, the time also holds rasterising the pictures
+/// that the screen brings and handing them to the graphics driver; the window draws what was there before the screen
+/// began, so that only the screen's own pictures count.
 void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
 {
     std::string opening;
     double start = 0;
-    std::map<std::string, double> times;
+    std::map<std::string, std::pair<double, double>> times;
+    std::unique_ptr<Window> window;
     const Log::Capture listen(
         [&](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Info && line.starts_with("Screen ") && opening.empty())
+            if (level != LogLevel::Info || !line.starts_with("Screen ") || !opening.empty())
+                return;
+            if (!window)
             {
-                opening = line.substr(7);
-                start = Measure::ProcessorSeconds();
+                window = Window::Offscreen();
+                RunScope::AtEnd([&] { window.reset(); });
             }
+            window->Draw();
+            opening = line.substr(7);
+            start = Measure::ProcessorSeconds();
         },
         true);
     Painter painter;
     Driver::afterFrame = [&] {
         if (opening.empty())
             return;
-        painter.PaintScene();
-        double& slowest = times[std::exchange(opening, {})];
-        slowest = std::max(slowest, 1000 * (Measure::ProcessorSeconds() - start));
+        const double frame = Measure::ProcessorSeconds() - start;
+        const double painted = SecondsFor([&] { painter.PaintScene(); });
+        const double drawn = SecondsFor([&] { window->Draw(); });
+        auto& [slowest, slowestDrawn] = times[std::exchange(opening, {})];
+        slowest = std::max(slowest, 1000 * (frame + painted));
+        slowestDrawn = std::max(slowestDrawn, 1000 * (frame + drawn));
     };
     TakeShots(setup, now, {.only = quick ? "Hud" : ""});
     Driver::afterFrame = nullptr;
 
-    const auto slowest = std::ranges::max_element(times, {}, [](const auto& entry) { return entry.second; });
     Print("screens", static_cast<int>(times.size()));
-    if (slowest != times.end())
-    {
-        fmt::print("screen_slowest {}\n", slowest->first);
-        Print("screen_open_ms_max", slowest->second);
-    }
+    const auto report = [&](std::string_view figure, double std::pair<double, double>::*time) {
+        const auto slowest = std::ranges::max_element(times, {}, [&](const auto& entry) { return entry.second.*time; });
+        if (slowest == times.end())
+            return;
+        fmt::print("{}_slowest {}\n", figure, slowest->first);
+        Print(fmt::format("{}_ms_max", figure), slowest->second.*time);
+    };
+    report("screen_open", &std::pair<double, double>::first);
+    report("screen_drawn", &std::pair<double, double>::second);
 }
 
 int MostDrawCalls(Driver& game)
@@ -247,9 +264,9 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
         MeasureFloor(game, counts);
     }
     MeasureSave(setup, now, scratch.Sub("save"), counts);
-    MeasureScreens(setup, now, options.quick);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
+    MeasureScreens(setup, now, options.quick);
 
     Driver game(Fresh(setup), now);
     Crowd(game, fewActors);

@@ -14,6 +14,7 @@
 namespace
 {
 constexpr int patienceMs = 20'000;
+constexpr int pollMs = 5;
 
 std::string GamePath()
 {
@@ -21,17 +22,53 @@ std::string GamePath()
     return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "bistro").string();
 }
 
-/// Waits for a file to be made in the watched folder.
-bool AwaitFile(int watch)
+/// Waits for a file to be made in the watched folder, while the game runs. Says whether the game ended instead, after
+/// which it must not be signalled.
+bool AwaitFile(int watch, pid_t game, bool& ended)
 {
     pollfd ready{.fd = watch, .events = POLLIN, .revents = 0};
-    return poll(&ready, 1, patienceMs) == 1;
+    for (int waited = 0; waited < patienceMs; waited += pollMs)
+    {
+        if (poll(&ready, 1, pollMs) == 1)
+            return true;
+        if (waitpid(game, nullptr, WNOHANG) == game)
+        {
+            ended = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+/// Ours, with the dummy display that saves each frame, and no sound.
+std::vector<std::string> Environment()
+{
+    std::vector<std::string> variables{"SDL_VIDEODRIVER=dummy", "SDL_VIDEO_DUMMY_SAVE_FRAMES=1",
+                                       "SDL_AUDIODRIVER=dummy"};
+    for (char** variable = environ; *variable; ++variable)
+        if (!std::string_view(*variable).starts_with("SDL_"))
+            variables.emplace_back(*variable);
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words)
+{
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
 }
 } // namespace
 
 std::optional<double> MillisecondsToSplash(const std::vector<std::string>& content, const std::string& folder)
 {
     const std::string game = GamePath();
+    if (access(game.c_str(), X_OK) != 0)
+    {
+        Log::Error("There is no game to launch at {}", game);
+        return {};
+    }
     const std::filesystem::path frames = std::filesystem::path(folder) / "frames";
     std::filesystem::remove_all(frames);
     std::filesystem::create_directories(frames);
@@ -39,37 +76,35 @@ std::optional<double> MillisecondsToSplash(const std::vector<std::string>& conte
     if (watch < 0 || inotify_add_watch(watch, frames.c_str(), IN_CREATE) < 0)
     {
         Log::Error("The bench cannot watch {}", frames.string());
+        if (watch >= 0)
+            close(watch);
         return {};
     }
 
     std::vector<std::string> words{game, "--data-dir", (std::filesystem::path(folder) / "data").string()};
     for (const std::string& path : content)
         words.insert(words.end(), {"--content", path});
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    const std::vector<char*> arguments = Pointers(words);
+    std::vector<std::string> variables = Environment();
+    const std::vector<char*> environment = Pointers(variables);
 
     const double start = Measure::WallSeconds();
     const pid_t child = fork();
     if (child == 0)
     {
-        // The dummy display saves each frame in the working folder.
-        if (chdir(frames.c_str()) == 0 && setenv("SDL_VIDEODRIVER", "dummy", 1) == 0 &&
-            setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1) == 0 && setenv("SDL_AUDIODRIVER", "dummy", 1) == 0)
-            execv(game.c_str(), arguments.data());
+        // The dummy display saves its frames in the working folder.
+        if (chdir(frames.c_str()) == 0)
+            execve(game.c_str(), arguments.data(), environment.data());
         _exit(127);
     }
-    const bool shown = child > 0 && AwaitFile(watch);
+    bool ended = false;
+    const bool shown = child > 0 && AwaitFile(watch, child, ended);
     const double end = Measure::WallSeconds();
     close(watch);
-    if (child > 0)
-    {
-        kill(child, SIGTERM);
+    if (child > 0 && !ended && kill(child, SIGTERM) == 0)
         waitpid(child, nullptr, 0);
-    }
     std::filesystem::remove_all(frames);
     if (!shown)
-        Log::Error("{} showed no frame within {} s", game, patienceMs / 1000);
+        Log::Error("{} ended or showed no frame within {} s", game, patienceMs / 1000);
     return shown ? std::optional(1000 * (end - start)) : std::nullopt;
 }
