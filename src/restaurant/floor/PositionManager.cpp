@@ -198,7 +198,7 @@ void PositionManager::CheckTakeOrderCustomers()
 void PositionManager::CheckWaitDishCustomer()
 {
     // A chef has nowhere to put a dish on a floor without counters.
-    const auto findChef = [this] { return Counters()->IsEmpty() ? nullptr : DictionaryChef::S()->GetFree(); };
+    const auto findChef = [] { return Counters()->IsEmpty() ? nullptr : DictionaryChef::S()->GetFree(); };
     // Who is free changes only when somebody is sent, and a crowded floor has a long queue of guests.
     Chef* freeChef = findChef();
     Staff* staff = DictionaryStaff::S()->GetFree();
