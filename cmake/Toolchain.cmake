@@ -20,6 +20,15 @@ if(BISTRO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(BISTRO_FUZZ "Build the fuzz targets under tests/fuzz, with clang's fuzzer and the sanitizers" OFF)
+if(BISTRO_FUZZ)
+    # Another compiler warns of other things; the ordinary build keeps the code clean of them.
+    # Clang 14 cannot assemble the function checks of the undefined-behaviour sanitizer next to the fuzzer's.
+    add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -18,6 +18,6 @@ struct KillOptions
 };
 
 /// Starts the game on a save on disk, lets it play and kills it at a random moment, many times over. After each kill
-/// every record must still read, the player must have lost nothing that a write had finished, and the game must go
-/// on from that folder without a logged error. Throws a `ScriptError` at the first kill that breaks the save.
+/// every record must still read, none that had a file may have lost it, the player must be no level further back, and
+/// the game must go on from that folder without a logged error. Throws a `ScriptError` at the first kill that fails.
 void RunKillTest(const KillOptions& options);

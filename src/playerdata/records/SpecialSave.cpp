@@ -12,6 +12,32 @@ void SpecialSave::Fix()
             id, std::make_shared<HumanSave>(HumanSave{.Identity = fmt::format("Special_{}", id), .Special = id}));
     for (int slot = 0; slot < SlotCount; ++slot)
         Rend.Add(slot, HumanSave::NoSpecial);
+    KeepInBounds();
+}
+
+// A card or a slot that names a special the tables lack, or a star beyond the last, has no looks or bonus to find.
+void SpecialSave::KeepInBounds()
+{
+    const auto& specials = DataManager::Base->Special.Dictionary;
+    for (const int id : Dictionary.Keys())
+    {
+        if (!specials.Contains(id))
+        {
+            Dictionary.Remove(id);
+            continue;
+        }
+        HumanSave& card = *Dictionary.At(id);
+        card.Special = id;
+        card.Level = std::clamp(card.Level, -1, 0);
+        card.Count = std::max(card.Count, 0);
+        card.Star = std::clamp(card.Star, 0, static_cast<int>(specials.At(id).Star.size()));
+    }
+    for (const int slot : Rend.Keys())
+        if (slot < 0 || slot >= SlotCount)
+            Rend.Remove(slot);
+    for (auto& [slot, id] : Rend)
+        if (!specials.Contains(id))
+            id = HumanSave::NoSpecial;
 }
 
 void SpecialSave::ReciveReward(const SpecialRwData& reward)

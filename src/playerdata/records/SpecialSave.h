@@ -25,4 +25,7 @@ struct SpecialSave final : DataSave<SpecialSave>
     OrderedMap<int, int> Rend;
 
     JSON_MEMBERS(key, Dictionary, Rend);
+
+private:
+    void KeepInBounds();
 };

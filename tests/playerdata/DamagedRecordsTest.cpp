@@ -1,0 +1,317 @@
+#include "bot/Bot.h"
+#include "engine/scene/Scene.h"
+#include "platform/BuildInfo.h"
+#include "platform/DataFolder.h"
+#include "platform/HttpClient.h"
+#include "platform/SaveEncoding.h"
+#include "platform/Settings.h"
+#include "playerdata/cloud/UserDataCloud.h"
+#include "playerdata/DatasaveManager.h"
+#include "script/Driver.h"
+#include "support/ErrorTrap.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+using testing::HasSubstr;
+
+namespace
+{
+using Texts = std::map<std::string, std::string, std::less<>>;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+AppSetup SetupOn(std::shared_ptr<DataFolder> folder)
+{
+    const std::string source = BuildInfo::SourceDir();
+    return {
+        .content = {source + "/content", source + "/tests/content"}, .data = std::move(folder), .readSettings = false};
+}
+
+/// The record files of a player in the middle of zone 2 who has played a side map too, as JSON texts by key.
+const Texts& MidwaySave()
+{
+    static const Texts texts = [] {
+        Driver game(SetupOn(DataFolder::InMemory()), VirtualClock().Trusted());
+        game.StartEvent("Farm");
+        game.StartAt("Zone2_4");
+        Bot(game).PlayFor(30);
+        game.StartAt("Farm");
+        Bot(game).PlayFor(15);
+        Texts files;
+        for (const IDataSave* record : DataManager::Save->Records())
+            files[record->Key()] = DatasaveManager::GetFileRawData(record->Key());
+        return files;
+    }();
+    return texts;
+}
+
+/// Every value of `json`, and every name inside a record's maps, changed by `change`; the record's own members keep
+/// their names, or the damage would only hide them.
+Json Changed(const Json& json, const std::function<Json(const Json&)>& change,
+             const std::function<std::string(const std::string&)>& rename = {}, int depth = 0)
+{
+    if (json.IsArray())
+    {
+        Json::Array items;
+        for (const Json& item : json.AsArray())
+            items.push_back(Changed(item, change, rename, depth + 1));
+        return items;
+    }
+    if (json.IsObject())
+    {
+        Json::Members members;
+        for (const auto& [name, member] : json.AsObject())
+            members.emplace_back(rename && depth > 0 ? rename(name) : name, Changed(member, change, rename, depth + 1));
+        return members;
+    }
+    return change(json);
+}
+
+/// Well-formed nonsense: the text of a record that no play could have written.
+using Nonsense = std::function<Json(const Json& record)>;
+
+const std::pair<const char*, Nonsense> nonsense[] = {
+    {"nulls", [](const Json& record) { return Changed(record, [](const Json&) { return Json(); }); }},
+    {"huge numbers",
+     [](const Json& record) {
+         return Changed(record, [](const Json& value) {
+             return !value.IsNumber() ? value : value == Json(value.AsDouble()) ? Json(1e300) : Json(0x7fffffff);
+         });
+     }},
+    {"negative numbers",
+     [](const Json& record) {
+         return Changed(record, [](const Json& value) {
+             return !value.IsNumber() ? value : value == Json(value.AsDouble()) ? Json(-1e300) : Json(-0x7fffffff);
+         });
+     }},
+    {"unknown names",
+     [](const Json& record) {
+         return Changed(
+             record, [](const Json& value) { return value.IsString() ? Json("Nope") : value; },
+             [](const std::string& name) { return name == "Key" || name == "Value" ? name : "Nope"; });
+     }},
+    {"unknown numbers",
+     [](const Json& record) {
+         return Changed(
+             record,
+             [](const Json& value) {
+                 return value.IsString() ? Json("-7") : value.IsNumber() && !value.IsBool() ? Json(9999) : value;
+             },
+             [](const std::string& name) { return name == "Key" || name == "Value" ? name : "99"; });
+     }},
+    {"wrong types",
+     [](const Json& record) {
+         return Changed(record, [](const Json& value) {
+             return value.IsString() ? Json(7) : value.IsNull() ? Json(Json::Array()) : Json(value.Dump());
+         });
+     }},
+    {"empty lists and maps",
+     [](const Json& record) {
+         Json::Members members;
+         for (const auto& [name, member] : record.AsObject())
+             members.emplace_back(name, member.IsArray()    ? Json(Json::Array())
+                                        : member.IsObject() ? Json(Json::Members())
+                                                            : member);
+         return Json(members);
+     }},
+};
+
+/// The same bytes in every run.
+std::string Garbage()
+{
+    std::mt19937 random(7);
+    std::string bytes(300, '\0');
+    std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<char>(random()); });
+    return bytes;
+}
+
+/// The key of the record that a parameter damages.
+std::vector<std::string> Keys()
+{
+    return {"General",
+            "Time",
+            "TimeUniverse",
+            "Tutorial",
+            "Universe",
+            "User",
+            "Multiplier",
+            "MultiplierUniverse",
+            "Human",
+            "HumanUniverse",
+            "Special",
+            "Collection",
+            "Upgrade",
+            "UpgradeUniverse",
+            "Machine",
+            "MachineUniverse",
+            "AchievementLotto",
+            "MerchantLotto",
+            "DailyLotto",
+            "Rookie",
+            "Helper",
+            "Farm",
+            "Shop",
+            "RemoteConfig",
+            "Chest"};
+}
+
+bool IsSideMapRecord(std::string_view key)
+{
+    return key.ends_with("Universe") || key == "Farm";
+}
+
+/// Plays on from where the game has put the player, on the side map too when the record belongs there, then quits,
+/// comes back and plays a little more.
+void PlayOn(Driver& game, std::string_view key)
+{
+    ASSERT_THAT(Scene::S()->Name(), testing::StartsWith("Zone"));
+    Bot(game).PlayFor(5);
+    if (IsSideMapRecord(key))
+    {
+        game.StartAt("Farm");
+        Bot(game).PlayFor(5);
+    }
+    game.Relaunch(2);
+    game.EnterGame();
+    Bot(game).PlayFor(3);
+}
+
+/// One record of the midway save damaged, on disk, and the game launched on it.
+class DamagedOnDisk : public ErrorTrap, public testing::WithParamInterface<std::string>
+{
+protected:
+    /// Writes the midway save as the game does, enciphered, with `bytes` as the damaged record's file.
+    void Lay(const std::string& bytes)
+    {
+        folder.emplace();
+        std::filesystem::create_directories(folder->Path() + "/Save");
+        for (const auto& [key, text] : MidwaySave())
+            if (!text.empty())
+                Put(key, key == GetParam() ? bytes : Enciphered(text));
+        if (MidwaySave().at(GetParam()).empty())
+            Put(GetParam(), bytes);
+    }
+
+    static std::string Enciphered(std::string_view json)
+    {
+        const std::string content = std::string(byteOrderMark).append(json);
+        return std::string(byteOrderMark).append(SaveEncoding::Encode(content, Settings().savePassword));
+    }
+
+    void Put(const std::string& key, const std::string& bytes) const
+    {
+        std::ofstream(folder->Path() + "/Save/" + key, std::ios::binary) << bytes;
+    }
+
+    /// The game starts, says why a record starts anew and keeps its file aside, and plays on.
+    void Launch(const std::string& bytes)
+    {
+        Driver game(SetupOn(DataFolder::Open(folder->Path())), VirtualClock().Trusted().AddDays(1));
+        game.EnterGame();
+        const std::vector<std::string> errors = TakeErrors();
+        for (const std::string& error : errors)
+            EXPECT_THAT(error, HasSubstr("Save/" + GetParam() + ": ")) << "only the damaged record may complain";
+        if (!errors.empty())
+        {
+            EXPECT_EQ(DataFolder::S()->Read("Save/" + GetParam() + ".damaged"), bytes) << "its file must be kept";
+        }
+        PlayOn(game, GetParam());
+    }
+
+    std::optional<TempFolder> folder;
+};
+
+TEST_P(DamagedOnDisk, TheGameStartsKeepsTheFileAndPlaysOn)
+{
+    const std::string& text = MidwaySave().at(GetParam());
+    const Json record = text.empty() ? Json(Json::Members()) : Json::Parse(text);
+    const std::string whole = Enciphered(record.Dump());
+    std::vector<std::pair<std::string, std::string>> damages = {
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"emptied", ""},
+        {"garbage", Garbage()},
+        {"not enciphered", record.Dump()},
+    };
+    for (const auto& [name, change] : nonsense)
+        damages.emplace_back(name, Enciphered(change(record).Dump()));
+
+    for (const auto& [name, bytes] : damages)
+    {
+        SCOPED_TRACE(name);
+        Lay(bytes);
+        Launch(bytes);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedOnDisk, testing::ValuesIn(Keys()),
+                         [](const auto& info) { return info.param; });
+
+/// One record of a cloud copy damaged, downloaded into a new installation.
+class DamagedInTheCloud : public ErrorTrap, public testing::WithParamInterface<std::string>
+{
+protected:
+    LoopbackServer::Reply Answer(const LoopbackServer::Request&) const
+    {
+        const Json data =
+            Json().Set("uid", "u1").Set("version", BuildInfo::Version()).Set("code", 1000).Set("data", copy);
+        return {Json().Set("status", 200).Set("data", data).Dump()};
+    }
+
+    /// The copy comes down at the start, replaces the save and opens its level; then the game plays on offline.
+    void Restore(const std::string& text)
+    {
+        Json texts;
+        for (const auto& [key, sound] : MidwaySave())
+            texts.Set(key, key == GetParam() ? text : sound);
+        copy = texts.Dump();
+
+        Driver game(SetupOn(DataFolder::InMemory()), VirtualClock().Trusted().AddDays(1));
+        Settings::S()->cloudUrl = server.Url();
+        // The server answers in its own time, so the frames wait for it.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Scene::S()->Name().starts_with("Zone") || !HttpClient::S()->IsIdle())
+        {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the copy never came";
+            game.Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (const std::string& error : TakeErrors())
+            EXPECT_THAT(error, HasSubstr("Load raw data Failed")) << "only the damaged record may complain";
+        PlayOn(game, GetParam());
+    }
+
+    std::string copy;
+    LoopbackServer server{[this](const LoopbackServer::Request& request) { return Answer(request); }};
+};
+
+TEST_P(DamagedInTheCloud, TheCopyIsTakenOrRefusedAndTheGamePlaysOn)
+{
+    const std::string& text = MidwaySave().at(GetParam());
+    const Json record = text.empty() ? Json(Json::Members()) : Json::Parse(text);
+    std::vector<std::pair<std::string, std::string>> damages = {
+        {"truncated", record.Dump().substr(0, record.Dump().size() / 2)},
+        {"emptied", ""},
+        {"garbage", Garbage()},
+    };
+    for (const auto& [name, change] : nonsense)
+        damages.emplace_back(name, change(record).Dump());
+
+    for (const auto& [name, damaged] : damages)
+    {
+        SCOPED_TRACE(name);
+        Restore(damaged);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedInTheCloud, testing::ValuesIn(Keys()),
+                         [](const auto& info) { return info.param; });
+} // namespace
