@@ -116,12 +116,14 @@ double LevelLoadMilliseconds(Driver& game)
            });
 }
 
-/// Memory over scene switches, after every scene has been seen once.
+/// Memory over scene switches, after every scene has been seen twice: the first round reads the templates, and in the
+/// second the pools and the allocator still settle.
 double GrowthMb(Driver& game, int switches)
 {
     const std::vector<LevelScene> levels = LevelScenes();
-    for (const LevelScene& level : levels)
-        game.StartAt(level.name);
+    for (int round = 0; round < 2; ++round)
+        for (const LevelScene& level : levels)
+            game.StartAt(level.name);
     const double before = Measure::ResidentMb();
     for (int i = 0; i < switches; ++i)
         game.StartAt(levels[i % levels.size()].name);

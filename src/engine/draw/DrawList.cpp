@@ -79,8 +79,10 @@ private:
         if (look.graphic)
             Add(look.graphic, state);
 
-        // A crowded floor outgrows the caches. Asking for every child's components at once overlaps the waits for
-        // memory that would otherwise come one after another.
+        // A crowded floor outgrows the caches. Asking for every child, and then for their components, at once
+        // overlaps the waits for memory that would otherwise come one after another.
+        for (const Node* child : node->Children())
+            child->Prefetch();
         for (const Node* child : node->Children())
             for (const auto& component : child->Components())
                 __builtin_prefetch(component.get());

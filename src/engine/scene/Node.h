@@ -95,6 +95,12 @@ public:
     Rect WorldRect() const { return WorldTransform() * LocalRect(); }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// Asks the memory for what a walk over the tree reads first, before the walk needs it.
+    void Prefetch() const
+    {
+        __builtin_prefetch(&components);
+        __builtin_prefetch(&active);
+    }
     /// Wakes at once when the node is active.
     template <class T>
     T* Add()
