@@ -8,8 +8,6 @@ struct UserSave final : DataSave<UserSave>
 {
     /// The balance of a level currency before the level has granted its starting money.
     static constexpr double Ungranted = -1;
-    /// The display name of a player who never signed in. It is written as it is; screens show it translated.
-    static constexpr std::string_view DefaultName = "You";
 
     explicit UserSave(std::string key);
     void Fix() override;
@@ -80,7 +78,8 @@ struct UserSave final : DataSave<UserSave>
     NullableString googleId;
     NullableString appleId;
     NullableString facebookId;
-    std::string name{DefaultName};
+    /// Until an account lends its name; the leaderboard calls a player without one "you" in their own language.
+    std::string name = "You";
     std::string avatar;
     int CloudVersion = 0;
     /// The place in the side map's race, counted from 0; -1 for none.
