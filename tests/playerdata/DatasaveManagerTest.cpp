@@ -2,8 +2,8 @@
 #include "platform/DataFolder.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
+#include "script/TempFolder.h"
 #include "support/FullDisk.h"
-#include "support/TempFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
