@@ -222,10 +222,12 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
     const TempFolder scratch;
     const std::string launches = scratch.Path() + "/launch";
 
-    std::optional<double> fastest = MillisecondsToSplash(setup.content, launches);
-    for (int i = 0; i < counts.launches && fastest; ++i)
-        if (const std::optional<double> time = MillisecondsToSplash(setup.content, launches))
-            fastest = std::min(*fastest, *time);
+    // The first launch only makes the save that the timed ones read.
+    std::optional<double> fastest;
+    if (MillisecondsToSplash(setup.content, launches))
+        for (int i = 0; i < counts.launches; ++i)
+            if (const std::optional<double> time = MillisecondsToSplash(setup.content, launches))
+                fastest = std::min(fastest.value_or(*time), *time);
     if (fastest)
         Print("start_ms", *fastest);
 
