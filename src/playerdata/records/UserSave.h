@@ -44,8 +44,6 @@ struct UserSave final : DataSave<UserSave>
         return std::ranges::count(Promised, promise) > 0;
     }
     void SettlePromises();
-    /// Lets through what promises hold back of that currency.
-    void Release(CurrencyType type);
     /// The balance that the counters show: what is held back by promises is not in it.
     double Shown(CurrencyType type) const;
 
@@ -97,5 +95,7 @@ struct UserSave final : DataSave<UserSave>
                  name, avatar, CloudVersion, rank, complete, Point, FirtsMap);
 
 private:
+    /// Lets through what promises hold back of that currency.
+    void Release(CurrencyType type);
     void KeepToTheMap();
 };
