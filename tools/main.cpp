@@ -114,10 +114,12 @@ int main(int argc, char** argv)
         RunMonkey(game, actions);
     });
     monkey->add_option("--actions", actions, "How many");
-    monkey->add_option("--from", from, "The scene to start in, with diamonds to spend");
-    monkey->add_flag("--late", late,
-                     "With it, as a player far along: the floor built up, the staff hired, and specials, "
-                     "chests and equipment collected");
+    CLI::Option* start = monkey->add_option("--from", from, "The scene to start in, with diamonds to spend");
+    monkey
+        ->add_flag("--late", late,
+                   "As a player far along: the floor built up, the staff hired, and specials, "
+                   "chests and equipment collected")
+        ->needs(start);
     monkey->add_option("--event", event, "The live event that runs");
 
     ShotOptions shotOptions;

@@ -50,10 +50,7 @@ TEST_F(BattlePassTest, StationsOnTheSideMapReachTheirOwnMissions)
     EXPECT_TRUE(reached(1));
     EXPECT_FALSE(reached(3));
 }
-} // namespace
 
-namespace
-{
 TEST_F(BattlePassTest, TheSideMapsOfferSellsUpToItsLimitAndThenLeavesTheHud)
 {
     game.StartAt("Moon");
@@ -71,10 +68,7 @@ TEST_F(BattlePassTest, TheSideMapsOfferSellsUpToItsLimitAndThenLeavesTheHud)
     EXPECT_FALSE(DataManager::Save->General()->Ads);
     Run("expect hidden btnOffer");
 }
-} // namespace
 
-namespace
-{
 TEST_F(BattlePassTest, ASavedMissionWithoutARowIsNoneOfThePass)
 {
     game.StartEvent("Farm");

@@ -1,4 +1,3 @@
-#include "bot/Bot.h"
 #include "database/DatabaseManager.h"
 #include "events/rookie/RookieProgress.h"
 #include "playerdata/DatasaveManager.h"
@@ -44,13 +43,6 @@ TEST_F(RookieTest, AdsChestsAndGearMeetTheirMissionsByPlayAndEachIsClaimedOnItsD
 {
     game.StartAt("Zone0_3");
     game.SetState("User.Currency.Diamond", 1000);
-    const auto seeChestsThrough = [&] {
-        Bot bot(game);
-        game.Wait(0.5);
-        while (Screen::FindVisible("UIChest") || Screen::FindVisible("UIUnlockChest"))
-            bot.Step();
-        game.Wait(0.5);
-    };
     const auto claimAll = [&] {
         Run("tap btnRookie\nwait 0.6");
         while (Screen::FindVisible("UIItemRookie/objClaim"))
@@ -59,13 +51,13 @@ TEST_F(RookieTest, AdsChestsAndGearMeetTheirMissionsByPlayAndEachIsClaimedOnItsD
     };
 
     Run("tap bottom/Shop\nwait 1\ntap UIChestAds/objAds\nwait 4");
-    seeChestsThrough();
+    SeeChestsThrough();
+    game.Wait(0.5);
     MainGameScene::S()->View<UIShop>()->SetStatus(ShopStatus::Chest);
     Run("wait 0.5\ntap UIChestCurrencyGolden/uIButtonCurrency");
-    seeChestsThrough();
-    Run("back\nwait 0.5\ntap btnCollection\nwait 0.5\ntap UIEquipment/objNoti\nwait 0.5\ntap objBtnLevelUp\nwait "
-        "0.5\nback\nback\nwait "
-        "0.5");
+    SeeChestsThrough();
+    Run("wait 0.5\nback\nwait 0.5\ntap btnCollection\nwait 0.5\ntap UIEquipment/objNoti\nwait 0.5\n"
+        "tap objBtnLevelUp\nwait 0.5\nback\nback\nwait 0.5");
 
     claimAll();
     for (const RookieMissionType type :

@@ -3,9 +3,9 @@
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/SaveEncoding.h"
+#include "script/TempFolder.h"
 #include "support/ErrorTrap.h"
 #include "support/FullDisk.h"
-#include "support/TempFolder.h"
 
 #include <numeric>
 

@@ -8,9 +8,9 @@
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/DatasaveManager.h"
 #include "script/Driver.h"
+#include "script/TempFolder.h"
 #include "support/ErrorTrap.h"
 #include "support/LoopbackServer.h"
-#include "support/TempFolder.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,8 +1,9 @@
+#include "core/config/Constant.h"
 #include "platform/DataFolder.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
+#include "script/TempFolder.h"
 #include "support/FullDisk.h"
-#include "support/TempFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -109,6 +110,36 @@ TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepai
     EXPECT_EQ(Save().human.GetHuman(HumanType::Chef, "a")->Special, -1);
     EXPECT_THAT(Save().human.Slot.Keys(),
                 ElementsAre(HumanType::Waiter, HumanType::Chef, HumanType::Staff, HumanType::Car));
+}
+
+TEST_F(DatasaveManagerTest, AUserRecordOffTheMapComesBackToTheNearestLevelAndBalancesIntoBounds)
+{
+    const auto& zones = Tables().Zone.Dictionary;
+    const int lastZone = 3;
+    ASSERT_TRUE(zones.Contains(lastZone) && !zones.Contains(lastZone + 1));
+    const int lastLevel = zones.At(1).Dictionary.Count() - 1;
+    const struct
+    {
+        std::pair<int, int> saved, loaded;
+    } cases[] = {
+        {{2, 3}, {2, 3}},
+        {{1, 99}, {1, lastLevel}},
+        {{-2, 4}, {0, 4}},
+        {{40, 0}, {lastZone, 0}},
+        // A side map's level is no place in the campaign.
+        {{ZoneTable::SideMapStep, 0}, {lastZone, 0}},
+    };
+    for (const auto& [saved, loaded] : cases)
+    {
+        RelaunchWith("User", fmt::format(R"({{"Zone":{},"Level":{}}})", saved.first, saved.second));
+        EXPECT_EQ(std::pair(Save().user.Zone, Save().user.Level), loaded) << saved.first << " " << saved.second;
+    }
+
+    RelaunchWith("User", R"({"Currency":{"Coin":-1,"Diamond":-1,"Ticket":1e308},"Keys":{"Silver":-2}})");
+    EXPECT_EQ(Save().user.Currency.At(CurrencyType::Coin), UserSave::Ungranted);
+    EXPECT_EQ(Save().user.Currency.At(CurrencyType::Diamond), 0);
+    EXPECT_EQ(Save().user.Currency.At(CurrencyType::Ticket), Constant::Max);
+    EXPECT_EQ(Save().user.Keys.At(KeyType::Silver), 0);
 }
 
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)

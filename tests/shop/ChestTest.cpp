@@ -48,14 +48,6 @@ protected:
         const EquipmentPiece piece(id);
         piece.save->Level = static_cast<int>(piece.rarity->PriceEquipment.size()) - 1;
     }
-
-    void SeeChestsThrough()
-    {
-        Bot bot(game);
-        game.Wait(0.5);
-        while (Screen::FindVisible("UIChest") || Screen::FindVisible("UIUnlockChest"))
-            bot.Step();
-    }
 };
 } // namespace
 

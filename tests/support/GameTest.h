@@ -15,6 +15,8 @@ protected:
     static AppSetup DefaultSetup();
     /// Runs lines of a `bistro-dev run` script.
     void Run(const std::string& script);
+    /// Lets the bot tap through the chests that are opening, and the unlock that may follow them.
+    void SeeChestsThrough();
 
     Driver game;
 };

@@ -15,9 +15,9 @@
 #include "script/Driver.h"
 #include "script/Levels.h"
 #include "script/Staging.h"
+#include "script/TempFolder.h"
 #include "shots/Shots.h"
 
-#include <filesystem>
 #include <limits>
 
 using Measure::SecondsFor;
@@ -233,31 +233,20 @@ int MostDrawCalls(Driver& game)
     return most;
 }
 
-/// A folder of the bench's own, which it removes again.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : path((std::filesystem::temp_directory_path() / fmt::format("bistro-bench-{}", getpid())).string())
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::string Sub(std::string_view name) const { return (std::filesystem::path(path) / name).string(); }
-
-private:
-    std::string path;
-};
 } // namespace
 
 void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
 {
     const Counts counts = options.quick ? Counts{1, 200, 30, 3, 3, 2} : Counts{};
-    const ScratchFolder scratch;
+    const TempFolder scratch;
+    const std::string launches = scratch.Path() + "/launch";
 
-    std::optional<double> fastest = MillisecondsToSplash(setup.content, scratch.Sub("launch"));
-    for (int i = 0; i < counts.launches && fastest; ++i)
-        if (const std::optional<double> time = MillisecondsToSplash(setup.content, scratch.Sub("launch")))
-            fastest = std::min(*fastest, *time);
+    // The first launch only makes the save that the timed ones read.
+    std::optional<double> fastest;
+    if (MillisecondsToSplash(setup.content, launches))
+        for (int i = 0; i < counts.launches; ++i)
+            if (const std::optional<double> time = MillisecondsToSplash(setup.content, launches))
+                fastest = std::min(fastest.value_or(*time), *time);
     if (fastest)
         Print("start_ms", *fastest);
 
@@ -265,7 +254,7 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
         Driver game(Fresh(setup), now);
         MeasureFloor(game, counts);
     }
-    MeasureSave(setup, now, scratch.Sub("save"), counts);
+    MeasureSave(setup, now, scratch.Path() + "/save", counts);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
     MeasureScreens(setup, now, options.quick);

@@ -7,6 +7,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "script/Driver.h"
 #include "script/ScriptError.h"
+#include "script/TempFolder.h"
 
 #include <chrono>
 #include <cstring>
@@ -36,28 +37,6 @@ enum class Player
     Bot,
     Monkey,
     Game
-};
-
-/// A folder of its own for the logs and anything that a stuck player leaves behind.
-class Scratch
-{
-public:
-    Scratch() : path(fs::temp_directory_path() / "bistro-kill-XXXXXX")
-    {
-        std::string pattern = path.string();
-        if (!mkdtemp(pattern.data()))
-            throw ScriptError("cannot make a scratch folder");
-        path = pattern;
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    fs::path path;
 };
 
 DateTime SystemNow()
@@ -149,7 +128,8 @@ class KillTest
 {
 public:
     explicit KillTest(const KillOptions& options)
-        : options(options), folder(options.folder.empty() ? scratch.path / "data" : fs::path(options.folder)),
+        : options(options),
+          folder(options.folder.empty() ? fs::path(scratch.Path()) / "data" : fs::path(options.folder)),
           random(options.seed), game(RealGame()), now(SystemNow())
     {
         fs::create_directories(folder);
@@ -196,10 +176,10 @@ private:
     {
         const Player player = Choose();
         ++counts[player];
-        const fs::path log = scratch.path / "log";
+        const fs::path log = fs::path(scratch.Path()) / "log";
         start = fs::file_time_type::clock::now();
         const auto [status, killed] = RunAndKill(CommandFor(player), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
-                                                 scratch.path, log, Uniform(0, options.longestRun));
+                                                 scratch.Path(), log, Uniform(0, options.longestRun));
         std::vector<std::string> errors = ErrorsIn(log);
         if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
             errors.push_back(fmt::format("it ended with status {:#x}", status));
@@ -251,7 +231,8 @@ private:
     }
 
     const KillOptions& options;
-    Scratch scratch;
+    /// The logs, and anything that a stuck player leaves behind.
+    TempFolder scratch;
     fs::path folder;
     mutable std::mt19937_64 random;
     std::optional<fs::path> game;

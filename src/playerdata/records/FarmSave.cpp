@@ -91,7 +91,7 @@ bool FarmSave::IsMet(const CompleteEventData& condition)
 
 void FarmSave::Init()
 {
-    for (int step = 0; step < DataManager::Base->UniverseTable()->Dictionary.Count(); ++step)
+    for (const int step : DataManager::Base->UniverseTable()->Dictionary.Keys())
         DicMission.Add(step, std::make_shared<MissionFarmSave>());
     if (!Users.empty())
         return;

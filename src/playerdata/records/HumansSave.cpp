@@ -66,11 +66,9 @@ void HumansSave::Fix()
 // does not know.
 void HumansSave::KeepInBounds()
 {
-    DropStrangers(Merge);
     DropStrangers(Dictionary);
-    for (auto* counts : {&Slot, &GiftBox})
+    for (auto* counts : {&Merge, &Slot, &Level, &GiftBox})
         DropStrangers(*counts);
-    DropStrangers(Level);
 
     const int highest = HighestLevel();
     const auto& specials = DataManager::Base->Special.Dictionary;

@@ -61,12 +61,12 @@ void UserSave::Fix()
     KeepToTheMap();
 }
 
-// A level that the tables lack has no scene, and the game could not start. The nearest one that exists is where the
-// player is most likely to have been.
+// A level that the tables lack has no scene, and the game could not start; nor has a side map's level a scene of the
+// campaign. The nearest level that exists is where the player is most likely to have been.
 void UserSave::KeepToTheMap()
 {
     const ZoneTable& zones = DataManager::Base->Zone;
-    if (FindLevel(Zone, Level))
+    if (Zone < ZoneTable::SideMapStep && FindLevel(Zone, Level))
         return;
     const std::optional<int> lastZone = LastKey(zones.Dictionary, ZoneTable::SideMapStep);
     if (!lastZone)

@@ -8,8 +8,6 @@ struct UserSave final : DataSave<UserSave>
 {
     /// The balance of a level currency before the level has granted its starting money.
     static constexpr double Ungranted = -1;
-    /// The display name of a player who never signed in. It is written as it is; screens show it translated.
-    static constexpr std::string_view DefaultName = "You";
 
     explicit UserSave(std::string key);
     void Fix() override;
@@ -46,8 +44,6 @@ struct UserSave final : DataSave<UserSave>
         return std::ranges::count(Promised, promise) > 0;
     }
     void SettlePromises();
-    /// Lets through what promises hold back of that currency.
-    void Release(CurrencyType type);
     /// The balance that the counters show: what is held back by promises is not in it.
     double Shown(CurrencyType type) const;
 
@@ -80,7 +76,8 @@ struct UserSave final : DataSave<UserSave>
     NullableString googleId;
     NullableString appleId;
     NullableString facebookId;
-    std::string name{DefaultName};
+    /// Until an account lends its name; the leaderboard calls a player without one "you" in their own language.
+    std::string name = "You";
     std::string avatar;
     int CloudVersion = 0;
     /// The place in the side map's race, counted from 0; -1 for none.
@@ -98,5 +95,7 @@ struct UserSave final : DataSave<UserSave>
                  name, avatar, CloudVersion, rank, complete, Point, FirtsMap);
 
 private:
+    /// Lets through what promises hold back of that currency.
+    void Release(CurrencyType type);
     void KeepToTheMap();
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 /// An empty folder on disk that is removed with its content.
@@ -13,7 +14,11 @@ public:
         if (!mkdtemp(path.data()))
             throw std::runtime_error("cannot make a temporary folder");
     }
-    ~TempFolder() { std::filesystem::remove_all(path); }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
