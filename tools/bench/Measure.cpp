@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,6 +31,8 @@ double Measure::WallSeconds()
 
 double Measure::ResidentMb()
 {
+    // Otherwise what the allocator happens to keep in hand drowns a growth of a megabyte.
+    malloc_trim(0);
     // The second figure of statm: pages in memory.
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;

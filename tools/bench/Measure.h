@@ -19,7 +19,8 @@ double SecondsFor(Work work)
     return ProcessorSeconds() - start;
 }
 
-/// What the process holds in memory now, and the most it ever held.
+/// What the process holds in memory now, once the allocator has handed back what it keeps free; and the most that the
+/// process ever held.
 double ResidentMb();
 double PeakResidentMb();
 
