@@ -2,6 +2,7 @@
 
 #include "bench/Measure.h"
 #include "platform/Log.h"
+#include "script/Programs.h"
 
 #include <filesystem>
 
@@ -15,12 +16,6 @@ namespace
 {
 constexpr int patienceMs = 20'000;
 
-std::string GamePath()
-{
-    std::error_code error;
-    return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "bistro").string();
-}
-
 /// Waits for a file to be made in the watched folder.
 bool AwaitFile(int watch)
 {
@@ -31,7 +26,13 @@ bool AwaitFile(int watch)
 
 std::optional<double> MillisecondsToSplash(const std::vector<std::string>& content, const std::string& folder)
 {
-    const std::string game = GamePath();
+    const std::optional<std::filesystem::path> built = Programs::Game();
+    if (!built)
+    {
+        Log::Error("The bench finds no game beside it");
+        return {};
+    }
+    const std::string game = built->string();
     const std::filesystem::path frames = std::filesystem::path(folder) / "frames";
     std::filesystem::remove_all(frames);
     std::filesystem::create_directories(frames);
