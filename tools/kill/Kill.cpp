@@ -147,7 +147,7 @@ private:
         return roll < 0.1 && game ? Player::Game : roll < 0.3 || campaignOver ? Player::Monkey : Player::Bot;
     }
 
-    std::vector<std::string> CommandFor(Player player) const
+    std::vector<std::string> CommandFor(Player player)
     {
         if (player == Player::Game)
             return {game->string(), "--data-dir", folder.string(), "--content", options.content};
@@ -223,7 +223,7 @@ private:
     /// The logs, and anything that a stuck player leaves behind.
     TempFolder scratch;
     fs::path folder;
-    mutable std::mt19937_64 random;
+    std::mt19937_64 random;
     std::optional<fs::path> game;
     DateTime now;
 
