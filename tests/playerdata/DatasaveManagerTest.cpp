@@ -161,6 +161,19 @@ TEST_F(DatasaveManagerTest, AStaffRecordBeyondAnyPlayKeepsOnlyWhatAFloorCanHold)
     EXPECT_EQ(human.Level.At(HumanType::Chef), top);
 }
 
+TEST_F(DatasaveManagerTest, AnUnknownPieceOfEquipmentIsDroppedAndAKnownOneKeptWithinItsLevels)
+{
+    RelaunchWith("Collection", R"({"Equipment":[{"Key":999,"Value":{"Id":999,"Level":2}},
+                                                {"Key":0,"Value":{"Id":5,"Level":99,"Count":-5}}]})");
+    const CollectionSave& collection = Save().collection;
+    EXPECT_EQ(collection.Equipment.Keys(), Tables().Equipment.Dictionary.Keys());
+    const EquipmentSave& piece = *collection.Equipment.At(0);
+    EXPECT_EQ(piece.Id, 0);
+    const ::Rarity rarity = Tables().Equipment.Dictionary.At(0).Rarity;
+    EXPECT_EQ(piece.Level, std::ssize(Tables().Rarity.Dictionary.At(rarity).PriceEquipment) - 1);
+    EXPECT_EQ(piece.Count, 0);
+}
+
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)
 {
     const UserSave* user = Save().User();
