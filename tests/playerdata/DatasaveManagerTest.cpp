@@ -142,6 +142,38 @@ TEST_F(DatasaveManagerTest, AUserRecordOffTheMapComesBackToTheNearestLevelAndBal
     EXPECT_EQ(Save().user.Keys.At(KeyType::Silver), 0);
 }
 
+TEST_F(DatasaveManagerTest, AStaffRecordBeyondAnyPlayKeepsOnlyWhatAFloorCanHold)
+{
+    RelaunchWith("Human",
+                 R"({"Dictionary":{"Customer":{"x":{}},"Chef":{"a":{"Level":500,"Special":77},"b":{"Level":-4}}},
+                     "Slot":{"Waiter":-3,"Chef":2},"GiftBox":{"Staff":1000000},"Level":{"Chef":99}})");
+    // The best merge of any level in the tables.
+    const int top = 4;
+    const HumansSave& human = Save().human;
+    EXPECT_FALSE(human.Dictionary.Contains(HumanType::Customer));
+    const HumanSave& first = *human.Dictionary.At(HumanType::Chef).At("a");
+    EXPECT_EQ(first.Level, top);
+    EXPECT_EQ(first.Special, HumanSave::NoSpecial);
+    EXPECT_EQ(human.Dictionary.At(HumanType::Chef).At("b")->Level, 0);
+    EXPECT_EQ(human.Slot.At(HumanType::Waiter), 0);
+    EXPECT_EQ(human.Slot.At(HumanType::Chef), 2);
+    EXPECT_EQ(human.GiftBox.At(HumanType::Staff), 100);
+    EXPECT_EQ(human.Level.At(HumanType::Chef), top);
+}
+
+TEST_F(DatasaveManagerTest, AnUnknownPieceOfEquipmentIsDroppedAndAKnownOneKeptWithinItsLevels)
+{
+    RelaunchWith("Collection", R"({"Equipment":[{"Key":999,"Value":{"Id":999,"Level":2}},
+                                                {"Key":0,"Value":{"Id":5,"Level":99,"Count":-5}}]})");
+    const CollectionSave& collection = Save().collection;
+    EXPECT_EQ(collection.Equipment.Keys(), Tables().Equipment.Dictionary.Keys());
+    const EquipmentSave& piece = *collection.Equipment.At(0);
+    EXPECT_EQ(piece.Id, 0);
+    const ::Rarity rarity = Tables().Equipment.Dictionary.At(0).Rarity;
+    EXPECT_EQ(piece.Level, std::ssize(Tables().Rarity.Dictionary.At(rarity).PriceEquipment) - 1);
+    EXPECT_EQ(piece.Count, 0);
+}
+
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)
 {
     const UserSave* user = Save().User();

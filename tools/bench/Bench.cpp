@@ -42,6 +42,9 @@ struct Counts
     int stretches = 10;
 };
 
+constexpr Counts quickCounts{
+    .launches = 1, .frames = 200, .simulatedSeconds = 30, .sceneSwitches = 3, .writes = 3, .stretches = 2};
+
 void Print(std::string_view name, double value)
 {
     fmt::print("{} {:.{}f}\n", name, value, value < 10 ? 2 : 0);
@@ -237,7 +240,7 @@ int MostDrawCalls(Driver& game)
 
 void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
 {
-    const Counts counts = options.quick ? Counts{1, 200, 30, 3, 3, 2} : Counts{};
+    const Counts counts = options.quick ? quickCounts : Counts{};
     const TempFolder scratch;
     const std::string launches = scratch.Path() + "/launch";
 

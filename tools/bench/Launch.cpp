@@ -2,6 +2,7 @@
 
 #include "bench/Measure.h"
 #include "platform/Log.h"
+#include "script/Programs.h"
 
 #include <filesystem>
 
@@ -15,12 +16,6 @@ namespace
 {
 constexpr int patienceMs = 20'000;
 constexpr int pollMs = 5;
-
-std::string GamePath()
-{
-    std::error_code error;
-    return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "bistro").string();
-}
 
 /// Waits for a file to be made in the watched folder, while the game runs. Says whether the game ended instead, after
 /// which it must not be signalled.
@@ -63,12 +58,13 @@ std::vector<char*> Pointers(std::vector<std::string>& words)
 
 std::optional<double> MillisecondsToSplash(const std::vector<std::string>& content, const std::string& folder)
 {
-    const std::string game = GamePath();
-    if (access(game.c_str(), X_OK) != 0)
+    const std::optional<std::filesystem::path> built = Programs::Game();
+    if (!built)
     {
-        Log::Error("There is no game to launch at {}", game);
+        Log::Error("The bench finds no game beside it");
         return {};
     }
+    const std::string game = built->string();
     const std::filesystem::path frames = std::filesystem::path(folder) / "frames";
     std::filesystem::remove_all(frames);
     std::filesystem::create_directories(frames);

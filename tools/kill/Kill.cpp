@@ -6,6 +6,7 @@
 #include "platform/SaveStore.h"
 #include "playerdata/DatasaveManager.h"
 #include "script/Driver.h"
+#include "script/Programs.h"
 #include "script/ScriptError.h"
 #include "script/TempFolder.h"
 
@@ -44,18 +45,6 @@ DateTime SystemNow()
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan(std::chrono::duration_cast<Ticks>(since).count());
-}
-
-fs::path Self()
-{
-    return fs::read_symlink("/proc/self/exe");
-}
-
-/// The real game, when it was built next to this tool.
-std::optional<fs::path> RealGame()
-{
-    const fs::path game = Self().parent_path() / "bistro";
-    return fs::exists(game) ? std::optional(game) : std::nullopt;
 }
 
 /// Starts the command in `folder` with its output in `log`, and kills it after `seconds` unless it has ended by then.
@@ -130,7 +119,7 @@ public:
     explicit KillTest(const KillOptions& options)
         : options(options),
           folder(options.folder.empty() ? fs::path(scratch.Path()) / "data" : fs::path(options.folder)),
-          random(options.seed), game(RealGame()), now(SystemNow())
+          random(options.seed), game(Programs::Game()), now(SystemNow())
     {
         fs::create_directories(folder);
     }
@@ -158,13 +147,13 @@ private:
         return roll < 0.1 && game ? Player::Game : roll < 0.3 || campaignOver ? Player::Monkey : Player::Bot;
     }
 
-    std::vector<std::string> CommandFor(Player player) const
+    std::vector<std::string> CommandFor(Player player)
     {
         if (player == Player::Game)
             return {game->string(), "--data-dir", folder.string(), "--content", options.content};
-        std::vector<std::string> command = {Self().string(), "--data-dir", folder.string(),          "--content",
-                                            options.content, "--seed",     std::to_string(random()), "--now",
-                                            now.ToIso()};
+        std::vector<std::string> command = {
+            Programs::Self().string(), "--data-dir", folder.string(), "--content", options.content, "--seed",
+            std::to_string(random()),  "--now",      now.ToIso()};
         if (player == Player::Monkey)
             command.insert(command.end(), {"monkey", "--actions", "100000000"});
         else
@@ -234,7 +223,7 @@ private:
     /// The logs, and anything that a stuck player leaves behind.
     TempFolder scratch;
     fs::path folder;
-    mutable std::mt19937_64 random;
+    std::mt19937_64 random;
     std::optional<fs::path> game;
     DateTime now;
 

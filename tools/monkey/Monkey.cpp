@@ -77,6 +77,7 @@ void CarryAWorker(Driver& game)
 
 void Act(Driver& game, const std::vector<Vec2>& controls)
 {
+    const auto aControl = [&] { return controls.empty() ? Anywhere() : Helper::RandomValue(controls); };
     const int roll = Random::Range(0, 1000);
     if (game.HasQuit() || roll < 2)
     {
@@ -84,10 +85,10 @@ void Act(Driver& game, const std::vector<Vec2>& controls)
         game.EnterGame();
     }
     else if (roll < 500)
-        game.Tap(controls.empty() ? Anywhere() : Helper::RandomValue(controls));
+        game.Tap(aControl());
     else if (roll < 550)
         // Some buttons act again and again while they are held.
-        game.Hold(controls.empty() ? Anywhere() : Helper::RandomValue(controls), Random::Range(0.3f, 3.0f));
+        game.Hold(aControl(), Random::Range(0.3f, 3.0f));
     else if (roll < 750)
         game.Tap(Anywhere());
     else if (roll < 800)

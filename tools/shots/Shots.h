@@ -20,7 +20,7 @@ private:
 
 struct ShotOptions
 {
-    /// None takes no pictures.
+    /// Empty: no pictures, only the waits and the checks.
     std::string folder;
     /// Only the series whose name holds this text.
     std::string only;

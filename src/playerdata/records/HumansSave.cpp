@@ -20,7 +20,7 @@ std::shared_ptr<HumanSave> HumanSave::Clone() const
 
 namespace
 {
-/// A floor has room for a dozen of a kind. More is damage, and each would be spawned at the start.
+/// A floor has room for a dozen of a kind, so this many is surely damage; and each would be spawned at the start.
 constexpr int mostOfAKind = 100;
 
 bool IsStaff(HumanType type)
