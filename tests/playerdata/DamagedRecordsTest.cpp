@@ -130,6 +130,26 @@ std::string Garbage()
     return bytes;
 }
 
+/// The midway save's text of that record, read as JSON.
+Json RecordOf(const std::string& key)
+{
+    const std::string& text = MidwaySave().at(key);
+    return text.empty() ? Json(Json::Members()) : Json::Parse(text);
+}
+
+using Damages = std::vector<std::pair<std::string, std::string>>;
+
+/// Every way of damaging that record, named; `write` turns the text of a record into what its file holds.
+Damages DamagesOf(const std::string& key, const std::function<std::string(const std::string&)>& write)
+{
+    const Json record = RecordOf(key);
+    const std::string whole = write(record.Dump());
+    Damages damages = {{"truncated", whole.substr(0, whole.size() / 2)}, {"emptied", ""}, {"garbage", Garbage()}};
+    for (const auto& [name, change] : nonsense)
+        damages.emplace_back(name, write(change(record).Dump()));
+    return damages;
+}
+
 /// The key of the record that a parameter damages.
 std::vector<std::string> Keys()
 {
@@ -228,18 +248,8 @@ protected:
 
 TEST_P(DamagedOnDisk, TheGameStartsKeepsTheFileAndPlaysOn)
 {
-    const std::string& text = MidwaySave().at(GetParam());
-    const Json record = text.empty() ? Json(Json::Members()) : Json::Parse(text);
-    const std::string whole = Enciphered(record.Dump());
-    std::vector<std::pair<std::string, std::string>> damages = {
-        {"truncated", whole.substr(0, whole.size() / 2)},
-        {"emptied", ""},
-        {"garbage", Garbage()},
-        {"not enciphered", record.Dump()},
-    };
-    for (const auto& [name, change] : nonsense)
-        damages.emplace_back(name, Enciphered(change(record).Dump()));
-
+    Damages damages = DamagesOf(GetParam(), Enciphered);
+    damages.emplace_back("not enciphered", RecordOf(GetParam()).Dump());
     for (const auto& [name, bytes] : damages)
     {
         SCOPED_TRACE(name);
@@ -293,17 +303,7 @@ protected:
 
 TEST_P(DamagedInTheCloud, TheCopyIsTakenOrRefusedAndTheGamePlaysOn)
 {
-    const std::string& text = MidwaySave().at(GetParam());
-    const Json record = text.empty() ? Json(Json::Members()) : Json::Parse(text);
-    std::vector<std::pair<std::string, std::string>> damages = {
-        {"truncated", record.Dump().substr(0, record.Dump().size() / 2)},
-        {"emptied", ""},
-        {"garbage", Garbage()},
-    };
-    for (const auto& [name, change] : nonsense)
-        damages.emplace_back(name, change(record).Dump());
-
-    for (const auto& [name, damaged] : damages)
+    for (const auto& [name, damaged] : DamagesOf(GetParam(), [](const std::string& text) { return text; }))
     {
         SCOPED_TRACE(name);
         Restore(damaged);

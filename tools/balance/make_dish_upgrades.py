@@ -30,7 +30,7 @@ TITLES = {
         "Market fresh/Del mercado/Marktfrisch", "Pretty plating/Buen emplatado/Schön angerichtet"],
     ("savoury", "CookingTime"): [
         "Hotter stove/Fuego más vivo/Heißerer Herd", "Sharper knives/Cuchillos afilados/Scharfe Messer",
-        "Morning prep/Todo preparado/Gut vorbereitet", "Copper pans/Ollas de cobre/Kupferpfannen",
+        "Morning prep/Listos al alba/Gut vorbereitet", "Copper pans/Ollas de cobre/Kupferpfannen",
         "Tidy worktop/Encimera en orden/Freie Arbeitsfläche", "Kitchen timer/Reloj de cocina/Küchenwecker",
         "Quick fingers/Dedos ágiles/Flinke Finger"],
     ("sweet", "Profit"): [
