@@ -180,6 +180,36 @@ TEST_F(StaffTest, TheCapOfOpenStationsSurvivesARelaunch)
     EXPECT_EQ(Manager().CheckMaxLevel(2), MergeType::None);
 }
 
+// What a kill in the middle of a level's first start can leave: the staff written down but not the visit, or a floor
+// whose staff were never written.
+TEST_F(StaffTest, AStartCutShortHiresTheFloorsStaffOnceMore)
+{
+    const std::size_t hired = DictionaryWorker::S()->Count();
+    ASSERT_GT(hired, 0);
+    const std::function<void()> cuts[] = {
+        [] {
+            DataManager::Save->User()->OldLevel = -1;
+            DataManager::Save->User()->Save();
+        },
+        [] {
+            Roster().Clear();
+            Roster().Save();
+        },
+    };
+    for (const auto& cut : cuts)
+    {
+        cut();
+        game.Relaunch();
+        game.EnterGame();
+        EXPECT_EQ(DictionaryWorker::S()->Count(), hired);
+        std::size_t written = 0;
+        for (const auto& [type, workers] : Roster().Dictionary)
+            written += workers.Count();
+        EXPECT_EQ(written, hired);
+        EXPECT_GT(Roster().Slot.Get(HumanType::Staff), 0);
+    }
+}
+
 TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)
 {
     Carry(Employee(0), emptyPlace);

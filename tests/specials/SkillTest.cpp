@@ -2,6 +2,7 @@
 #include "core/events/EventBus.h"
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
 #include "playerdata/DatasaveManager.h"
@@ -556,6 +557,29 @@ TEST_F(SkillTest, TheFirstSkillIsTaughtWithTheGamePaused)
     EXPECT_EQ(GameTime::Scale(), 0);
     Run("tap BtnTutSpecialSkill\nexpect Tutorial.Complete has 14\nwait 1.2");
     EXPECT_TRUE(Skill()->Playing);
+}
+
+TEST_F(SkillTest, TheFirstSkillsButtonStaysWithinReachWhenADragEndsUnderItsLesson)
+{
+    game.StartAt("Zone0_3");
+    Staging::OpenStations(0);
+    Staging::HireFullStaff();
+    game.Wait(6);
+    std::erase(DataManager::Save->Tutorial()->Complete, Tut::Skill);
+
+    // Another worker is picked up before the lesson comes, and let go while it is up.
+    worker = Staging::CastSpecial(5, 0, HumanType::Staff);
+    const Worker* mate = DictionaryWorker::S()->First([&](Worker* other) { return other != worker; });
+    ASSERT_TRUE(mate);
+    const Vec2 grip = Screen::TapPoint(mate->GetNode()).value();
+    Input::S()->QueueDown(grip);
+    Input::S()->QueueMove(grip + Vec2{0, 150});
+    game.Frames(3);
+    Run("await visible Vorn.Tutorial.UIHand");
+    Input::S()->QueueUp(grip + Vec2{0, 150});
+    game.Frames(3);
+
+    Run("tap BtnTutSpecialSkill\nexpect Tutorial.Complete has 14");
 }
 
 TEST_P(EverySkill, PlaysOnTheSideMapsInTheirMoney)

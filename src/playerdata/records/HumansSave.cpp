@@ -105,11 +105,24 @@ void HumansSave::DropHelpers()
 
 void HumansSave::Clear()
 {
-    for (auto& [type, roster] : Dictionary)
-        roster.Clear();
+    DropWorkers();
     for (auto* counts : {&Slot, &Level, &GiftBox})
         for (auto& [type, count] : *counts)
             count = 0;
+}
+
+void HumansSave::DropWorkers()
+{
+    for (auto& [type, roster] : Dictionary)
+        roster.Clear();
+}
+
+bool HumansSave::IsEmpty() const
+{
+    for (const auto& [type, roster] : Dictionary)
+        if (roster.Count() > 0 || GiftBox.Get(type) > 0)
+            return false;
+    return true;
 }
 
 std::shared_ptr<HumanSave> HumansSave::GetHuman(HumanType type, const std::string& identity)

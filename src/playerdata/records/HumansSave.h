@@ -43,6 +43,10 @@ struct HumansSave final : DataSave<HumansSave>
     void Fix() override;
     /// Empties the restaurant for the next level. What the player has learned about merging stays.
     void Clear();
+    /// Takes every worker off the roster, and leaves the counts.
+    void DropWorkers();
+    /// Nobody on the roster and no gift box.
+    bool IsEmpty() const;
 
     /// Adds a worker of level 0 when the identity is new.
     std::shared_ptr<HumanSave> GetHuman(HumanType type, const std::string& identity);

@@ -203,6 +203,13 @@ bool UserSave::NextLevel()
     return true;
 }
 
+bool UserSave::IsFirstVisit() const
+{
+    const bool onSideMap = DatasaveManager::IsOnSideMap();
+    return OldLevel != Level || (!onSideMap && OldZone != Zone) ||
+           (onSideMap && !DataManager::Save->Universe()->IsInit);
+}
+
 bool UserSave::InitLevel()
 {
     const bool onSideMap = DatasaveManager::IsOnSideMap();

@@ -51,7 +51,10 @@ struct UserSave final : DataSave<UserSave>
     bool IsNextZone() const;
     /// False, and nothing changes, when what follows is missing or not open.
     bool NextLevel();
-    /// Whether the level in play is entered for the first time. Writes the visit down.
+    /// Whether the level or side map in play is entered for the first time.
+    bool IsFirstVisit() const;
+    /// Whether the level in play is entered for the first time. Writes the visit down, so it comes only after what
+    /// the first visit sets up has been written: a start cut short in between then counts as a first visit again.
     bool InitLevel();
 
     void RewardPoint(int index) { Point.push_back(index); }

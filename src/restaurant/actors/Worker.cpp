@@ -59,7 +59,8 @@ void Worker::Run()
     SetAnim();
     Human::Run();
     skill->Disable();
-    // Its last life may have ended in the middle of a drag.
+    // Its last life may have ended in the middle of a drag, or of the skill's lesson.
+    teachingSkill = false;
     highlight->Enable(false);
     lean->EnableSelect(true);
     lean->EnableDrag(false);
@@ -225,6 +226,7 @@ void Worker::PlaySkill()
 {
     Tutorial::RegisterNext(Tut::Skill, 1, {this, [this] {
                                                MainGameManager::S()->Play();
+                                               teachingSkill = false;
                                                highlight->Enable(false);
                                            }});
     Tutorial::Next(Tut::Skill, 1);
@@ -251,6 +253,7 @@ void Worker::ShowSkillTutorial()
     MainGameManager::S()->Pause();
     Node* canvas = highlight->Canvas()->GetNode();
     btnTutSpecial.Instantiate(canvas)->Set({skill.Get(), &SkillHuman::Active});
+    teachingSkill = true;
     highlight->Enable(true);
     Tutorial::PointOnScreen(canvas, LockType::Black, tutorialHand);
 }

@@ -69,6 +69,8 @@ public:
     void PlaySkill();
     /// Offers the tutorial of the first skill.
     void CheckTut14();
+    /// Whether the tutorial of the first skill is pointing at this worker's button, which must stay lit.
+    bool IsTeachingSkill() const { return teachingSkill; }
     /// Makes a freshly spawned worker the invited helper. `left` runs once, when it goes or is taken off the floor.
     void Helper(int id, int star, Callback left = {});
 
@@ -106,6 +108,7 @@ private:
     Prefab<BtnTutSpecialSkill> btnTutSpecial;
     /// From the canvas to the tutorial's hand.
     Vec2 tutorialHand;
+    bool teachingSkill = false;
     /// What the template gives a plain worker.
     float plainOrderSpeed = 1;
     float plainCookingSpeed = 1;

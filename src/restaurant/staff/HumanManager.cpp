@@ -89,10 +89,13 @@ void HumanManager::OnWake()
 
 void HumanManager::OnStartGame()
 {
-    if (DataManager::Save->User()->InitLevel())
+    // A floor with nobody on it and no box to open could never serve again, so it starts over as on a first visit.
+    UserSave* user = DataManager::Save->User();
+    if (user->IsFirstVisit() || DataManager::Save->Human()->IsEmpty())
         HirePlacedStaff();
     else
         RestoreStaff();
+    user->InitLevel();
     Tutorial::RegisterInit(Tut::StaffReset, {this, &HumanManager::ResetStaff});
     Tutorial::Init(Tut::StaffReset);
     CheckTutorial7();
@@ -109,13 +112,15 @@ std::vector<Ref<Human>> HumanManager::PlacedStaff() const
 
 void HumanManager::HirePlacedStaff()
 {
+    // A first start that was cut short may have written them down already.
+    HumansSave* roster = DataManager::Save->Human();
+    roster->DropWorkers();
     for (Human* human : PlacedStaff())
         human->Set();
     for (const auto& [slot, special] : DataManager::Save->Special()->Rend)
         if (special != HumanSave::NoSpecial)
             UseSpecial(special);
 
-    HumansSave* roster = DataManager::Save->Human();
     roster->SetSlot(HumanType::Staff, DictionaryStaff::S()->Count());
     roster->SetSlot(HumanType::Chef, DictionaryChef::S()->Count());
     roster->SetSlot(HumanType::Waiter, DictionaryWaiter::S()->Count());

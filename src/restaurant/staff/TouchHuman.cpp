@@ -120,8 +120,9 @@ void TouchHumanHandler::OnDeselectHuman()
     if (!IsActiveAndEnabled())
         return;
     worker->Resume();
+    // A drag that ends while a lesson is up must not put out what the lesson lit.
     const int lesson = Tutorial::Current();
-    if ((lesson == Tut::Merge || lesson == Tut::Season) && !Tutorial::IsComplete(lesson))
+    if (((lesson == Tut::Merge || lesson == Tut::Season) && !Tutorial::IsComplete(lesson)) || worker->IsTeachingSkill())
         worker->Highlight()->Enable(true);
 }
 
