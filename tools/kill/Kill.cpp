@@ -128,9 +128,26 @@ public:
     {
         for (int kill = 1; kill <= options.kills; ++kill)
         {
-            KillOnce(kill);
-            CheckFolder(kill);
-            PlayOn(kill);
+            const fs::path before = fs::path(scratch.Path()) / "before";
+            fs::remove_all(before);
+            fs::copy(folder, before, fs::copy_options::recursive);
+            try
+            {
+                KillOnce(kill);
+                CheckFolder(kill);
+                PlayOn(kill);
+            }
+            catch (const ScriptError& error)
+            {
+                // What it takes to play the failing run again, in the folder where the test was started.
+                fs::remove_all("kill-before");
+                fs::copy(before, "kill-before", fs::copy_options::recursive);
+                if (fs::exists(fs::path(scratch.Path()) / "stuck.png"))
+                    fs::copy_file(fs::path(scratch.Path()) / "stuck.png", "stuck.png",
+                                  fs::copy_options::overwrite_existing);
+                throw ScriptError(fmt::format("{}\nkill-before holds the save that it started from; the run was: {}",
+                                              error.what(), fmt::join(lastCommand, " ")));
+            }
         }
         fmt::print("{} kills ({} of the bot, {} of the monkey, {} of the game), {} in the middle of a write, {} "
                    "before the kill came: every record read and the game went on after each\n",
@@ -167,7 +184,8 @@ private:
         ++counts[player];
         const fs::path log = fs::path(scratch.Path()) / "log";
         start = fs::file_time_type::clock::now();
-        const auto [status, killed] = RunAndKill(CommandFor(player), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+        lastCommand = CommandFor(player);
+        const auto [status, killed] = RunAndKill(lastCommand, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
                                                  scratch.Path(), log, Uniform(0, options.longestRun));
         std::vector<std::string> errors = ErrorsIn(log);
         if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
@@ -231,6 +249,7 @@ private:
     std::set<std::string> records;
     std::pair<int, int> reached{0, 0};
     std::map<Player, int> counts;
+    std::vector<std::string> lastCommand;
     bool campaignOver = false;
     int drafts = 0;
     int ended = 0;

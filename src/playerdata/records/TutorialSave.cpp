@@ -4,8 +4,9 @@
 
 namespace
 {
+constexpr int unlockTutorial = 1;
 constexpr int rookieTutorial = 15;
-}
+} // namespace
 
 void TutorialSave::Fix()
 {
@@ -21,6 +22,11 @@ void TutorialSave::Fix()
     }
     if (user->Level >= 1)
         BackFill({1, 2, 3, 4, 5, 31});
+    // A station bought in a run that ended before the end of its lesson was written down has taught the lesson, which
+    // would otherwise point at a sign that the open station no longer shows.
+    const auto stations = DataManager::Save->Machine()->Dictionary.Values();
+    if (std::ranges::any_of(stations, [](const auto& station) { return station && station->IsOpen; }))
+        BackFill({unlockTutorial});
     if (user->Level >= 2)
         BackFill({8, 611, 11, rookieTutorial});
     if (user->Level >= 3)
