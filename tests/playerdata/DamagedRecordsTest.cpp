@@ -150,6 +150,23 @@ Damages DamagesOf(const std::string& key, const std::function<std::string(const 
     return damages;
 }
 
+/// Tries the game on each damage in turn, and stops at the first that breaks it.
+void TryEach(const Damages& damages, const std::function<void(const std::string&)>& attempt)
+{
+    for (const auto& [name, bytes] : damages)
+    {
+        SCOPED_TRACE(name);
+        attempt(bytes);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<std::string>& info)
+{
+    return info.param;
+}
+
 /// The key of the record that a parameter damages.
 std::vector<std::string> Keys()
 {
@@ -250,18 +267,13 @@ TEST_P(DamagedOnDisk, TheGameStartsKeepsTheFileAndPlaysOn)
 {
     Damages damages = DamagesOf(GetParam(), Enciphered);
     damages.emplace_back("not enciphered", RecordOf(GetParam()).Dump());
-    for (const auto& [name, bytes] : damages)
-    {
-        SCOPED_TRACE(name);
+    TryEach(damages, [this](const std::string& bytes) {
         Lay(bytes);
         Launch(bytes);
-        if (HasFatalFailure())
-            return;
-    }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, DamagedOnDisk, testing::ValuesIn(Keys()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Records, DamagedOnDisk, testing::ValuesIn(Keys()), NameOf);
 
 /// One record of a cloud copy damaged, downloaded into a new installation.
 class DamagedInTheCloud : public ErrorTrap, public testing::WithParamInterface<std::string>
@@ -303,15 +315,9 @@ protected:
 
 TEST_P(DamagedInTheCloud, TheCopyIsTakenOrRefusedAndTheGamePlaysOn)
 {
-    for (const auto& [name, damaged] : DamagesOf(GetParam(), [](const std::string& text) { return text; }))
-    {
-        SCOPED_TRACE(name);
-        Restore(damaged);
-        if (HasFatalFailure())
-            return;
-    }
+    TryEach(DamagesOf(GetParam(), [](const std::string& text) { return text; }),
+            [this](const std::string& text) { Restore(text); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, DamagedInTheCloud, testing::ValuesIn(Keys()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Records, DamagedInTheCloud, testing::ValuesIn(Keys()), NameOf);
 } // namespace
