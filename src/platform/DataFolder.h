@@ -15,6 +15,9 @@ public:
     static std::shared_ptr<DataFolder> Open(const std::string& directory);
     /// An empty folder in memory. Mount it again in a later run to relaunch.
     static std::shared_ptr<DataFolder> InMemory();
+    /// A plain file on disk that holds secrets, such as the settings: no link is followed and no special file waited
+    /// on, and the file itself is made private. Nothing, and why, when it cannot be read.
+    static std::optional<std::string> ReadPrivate(const std::string& path, std::string& reason);
     /// $XDG_DATA_HOME/bistro.
     static std::string DefaultDirectory();
 
