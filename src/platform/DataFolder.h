@@ -31,6 +31,7 @@ public:
     /// The path as messages show it; on disk, the real one.
     virtual std::string Locate(std::string_view path) const = 0;
 
+    /// A file or a folder.
     virtual bool Exists(std::string_view path) const = 0;
     /// 0 for a missing file.
     virtual std::size_t Size(std::string_view path) const = 0;
@@ -40,8 +41,10 @@ public:
     /// Replaces the whole file or none of it. Only its owner may read it.
     virtual bool Write(std::string_view path, std::string_view bytes) = 0;
     virtual bool Append(std::string_view path, std::string_view bytes) = 0;
-    /// Replaces a file that is already at `to`.
+    /// Replaces a file that is already at `to`. A folder moves with what it holds.
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    /// A file, or a folder with all it holds.
+    virtual bool Remove(std::string_view path) = 0;
     /// Waits until all that was written would survive a power cut.
     virtual void Sync() {}
 

@@ -181,6 +181,17 @@ public:
         return Succeed(target);
     }
 
+    bool Remove(std::string_view path) override
+    {
+        const fs::path target = root / path;
+        std::error_code error;
+        fs::remove_all(target, error);
+        if (!error)
+            return Succeed(target.parent_path());
+        errno = error.value();
+        return Fail("remove", target);
+    }
+
     void Sync() override
     {
         for (const fs::path& path : std::exchange(unsynced, {}))

@@ -179,6 +179,28 @@ TEST_F(SaveStoreTest, WhatIsPlantedInTheFolderIsNeitherFollowedNorWaitedOn)
     EXPECT_EQ(File("../outside"), "precious");
 }
 
+TEST_F(SaveStoreTest, TheLastThreeSetsAreKeptBeforeTheFilesAreReplaced)
+{
+    for (const int round : {1, 2, 3, 4})
+    {
+        SaveStore::S()->Write("User", round);
+        if (round != 2)
+            SaveStore::S()->Write("Shop", round);
+        EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop", "Helper"}));
+    }
+    const auto kept = [](int set, const char* key) {
+        const std::string text = File(fmt::format("Save.replaced-{}/{}", set, key));
+        return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+    };
+    EXPECT_EQ(kept(1, "User"), mark + "4");
+    EXPECT_EQ(kept(2, "User"), mark + "3");
+    EXPECT_EQ(kept(3, "User"), mark + "2");
+    EXPECT_EQ(kept(3, "Shop"), mark + "1") << "a set keeps the files as they were";
+    EXPECT_EQ(kept(1, "Helper"), "missing");
+    EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
+    EXPECT_THAT(SaveStore::S()->TakeKept(), testing::Each(testing::Field(&SaveStore::Kept::isSet, true)));
+}
+
 TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
 {
     EXPECT_THROW(DataFolder::Open(temp.Path()), ContentError);
