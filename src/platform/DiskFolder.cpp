@@ -111,7 +111,9 @@ class DiskFolder : public DataFolder
 {
 public:
     // The lock is on the folder itself, so that it needs no write access and ends with the process.
-    explicit DiskFolder(const std::string& directory) : root(directory), lock(MakeFolder(root), O_RDONLY | O_DIRECTORY)
+    // Absolute, because messages name its files to the player.
+    explicit DiskFolder(const std::string& directory)
+        : root(fs::absolute(directory)), lock(MakeFolder(root), O_RDONLY | O_DIRECTORY)
     {
         if (!lock)
             Fail("open", root);

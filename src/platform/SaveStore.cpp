@@ -93,7 +93,7 @@ void SaveStore::Load(std::string_view key, const std::function<void(const Json&)
     }
 }
 
-bool SaveStore::KeepSet(const std::vector<std::string>& keys)
+bool SaveStore::KeepSet(const std::vector<std::string>& keys, bool tell)
 {
     DataFolder* folder = DataFolder::S();
     if (folder->Exists(SetName(keptSets)) && !folder->Remove(SetName(keptSets)))
@@ -105,6 +105,7 @@ bool SaveStore::KeepSet(const std::vector<std::string>& keys)
         if (const std::optional<std::string> bytes = folder->Read(PathOf(key)))
             if (!folder->Write(fmt::format("{}/{}", SetName(1), key), *bytes))
                 return false;
-    kept.push_back({.isSet = true, .folder = folder->Locate(SetName(1))});
+    if (tell)
+        kept.push_back({.isSet = true, .folder = folder->Locate(SetName(1))});
     return true;
 }

@@ -23,8 +23,9 @@ public:
     void Load(std::string_view key, const std::function<void(const Json&)>& read);
 
     /// Copies the files of `keys`, as they are, into a new set beside Save/ ("Save.replaced-1"), before something
-    /// replaces them all; the last three sets are kept. False when the set could not be made whole.
-    bool KeepSet(const std::vector<std::string>& keys);
+    /// replaces them all; the last three sets are kept. False when the set could not be made whole. `tell` says
+    /// whether the player is to hear of it.
+    bool KeepSet(const std::vector<std::string>& keys, bool tell = true);
 
     /// A file or a set of files put aside in this run, which the player has not been told of.
     struct Kept

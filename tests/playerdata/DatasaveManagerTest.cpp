@@ -2,6 +2,7 @@
 #include "platform/DataFolder.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
+#include "script/Screen.h"
 #include "script/TempFolder.h"
 #include "support/FullDisk.h"
 
@@ -94,6 +95,27 @@ TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
     EXPECT_EQ(Save().user.rank, 4);
 }
 
+TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
+{
+    DataFolder::S()->Write("Save/Helper", "garbage");
+    DataFolder::S()->Write("Save/Shop", "garbage");
+    Relaunch();
+    TakeErrors();
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(Screen::TextOf(notice), testing::AllOf(HasSubstr(DataFolder::S()->Locate("Save") + "\n"),
+                                                       HasSubstr("Helper.damaged, Shop.damaged")));
+    game.Tap("UIConfirm/buttonYes");
+    game.Wait(1);
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
+
+    Relaunch();
+    game.EnterGame();
+    game.Wait(1);
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
+}
+
 TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepaired)
 {
     for (const IDataSave* record : Save().Records())
@@ -177,6 +199,7 @@ TEST_F(DatasaveManagerTest, AnUnknownPieceOfEquipmentIsDroppedAndAKnownOneKeptWi
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)
 {
     const UserSave* user = Save().User();
+    Save().user.Level = 1;
     Save().helper.Free = 1;
     Save().multiplier.Boost = 2;
     Save().OverwriteCurrentUserData({.User = R"({"key":"../Shop","Level":3})", .Helper = R"({"Free":9,"Helper":5})"});
@@ -190,6 +213,12 @@ TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderThei
 
     Save().user.Level = 4;
     EXPECT_EQ(Json::Parse(Save().GetNewUserDataCloud().User)["Level"], 3);
+
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice) << "the player hears where the replaced save went";
+    EXPECT_THAT(Screen::TextOf(notice), HasSubstr("online"));
+    EXPECT_THAT(Screen::TextOf(notice), HasSubstr("Save.replaced-1"));
 }
 
 TEST_F(DatasaveManagerTest, TheDayRollsAtALaunchADayAfterThePreviousOneAndIsKept)
