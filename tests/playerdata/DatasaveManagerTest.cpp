@@ -82,6 +82,7 @@ TEST_F(SaveOnDiskTest, EveryRecordSurvivesARelaunch)
 TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
 {
     Save().user.SetRank(4);
+    SaveStore::S()->Flush();
     DataFolder::S()->Write("Save/Helper", "garbage");
     Relaunch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Helper.damaged")));
@@ -97,6 +98,7 @@ TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
 
 TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
 {
+    SaveStore::S()->Flush();
     DataFolder::S()->Write("Save/Helper", "garbage");
     DataFolder::S()->Write("Save/Shop", "garbage");
     Relaunch();

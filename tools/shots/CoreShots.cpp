@@ -3,6 +3,7 @@
 #include "core/widgets/UIToast.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/SaveStore.h"
 #include "progression/host/MainGameScene.h"
 #include "script/Screen.h"
 #include "shots/Shots.h"
@@ -29,6 +30,7 @@ SHOTS(Overlays)
 SHOTS(KeptFiles)
 {
     game.StartAt("Zone0_1");
+    SaveStore::S()->Flush();
     DataFolder::S()->Write("Save/Shop", "damaged");
     {
         const Log::Capture expected([](LogLevel, std::string_view) {});
