@@ -3,9 +3,11 @@
 #include "database/DatabaseManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/GameTime.h"
+#include "engine/ui/Layout.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/RewardTest.h"
 #include "restaurant/registries/DictionaryStat.h"
+#include "script/Screen.h"
 #include "script/Staging.h"
 
 class HudTest : public RewardTest
@@ -122,4 +124,9 @@ TEST_F(HudTest, TheProfitLabelShowsOnlyARaisedProfit)
 
     PostEvent(EventID::AddStat, StatData{Stat::FoodProfit, 1.5f});
     Run(Format("expect text txtAllProfit \"x{0:0.##}\"", profit * 1.5f));
+
+    // It has a place of its own, off the coin pill and its outline.
+    Layout::Refresh();
+    const Rect label = Screen::Extent(Screen::FindVisible("txtAllProfit"));
+    EXPECT_FALSE(label.Overlaps(Screen::Extent(Screen::FindVisible("UIFixMain/coins"))));
 }
