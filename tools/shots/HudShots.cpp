@@ -43,3 +43,19 @@ SHOTS(Hud)
     game.Tap("btnRenovate");
     game.Snap("UIRenovate-zone");
 }
+
+SHOTS(UpgradesShort)
+{
+    game.StartAt("Zone0_2");
+    Staging::OpenStations(0);
+    UpgradesSave& upgrades = *DataManager::Save->Upgrade();
+    for (int index = 0; index + 1 < std::ssize(upgrades.Bought); ++index)
+        upgrades.Buy(index);
+    upgrades.Save();
+    game.Relaunch();
+    game.EnterGame();
+    game.Wait(1);
+    game.Tap("UIStarterPack/btnClose");
+    game.Tap("btnUpgrades");
+    game.Snap("UIUpgrades-short", 2);
+}

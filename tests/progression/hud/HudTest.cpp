@@ -64,6 +64,27 @@ TEST_F(HudTest, AnUpgradeIsPaidOnceFeedsThePiggyAndNeverComesBack)
     EXPECT_NEAR(Balance(CurrencyType::Piggy), piggy, 1e-6);
 }
 
+TEST_F(HudTest, TheListIsAsHighAsItsRows)
+{
+    OpenStations(0);
+    const int upgrades = static_cast<int>(Level().Upgrade.size());
+    const auto emptyBelowRows = [&](int left) {
+        for (int index = 0; index < upgrades - left; ++index)
+            DataManager::Save->Upgrade()->Buy(index);
+        DataManager::Save->Upgrade()->Save();
+        ComeBackAfter(0);
+        Run("back\ntap btnUpgrades\nwait 1");
+        Layout::Refresh();
+        float lastRow = Screen::Extent(Screen::FindAll("UIUpgrades/UIUpgradeItem").front()).min.y;
+        for (const Node* row : Screen::FindAll("UIUpgrades/UIUpgradeItem"))
+            lastRow = std::min(lastRow, Screen::Extent(row).min.y);
+        return lastRow - Screen::Extent(Screen::FindVisible("UIUpgrades/piggy")).max.y;
+    };
+    // One row, or a few, leave no more cream under them than the gap between two rows; a long list scrolls.
+    for (const int left : {3, 1})
+        EXPECT_LT(emptyBelowRows(left), 60) << left << " rows";
+}
+
 TEST_F(HudTest, RenovatingTakesEveryConditionAndStartsTheNextLevelAfresh)
 {
     OpenStations(1000);
