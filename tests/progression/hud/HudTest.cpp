@@ -146,8 +146,11 @@ TEST_F(HudTest, TheProfitLabelShowsOnlyARaisedProfit)
     PostEvent(EventID::AddStat, StatData{Stat::FoodProfit, 1.5f});
     Run(Format("expect text txtAllProfit \"x{0:0.##}\"", profit * 1.5f));
 
-    // It has a place of its own, off the coin pill and its outline.
+    // It has a place of its own, inside the coin pill's outline and beside the amount.
     Layout::Refresh();
     const Rect label = Screen::Extent(Screen::FindVisible("txtAllProfit"));
-    EXPECT_FALSE(label.Overlaps(Screen::Extent(Screen::FindVisible("UIFixMain/coins"))));
+    const Rect pill = Screen::Extent(Screen::FindVisible("UIFixMain/coins"));
+    constexpr Vec2 outline{10, 10};
+    EXPECT_EQ(Intersection(label, {pill.min + outline, pill.max - outline}), label);
+    EXPECT_FALSE(label.Overlaps(Screen::Extent(Screen::FindVisible("UIFixMain/coins/txtAmount"))));
 }
