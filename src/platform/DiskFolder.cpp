@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -111,7 +112,9 @@ class DiskFolder : public DataFolder
 {
 public:
     // The lock is on the folder itself, so that it needs no write access and ends with the process.
-    explicit DiskFolder(const std::string& directory) : root(directory), lock(MakeFolder(root), O_RDONLY | O_DIRECTORY)
+    // Absolute, because messages name its files to the player.
+    DiskFolder(const std::string& directory, Trace trace)
+        : root(fs::absolute(directory)), lock(MakeFolder(root), O_RDONLY | O_DIRECTORY), trace(std::move(trace))
     {
         if (!lock)
             Fail("open", root);
@@ -144,15 +147,27 @@ public:
     }
 
     // A draft left by a crash, or anything planted under its name, goes first: the new one is made, never opened.
+    // Its bytes reach the disk before its name does, and the name before the write counts as done: a file system may
+    // otherwise keep the new name of a file whose bytes a power cut lost.
     bool Write(std::string_view path, std::string_view bytes) override
     {
         const fs::path target = root / path;
         const fs::path draft = target.string() + ".tmp";
+        // Drafts have one name each, and more than one thread may write.
+        const std::scoped_lock one(writing);
         MakeFolder(target.parent_path());
         unlink(draft.c_str());
+        Step("create", draft);
         Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | planted);
-        if (file && file.Write(bytes) && file.Close() && rename(draft.c_str(), target.c_str()) == 0)
-            return Succeed(target);
+        const bool written = file && file.Write(bytes) && Step("sync", draft) && file.Sync() && file.Close();
+        if (written && Step("rename", target) && rename(draft.c_str(), target.c_str()) == 0)
+        {
+            Step("sync", target.parent_path());
+            const Descriptor folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
+            if (!folder || !folder.Sync())
+                return Fail("sync", target.parent_path());
+            return Succeed(target, false);
+        }
         Fail("write", target);
         unlink(draft.c_str());
         return false;
@@ -177,7 +192,10 @@ public:
         const fs::path source = root / from, target = root / to;
         if (rename(source.c_str(), target.c_str()) != 0)
             return Fail("move", source);
-        unsynced.erase(source);
+        {
+            const std::scoped_lock guard(mutex);
+            unsynced.erase(source);
+        }
         return Succeed(target);
     }
 
@@ -194,7 +212,12 @@ public:
 
     void Sync() override
     {
-        for (const fs::path& path : std::exchange(unsynced, {}))
+        std::set<fs::path> paths;
+        {
+            const std::scoped_lock guard(mutex);
+            paths.swap(unsynced);
+        }
+        for (const fs::path& path : paths)
         {
             const Descriptor file(path, O_RDONLY | planted);
             if (file && !file.Sync())
@@ -203,10 +226,19 @@ public:
     }
 
 private:
-    bool Succeed(const fs::path& path)
+    bool Step(std::string_view step, const fs::path& path) const
     {
+        if (trace)
+            trace(step, path.lexically_relative(root).string());
+        return true;
+    }
+
+    bool Succeed(const fs::path& path, bool toSync = true)
+    {
+        const std::scoped_lock guard(mutex);
         failing.erase(path);
-        unsynced.insert({path, path.parent_path(), root});
+        if (toSync)
+            unsynced.insert({path, path.parent_path(), root});
         return true;
     }
 
@@ -214,6 +246,7 @@ private:
     bool Fail(std::string_view verb, const fs::path& path) const
     {
         const std::string reason = ReasonOf(errno);
+        const std::scoped_lock guard(mutex);
         if (failing.insert(path).second)
             Log::Error("cannot {} {}: {}", verb, path.string(), reason);
         return false;
@@ -221,14 +254,18 @@ private:
 
     fs::path root;
     Descriptor lock;
+    Trace trace;
+    /// Guards the two sets, since the saves are written by a thread of their own.
+    mutable std::mutex mutex;
+    std::mutex writing;
     std::set<fs::path> unsynced;
     mutable std::set<fs::path> failing;
 };
 } // namespace
 
-std::shared_ptr<DataFolder> DataFolder::Open(const std::string& directory)
+std::shared_ptr<DataFolder> DataFolder::Open(const std::string& directory, Trace trace)
 {
-    return std::make_shared<DiskFolder>(directory);
+    return std::make_shared<DiskFolder>(directory, std::move(trace));
 }
 
 std::optional<std::string> DataFolder::ReadPrivate(const std::string& path, std::string& reason)

@@ -181,7 +181,10 @@ bool DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
     std::vector<std::string> keys;
     for (const IDataSave* record : Records())
         keys.push_back(record->Key());
-    if (!SaveStore::S()->KeepSet(keys))
+    // A player who has not bought the first station yet has nothing to miss.
+    constexpr int firstLesson = 1;
+    const bool played = tutorial.IsComplete(firstLesson) || user.Zone > 0 || user.Level > 0;
+    if (!SaveStore::S()->KeepSet(keys, played))
     {
         Log::Error("the save cannot be kept aside, so the cloud copy does not replace it");
         return false;

@@ -10,8 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <thread>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -36,7 +43,19 @@ protected:
         return found;
     }
 
-    static std::string File(std::string_view path) { return DataFolder::S()->Read(path).value_or("missing"); }
+    /// What is on disk once the writes are done.
+    static std::string File(std::string_view path)
+    {
+        SaveStore::S()->Flush();
+        return DataFolder::S()->Read(path).value_or("missing");
+    }
+
+    /// Puts bytes where the store writes, as another program would.
+    static void Plant(std::string_view path, std::string_view bytes)
+    {
+        SaveStore::S()->Flush();
+        DataFolder::S()->Write(path, bytes);
+    }
 
     TempFolder temp;
     RunScope run;
@@ -100,7 +119,7 @@ TEST_F(SaveStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
     for (const std::string& bytes : damaged)
     {
         const std::string aside = ++number == 1 ? "Save/User.damaged" : fmt::format("Save/User.damaged-{}", number);
-        DataFolder::S()->Write("Save/User", bytes);
+        Plant("Save/User", bytes);
         EXPECT_TRUE(Load().IsNull());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
         SaveStore::S()->Write("User", 1);
@@ -108,29 +127,42 @@ TEST_F(SaveStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
     }
 }
 
-TEST_F(SaveStoreTest, AFullDiskIsLoggedOnceAndKeepsTheOldFile)
+TEST_F(SaveStoreTest, AFullDiskIsLoggedOnceKeepsTheOldFileAndIsTriedAgain)
 {
+    const auto onDisk = [] {
+        const std::string text = File("Save/User");
+        return SaveEncoding::Decode(text.substr(mark.size()), "KEY").value_or(text);
+    };
     SaveStore::S()->Write("User", 1);
+    SaveStore::S()->Flush();
     {
         const FullDisk full;
         SaveStore::S()->Write("User", 2);
+        SaveStore::S()->Flush();
         SaveStore::S()->Write("User", 3);
+        SaveStore::S()->Flush();
+        EXPECT_EQ(onDisk(), mark + "1");
+        EXPECT_EQ(Load(), 3) << "the game reads what it wrote last";
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
-    EXPECT_EQ(Load(), 1);
     EXPECT_FALSE(DataFolder::S()->Exists("Save/User.tmp"));
 
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (onDisk() != mark + "3" && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(onDisk(), mark + "3") << "a failed write is tried again";
     SaveStore::S()->Write("User", 4);
-    EXPECT_EQ(Load(), 4);
+    EXPECT_EQ(onDisk(), mark + "4");
 }
 
-TEST_F(SaveStoreTest, AFolderThatCannotBeMadeIsLoggedAndReadsAsEmpty)
+TEST_F(SaveStoreTest, AFolderThatCannotBeMadeIsLoggedAndTheRunGoesOnFromMemory)
 {
     DataFolder::S()->Write("file", "");
     DataFolder::Mount(DataFolder::Open(temp.Path() + "/file/data"));
     SaveStore::S()->Write("User", 1);
 
-    EXPECT_TRUE(Load().IsNull());
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(File("Save/User"), "missing");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("cannot write")));
 }
 
@@ -206,4 +238,99 @@ TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
     EXPECT_THROW(DataFolder::Open(temp.Path()), ContentError);
     DataFolder::Mount(DataFolder::InMemory());
     EXPECT_NO_THROW(DataFolder::Open(temp.Path()));
+}
+
+namespace
+{
+std::string Decoded(const std::optional<std::string>& file)
+{
+    const std::string text = file.value_or("missing");
+    return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+}
+} // namespace
+
+// The frame hands the write over and goes on; the writer's steps are the ones that a power cut cannot undo halfway.
+TEST(SaveWriter, WritesBehindTheFrameInOrderAndEachFileInStepsThatSurviveAPowerCut)
+{
+    const TempFolder temp;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    std::vector<std::string> steps;
+    const RunScope run;
+    DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view step, std::string_view path) {
+        std::unique_lock lock(mutex);
+        steps.push_back(fmt::format("{} {}", step, path));
+        released.notify_all();
+        released.wait(lock, [&] { return !holding; });
+    }));
+    SaveStore::S()->Configure(true, "KEY");
+
+    SaveStore::S()->Write("User", 1);
+    {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return !steps.empty(); });
+    }
+    SaveStore::S()->Write("Shop", 1);
+    SaveStore::S()->Write("User", 2);
+    SaveStore::S()->Write("User", 3);
+    EXPECT_EQ(SaveStore::S()->ReadText("User"), "3") << "a read sees the last write";
+    EXPECT_EQ(SaveStore::S()->ReadText("Shop"), "1");
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/User")) << "the write waits behind the frame";
+    {
+        const std::scoped_lock lock(mutex);
+        holding = false;
+    }
+    released.notify_all();
+    SaveStore::S()->Flush();
+
+    const auto stepsOf = [](const std::string& key) {
+        return std::vector<std::string>{"create Save/" + key + ".tmp", "sync Save/" + key + ".tmp",
+                                        "rename Save/" + key, "sync Save"};
+    };
+    std::vector<std::string> expected;
+    for (const char* key : {"User", "Shop", "User"})
+        for (const std::string& step : stepsOf(key))
+            expected.push_back(step);
+    EXPECT_EQ(steps, expected) << "in the order of the calls, and the last two writes of a record as one";
+    EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "3");
+}
+
+TEST(SaveWriter, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne)
+{
+    for (int step = 0; step < 4; ++step)
+    {
+        SCOPED_TRACE(step);
+        const TempFolder temp;
+        if (const pid_t child = fork(); child == 0)
+        {
+            const RunScope run;
+            std::atomic<int> countdown = -1;
+            DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
+                if (countdown >= 0 && countdown-- == 0)
+                    raise(SIGKILL);
+            }));
+            SaveStore::S()->Configure(true, "KEY");
+            SaveStore::S()->Write("User", 1);
+            SaveStore::S()->Flush();
+            countdown = step;
+            SaveStore::S()->Write("User", 2);
+            SaveStore::S()->Flush();
+            _exit(0);
+        }
+        else
+        {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        }
+        const RunScope run;
+        DataFolder::Mount(DataFolder::Open(temp.Path()));
+        // Until the new name is in place the old file holds; from then on, the new one.
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + (step < 3 ? "1" : "2"));
+        SaveStore::S()->Configure(true, "KEY");
+        SaveStore::S()->Write("User", 5);
+        SaveStore::S()->Flush();
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "5") << "a draft left behind is no obstacle";
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/MonoScene.h"
 #include "engine/time/GameTime.h"
+#include "platform/SaveStore.h"
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/cloud/LoginManager.h"
 #include "support/LoopbackServer.h"
@@ -96,6 +97,7 @@ TEST_F(CloudSaveTest, AnUploadIsRestoredIntoAnEmptyFolderWithoutATap)
     Settle();
 
     EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+    EXPECT_THAT(SaveStore::S()->TakeKept(), testing::IsEmpty()) << "a new player has lost nothing to hear of";
     const Json restored = game->State();
     for (const auto& [key, record] : uploaded.AsObject())
     {
@@ -223,6 +225,9 @@ TEST_F(CloudSaveTest, ACopyOfNothingIsRefusedAndTheSaveItReplacesIsKeptAside)
         Settle();
         EXPECT_EQ(User()->Level, 2);
         EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+        const std::vector<SaveStore::Kept> kept = SaveStore::S()->TakeKept();
+        ASSERT_EQ(kept.size(), 1u) << "the player is to hear where the save went";
+        EXPECT_EQ(kept[0].folder, "Save.replaced-1");
     }
     EXPECT_EQ(keptLevel(1), 14);
     EXPECT_EQ(keptLevel(2), 13);
