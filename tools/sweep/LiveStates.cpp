@@ -18,17 +18,6 @@
 
 namespace
 {
-/// A tap on the first visible match, as a player who looks for it; false when there is none to touch.
-bool TapIfThere(Driver& game, std::string_view selector)
-{
-    const std::vector<Node*> nodes = Screen::FindAll(selector);
-    const bool tapped = !nodes.empty() && game.TryTap(nodes.front());
-    if (!tapped)
-        return false;
-    game.Wait(0.6);
-    return true;
-}
-
 void CloseScreens(Driver& game)
 {
     for (int tries = 0; tries < 8 && Screen::FindVisible("posPopup/content"); ++tries)
@@ -141,6 +130,15 @@ bool HalfOpenChest(Driver& game)
 }
 } // namespace
 
+bool TapIfThere(Driver& game, std::string_view selector)
+{
+    const std::vector<Node*> nodes = Screen::FindAll(selector);
+    if (nodes.empty() || !game.TryTap(nodes.front()))
+        return false;
+    game.Wait(0.6);
+    return true;
+}
+
 std::vector<LiveState> LiveStates()
 {
     return {{"Zone3_6", "Noel"},     {"Zone2_0", "Lotto"}, {"Zone0_5", "Jerwelry"},
@@ -158,7 +156,8 @@ std::pair<std::vector<std::string>, DateTime> Stage(const LiveState& state, AppS
     game.SetState("User.Currency.Diamond", 50000);
     Staging::BuyEverything(25);
     Staging::HireFullStaff();
-    Staging::GiveCollection();
+    // No chests waiting: they would keep each variant's game busy opening them.
+    Staging::GiveCollection(false);
     CloseScreens(game);
 
     // The slowest first: a skill's cooldown outlasts a booster.

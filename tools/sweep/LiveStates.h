@@ -17,6 +17,11 @@ struct LiveState
     bool IsSideMap() const { return !scene.starts_with("Zone"); }
 };
 
+class Driver;
+
+/// A tap on the first match, scrolled to if need be, as a player who looks for it; false when there is none to touch.
+bool TapIfThere(Driver& game, std::string_view selector);
+
 /// The last level, a level in each other live event, and each side map.
 std::vector<LiveState> LiveStates();
 

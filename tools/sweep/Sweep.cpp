@@ -1,12 +1,13 @@
 #include "sweep/Sweep.h"
 
 #include "bot/Bot.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/GameTime.h"
 #include "platform/SaveEncoding.h"
 #include "platform/Settings.h"
 #include "script/Child.h"
 #include "script/Driver.h"
 #include "script/Programs.h"
-#include "script/Screen.h"
 #include "script/ScriptError.h"
 #include "script/TempFolder.h"
 #include "sweep/LiveStates.h"
@@ -26,9 +27,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-/// How long each variant plays, in game seconds; on a side map's save the first part is played at home.
+/// How long each variant plays, in game seconds.
 constexpr double playFor = 30;
-constexpr double playAtHome = 10;
 /// A variant that holds more memory than this many times the unchanged save's game, or whose save grows more, grows
 /// without bound.
 constexpr double mostGrowth = 2;
@@ -381,15 +381,6 @@ private:
     std::vector<std::string> failures;
 };
 
-/// A tap on the first visible match, as a player who looks for it; false when there is none to touch.
-bool TapIfThere(Driver& game, std::string_view selector)
-{
-    Node* node = Screen::FindVisible(selector);
-    if (!node || !game.TryTap(node))
-        return false;
-    game.Wait(1);
-    return true;
-}
 } // namespace
 
 void RunSweep(const SweepOptions& options)
@@ -416,11 +407,17 @@ void PlayVariant(const AppSetup& setup, DateTime now, bool sideMap)
     Driver game(setup, now);
     game.EnterGame();
     Bot bot(game);
-    if (!sideMap)
-        return bot.PlayFor(playFor);
-    bot.PlayFor(playAtHome);
-    // As a player goes there: the event's icon, then its door. A variant may have closed it.
-    if (TapIfThere(game, "UIIconEventUniverse") && TapIfThere(game, "UIEventUniverse/objEnter"))
-        game.Wait(5);
-    bot.PlayFor(playFor - playAtHome);
+    bool away = !sideMap;
+    for (const double end = GameTime::RealNow() + playFor; GameTime::RealNow() < end;)
+    {
+        // As a player goes there, once the popups of the launch are done: the event's icon, then its door. A variant
+        // may have closed it.
+        if (!away && TapIfThere(game, "UIIconEventUniverse") && TapIfThere(game, "UIEventUniverse/objEnter"))
+        {
+            game.Wait(5);
+            away = true;
+        }
+        bot.Step();
+    }
+    fmt::print("played, ending in {}\n", Scene::S()->Name());
 }
