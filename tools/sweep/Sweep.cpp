@@ -216,11 +216,10 @@ private:
                         tasks.push_back(std::move(task));
                 }
         fmt::print("{} variants\n", tasks.size());
+        // In a random order, so that a sweep cut short has tried every save alike.
+        std::shuffle(tasks.begin(), tasks.end(), random);
         if (options.sample > 0 && options.sample < std::ssize(tasks))
-        {
-            std::shuffle(tasks.begin(), tasks.end(), random);
             tasks.resize(options.sample);
-        }
         return tasks;
     }
 

@@ -32,6 +32,17 @@ constexpr std::string_view unknownName = "Nope";
 /// More records of one kind than this, and only the first and the last are changed.
 constexpr size_t mostAlike = 3;
 
+bool IsNumber(const Json& json)
+{
+    return json.IsNumber() && !json.IsBool();
+}
+
+/// Where no number belongs, -1 and 0 stand for every number: the edges of the integers are tried where numbers are.
+bool IsEdgeNumber(int change)
+{
+    return IsNumber(BadValues().at(change).second) && change >= 2;
+}
+
 /// A copy of `json` with the change made at the end of the path.
 Json Edited(const Json& json, std::span<const Json> path, int change)
 {
@@ -62,7 +73,7 @@ void Collect(int state, const std::string& key, const Json& node, std::vector<Js
     const auto add = [&](const Json& step, const Json& value, bool isMember) {
         path.push_back(step);
         for (int change = 0; change < leftOut; ++change)
-            if (!(BadValues()[change].second == value))
+            if (!(BadValues()[change].second == value) && (IsNumber(value) || !IsEdgeNumber(change)))
                 out.push_back({state, key, path, change});
         if (isMember)
             out.push_back({state, key, path, leftOut});
