@@ -315,6 +315,14 @@ TEST_F(ChestTest, TheCollectionPutsOwnedThenRarerThenHigherPiecesFirst)
     }
 }
 
+TEST_F(ChestTest, APopupOverAFullScreenShowsTheOnlyTitleAndCloseButton)
+{
+    Run("tap btnCollection\nwait 0.5\nexpect visible UICollection/title");
+    Run("tap UIEquipment\nwait 0.5\nexpect hidden UICollection/title\nexpect hidden UICollection/btnClose");
+    Run("expect visible UIInforEquipment/title\nexpect visible UIInforEquipment/btnClose");
+    Run("back\nwait 0.5\nexpect visible UICollection/title\ntap UICollection/btnClose\nexpect hidden UICollection");
+}
+
 using FirstZone = GameTest;
 
 TEST_F(FirstZone, EveryTutorialThatCanRunIsFinishedByTouch)
