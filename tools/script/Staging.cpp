@@ -53,7 +53,7 @@ void Staging::HireFullStaff()
         box->Open();
 }
 
-void Staging::GiveCollection()
+void Staging::GiveCollection(bool chests)
 {
     DatasaveManager& save = *DataManager::Save;
     SpecialSave* specials = save.Special();
@@ -74,7 +74,7 @@ void Staging::GiveCollection()
     specials->Save();
 
     for (const ChestType type : EnumValues<ChestType>())
-        if (type != ChestType::None)
+        if (chests && type != ChestType::None)
             save.Chest()->ReciveReward({type, 2});
     for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
         save.Collection()->ReciveReward(EquipmentData(id, 3));
