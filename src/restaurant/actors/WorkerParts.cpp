@@ -1,5 +1,7 @@
 #include "restaurant/actors/WorkerParts.h"
 
+#include "core/behaviours/Effects.h"
+
 #include "core/base/Utils.h"
 #include "core/config/Constant.h"
 #include "core/resources/PoolManager.h"
@@ -76,6 +78,8 @@ void LevelHuman::EffLevelUp()
 {
     effect.Despawn();
     effect = PoolManager::Spawn(effLevelUp, GetNode());
+    if (auto* figure = GetNode()->GetInChildren<FlashSkeletonAnimation>())
+        figure->Flash(FlashSkeletonAnimation::bought);
 }
 
 void LevelHuman::Bind(Binder& binder)
