@@ -15,10 +15,23 @@ void AudioChannel::Play()
 
 void AudioChannel::PlayOneShot(const AudioClip& sound)
 {
-    if (!sound || !IsActiveAndEnabled())
+    if (!sound || !IsActiveAndEnabled() || Crowded(sound))
         return;
     AudioDevice::S()->Play(*this, sound, AudioDevice::Voice::OneShot);
     played.Raise(sound);
+}
+
+bool AudioChannel::Crowded(const AudioClip& sound)
+{
+    if (repeats <= 0)
+        return false;
+    const double now = GameTime::RealNow();
+    std::vector<double>& starts = recentStarts[sound.Path()];
+    std::erase_if(starts, [&](double start) { return start <= now - spacing; });
+    if (std::ssize(starts) >= repeats)
+        return true;
+    starts.push_back(now);
+    return false;
 }
 
 void AudioChannel::Stop()
@@ -42,6 +55,8 @@ void AudioChannel::Bind(Binder& binder)
 {
     BIND(clip);
     BIND(loop);
+    BIND(repeats);
+    BIND(spacing);
     BIND(volume);
 }
 REGISTER_COMPONENT(AudioChannel);

@@ -4,6 +4,8 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <map>
+
 /// Plays a clip of its own and any number of one-shots over it. Disabling it stops them all; enabling it starts its
 /// clip afresh. It keeps the same state whether or not anything can be heard.
 class AudioChannel : public Component
@@ -11,9 +13,14 @@ class AudioChannel : public Component
 public:
     AudioClip clip;
     bool loop = false;
+    /// Above zero, the most one-shots of one clip that start within `spacing` seconds of real time; more would only
+    /// blur into noise, such as a chop from every board of a busy kitchen.
+    int repeats = 0;
+    float spacing = 0;
 
     /// Starts `clip` from its beginning.
     void Play();
+    /// Skipped while `repeats` of the same clip started in the last `spacing` seconds.
     void PlayOneShot(const AudioClip& sound);
     void Stop();
     /// Whether `clip` is running.
@@ -33,7 +40,11 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
+    bool Crowded(const AudioClip& sound);
+
     float volume = 1;
     /// In real time.
     double clipEnd = 0;
+    /// When the recent one-shots of each clip started, in real time.
+    std::map<std::string, std::vector<double>> recentStarts;
 };

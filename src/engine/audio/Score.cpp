@@ -21,9 +21,9 @@ Instrument ReadInstrument(const XmlElement& element)
     Instrument instrument{element.Require<float>("attack"), element.Require<float>("release")};
     for (const XmlElement& partial : element.children)
     {
-        partial.AllowOnly({"ratio", "level", "decay"});
-        instrument.partials.push_back(
-            {partial.Get("ratio", 1.0f), partial.Get("level", 1.0f), partial.Require<float>("decay")});
+        partial.AllowOnly({"ratio", "level", "decay", "width"});
+        instrument.partials.push_back({partial.Get("ratio", 1.0f), partial.Get("level", 1.0f),
+                                       partial.Require<float>("decay"), partial.Get<float>("width")});
     }
     return instrument;
 }

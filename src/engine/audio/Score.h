@@ -13,6 +13,8 @@ struct Instrument
         float level = 1;
         /// The seconds in which it falls to about a third.
         float decay = 1;
+        /// Above zero, hiss in a band of that many octaves around the frequency, in place of the sine.
+        float width = 0;
     };
 
     /// Seconds to swell, and to fade once the note has ended.
