@@ -71,17 +71,32 @@ TEST_F(AudioTest, TheMeterReadsATonesLevelsAndCatchesWhatSpoilsIt)
     }
 }
 
-TEST_F(AudioTest, EveryClipIsAudibleAndStartsAndEndsWithoutAClick)
+TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
 {
-    ASSERT_GE(AudioClip::All().size(), 8u);
+    ASSERT_GE(AudioClip::All().size(), 18u);
+    int effects = 0;
     for (const std::string& path : AudioClip::All())
     {
         const AudioClip clip = AudioClip::Load(path);
-        const std::vector<std::int16_t> samples = Synthesizer::Render(clip.GetScore());
-        EXPECT_NEAR(samples.size() / 2.0 / Synthesizer::sampleRate, clip.Length(), 1e-3) << path;
-        EXPECT_GT(std::ranges::max(samples), 5000) << path;
-        EXPECT_NEAR(samples[1], samples.back(), 500) << path;
+        const Score& score = clip.GetScore();
+        const std::vector<std::int16_t> samples = Synthesizer::Render(score);
+        const SoundFigures figures = Measure(samples, score.loop);
+        const bool music = path.starts_with("Audios/Music/");
+        effects += !music;
+        EXPECT_EQ(score.loop, music) << path;
+        EXPECT_NEAR(figures.seconds, clip.Length(), 1e-3) << path;
+        EXPECT_LE(figures.seconds, music ? 120 : 2) << path;
+        // Room for a few sounds at once, over the music, before the mix clips.
+        EXPECT_LE(figures.peak, -6) << path;
+        // The music a little under the effects; the floor's sounds, which come often, a little under the rest.
+        EXPECT_GE(figures.loudness, -25) << path;
+        EXPECT_LE(figures.loudness, music ? -20 : -19) << path;
+        EXPECT_LT(figures.edge, 1e-3) << path;
+        EXPECT_LT(figures.click, 8) << path;
+        EXPECT_LT(figures.dc, 3e-3) << path;
+        EXPECT_LT(figures.shrill, 0.03) << path;
     }
+    EXPECT_GE(effects, 16);
     EXPECT_FALSE(AudioClip::Load("Audios/Sound/Nothing"));
 }
 
