@@ -3,6 +3,7 @@
 #include "core/audio/PlaySound.h"
 #include "core/config/Constant.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/audio/Score.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
@@ -29,9 +30,9 @@ protected:
     {
         heard.clear();
         AudioManager::S()->SoundSource->played.AddListener({&owner, [this](const AudioClip& clip) {
-                                                                 heard[clip.Path().substr(sounds.size())].push_back(
-                                                                     GameTime::RealNow());
-                                                             }});
+                                                                heard[clip.Path().substr(sounds.size())].push_back(
+                                                                    GameTime::RealNow());
+                                                            }});
     }
 
     static constexpr std::string_view sounds = "Audios/Sound/";
@@ -45,8 +46,6 @@ TEST_F(SoundTest, ABusyFloorIsHeardWithoutTurningIntoNoise)
     game.StartAt("Zone3_6");
     Staging::BuyEverything(25);
     Staging::HireFullStaff();
-    const AudioChannel* channel = AudioManager::S()->SoundSource.Get();
-    ASSERT_GT(channel->repeats, 0);
     Listen();
     constexpr double seconds = 120;
     game.Wait(seconds);
@@ -57,8 +56,10 @@ TEST_F(SoundTest, ABusyFloorIsHeardWithoutTurningIntoNoise)
     for (const auto& [clip, times] : heard)
     {
         total += times.size();
-        for (auto i = static_cast<size_t>(channel->repeats); i < times.size(); ++i)
-            EXPECT_GE(times[i] - times[i - channel->repeats], channel->spacing - 1e-6) << clip << " at " << times[i];
+        const Score& limit = AudioClip::Load(fmt::format("{}{}", sounds, clip)).GetScore();
+        EXPECT_TRUE(limit.repeats > 0 || times.size() < 60) << clip << " comes often, but its score sets no limit";
+        for (auto i = static_cast<size_t>(limit.repeats); limit.repeats > 0 && i < times.size(); ++i)
+            EXPECT_GE(times[i] - times[i - limit.repeats], limit.spacing - 1e-6) << clip << " at " << times[i];
     }
     EXPECT_LT(total / seconds, 6) << "sounds a second";
 }
@@ -139,7 +140,8 @@ TEST_F(SoundTest, AComponentPlaysItsSoundOnAnEventOrTwiceOverTheMusic)
     game.Wait(AudioClip::Load("Audios/Sound/Merge").Length() + 0.1);
     EXPECT_TRUE(audio->MusicSource->IsEnabled());
 
-    for (const char* markup : {R"(<Node component="PlaySound" NameClip="Nothing"/>)",
-                               R"(<Skeleton rig="Machine/Board" component="PlaySound AnimPlaySound" animSound="Atk,chop,Nothing"/>)"})
+    for (const char* markup :
+         {R"(<Node component="PlaySound" NameClip="Nothing"/>)",
+          R"(<Skeleton rig="Machine/Board" component="PlaySound AnimPlaySound" animSound="Atk,chop,Nothing"/>)"})
         EXPECT_THROW(NodeTemplate::Parse(markup).Instantiate(root), ContentError) << markup;
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioChannel.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Score.h"
 #include "engine/markup/Binder.h"
 #include "engine/time/GameTime.h"
 
@@ -23,12 +24,13 @@ void AudioChannel::PlayOneShot(const AudioClip& sound)
 
 bool AudioChannel::Crowded(const AudioClip& sound)
 {
-    if (repeats <= 0)
+    const Score& score = sound.GetScore();
+    if (score.repeats <= 0)
         return false;
     const double now = GameTime::RealNow();
     std::vector<double>& starts = recentStarts[sound.Path()];
-    std::erase_if(starts, [&](double start) { return start <= now - spacing; });
-    if (std::ssize(starts) >= repeats)
+    std::erase_if(starts, [&](double start) { return start <= now - score.spacing; });
+    if (std::ssize(starts) >= score.repeats)
         return true;
     starts.push_back(now);
     return false;
@@ -55,8 +57,6 @@ void AudioChannel::Bind(Binder& binder)
 {
     BIND(clip);
     BIND(loop);
-    BIND(repeats);
-    BIND(spacing);
     BIND(volume);
 }
 REGISTER_COMPONENT(AudioChannel);

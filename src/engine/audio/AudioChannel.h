@@ -13,14 +13,10 @@ class AudioChannel : public Component
 public:
     AudioClip clip;
     bool loop = false;
-    /// Above zero, the most one-shots of one clip that start within `spacing` seconds of real time; more would only
-    /// blur into noise, such as a chop from every board of a busy kitchen.
-    int repeats = 0;
-    float spacing = 0;
 
     /// Starts `clip` from its beginning.
     void Play();
-    /// Skipped while `repeats` of the same clip started in the last `spacing` seconds.
+    /// Skipped while the clip's score says it has been started often enough of late.
     void PlayOneShot(const AudioClip& sound);
     void Stop();
     /// Whether `clip` is running.

@@ -96,12 +96,14 @@ Score Score::Load(std::string_view path)
 {
     const XmlElement instruments = LoadXml("audio/instruments.xml");
     const XmlElement top = LoadXml(path);
-    top.AllowOnly({"tempo", "loop", "peak", "swing", "echo"});
+    top.AllowOnly({"tempo", "loop", "peak", "swing", "echo", "repeats", "spacing"});
     const double beat = 60 / top.Require<double>("tempo");
     Score score{.loop = top.Get<bool>("loop"),
                 .peak = top.Require<float>("peak"),
                 .echo = top.Get<float>("echo"),
-                .echoDelay = beat};
+                .echoDelay = beat,
+                .repeats = top.Get<int>("repeats"),
+                .spacing = top.Get<double>("spacing")};
     if (!std::isfinite(beat) || beat <= 0)
         top.Fail("the tempo must be above zero");
 

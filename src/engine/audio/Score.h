@@ -54,4 +54,9 @@ struct Score
     float peak = 0;
     float echo = 0;
     double echoDelay = 0;
+    /// Above zero, the most one-shots of it that a channel starts within `spacing` seconds of real time. A sound that
+    /// the floor makes again and again would otherwise blur into noise, such as a chop from every board of a busy
+    /// kitchen.
+    int repeats = 0;
+    double spacing = 0;
 };

@@ -135,22 +135,26 @@ TEST_F(AudioTest, ADisabledChannelIsSilentAndStartsAfreshWhenEnabled)
     EXPECT_THAT(heard, testing::ElementsAre("Audios/Sound/Taper", click.Path()));
 }
 
-TEST_F(AudioTest, AChannelStartsOneClipOnlySoOftenAndOthersFreely)
+TEST_F(AudioTest, AChannelStartsASoundThatComesOftenOnlySoOften)
 {
-    auto* channel = Build(R"(<AudioChannel repeats="2" spacing="1"/>)")->Get<AudioChannel>();
+    auto* channel = Build("<AudioChannel/>")->Get<AudioChannel>();
     std::vector<std::string> heard;
     channel->played.AddListener({channel, [&](const AudioClip& clip) { heard.push_back(clip.Path()); }});
     const AudioClip click = AudioClip::Load("Audios/Sound/Btn_Click");
-    const AudioClip taper = AudioClip::Load("Audios/Sound/Taper");
+    const AudioClip chop = AudioClip::Load("Audios/Sound/Chop");
+    const Score& limit = chop.GetScore();
+    ASSERT_EQ(limit.repeats, 2);
     for (int i = 0; i < 3; ++i)
+    {
+        channel->PlayOneShot(chop);
         channel->PlayOneShot(click);
-    channel->PlayOneShot(taper);
-    EXPECT_EQ(std::ranges::count(heard, click.Path()), 2);
-    EXPECT_EQ(std::ranges::count(heard, taper.Path()), 1);
-    RunFor(0.9f);
-    channel->PlayOneShot(click);
-    EXPECT_EQ(std::ranges::count(heard, click.Path()), 2);
-    RunFor(0.2f);
-    channel->PlayOneShot(click);
+    }
+    EXPECT_EQ(std::ranges::count(heard, chop.Path()), 2);
     EXPECT_EQ(std::ranges::count(heard, click.Path()), 3);
+    RunFor(static_cast<float>(limit.spacing) - 0.1f);
+    channel->PlayOneShot(chop);
+    EXPECT_EQ(std::ranges::count(heard, chop.Path()), 2);
+    RunFor(0.2f);
+    channel->PlayOneShot(chop);
+    EXPECT_EQ(std::ranges::count(heard, chop.Path()), 3);
 }
