@@ -4,6 +4,7 @@
 #include "core/config/Constant.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/Score.h"
+#include "engine/audio/Synthesizer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
@@ -17,6 +18,7 @@
 #include "restaurant/registries/DictionaryWorker.h"
 #include "script/Screen.h"
 #include "script/Staging.h"
+#include "sound/SoundMeter.h"
 #include "specials/popups/UIPlaySkill.h"
 #include "support/GameTest.h"
 
@@ -62,6 +64,31 @@ TEST_F(SoundTest, ABusyFloorIsHeardWithoutTurningIntoNoise)
             EXPECT_GE(times[i] - times[i - limit.repeats], limit.spacing - 1e-6) << clip << " at " << times[i];
     }
     EXPECT_LT(total / seconds, 6) << "sounds a second";
+
+    // What the loudspeaker gets: every sound where it started, over the music.
+    const double start = GameTime::RealNow() - seconds;
+    const std::vector<std::int16_t> music = Synthesizer::Render(AudioClip::Load("Audios/Music/0").GetScore());
+    std::vector<float> mix(2 * static_cast<size_t>(seconds * Synthesizer::sampleRate));
+    for (size_t i = 0; i < mix.size(); ++i)
+        mix[i] = music[i % music.size()];
+    for (const auto& [clip, times] : heard)
+    {
+        const std::vector<std::int16_t> sound =
+            Synthesizer::Render(AudioClip::Load(fmt::format("{}{}", sounds, clip)).GetScore());
+        for (const double time : times)
+            for (auto i = 2 * static_cast<size_t>((time - start) * Synthesizer::sampleRate), j = size_t{0};
+                 i < mix.size() && j < sound.size(); ++i, ++j)
+                mix[i] += sound[j];
+    }
+    const float loudest = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_LT(20 * std::log10(std::abs(loudest) / 32768), -1) << "the mix clips";
+    // And the floor hums under the music rather than drowning it, however busy it gets.
+    const std::vector<std::int16_t> heardMix(mix.begin(), mix.end());
+    const double musicLevel = Measure(music, true).rms;
+    const size_t window = 2 * 3 * Synthesizer::sampleRate;
+    for (size_t i = 0; i + window <= heardMix.size(); i += window)
+        EXPECT_LT(Measure(std::span(heardMix).subspan(i, window), true).rms, musicLevel + 6)
+            << "at " << i / 2 / Synthesizer::sampleRate;
 }
 
 TEST_F(SoundTest, WhatHappensOnTheScreensIsHeard)
