@@ -8,7 +8,7 @@ struct Instrument
 {
     struct Partial
     {
-        /// Times the note's frequency; zero is a hiss.
+        /// Times the note's frequency.
         float ratio = 1;
         float level = 1;
         /// The seconds in which it falls to about a third.

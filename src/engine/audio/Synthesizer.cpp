@@ -32,19 +32,6 @@ void AddSine(Samples& samples, double frequency, double level, double fade)
         samples[i] += static_cast<float>(wave.imag());
 }
 
-void AddHiss(Samples& samples, double level, double fade)
-{
-    std::minstd_rand noise;
-    std::array<double, 3> recent{};
-    for (float& sample : samples)
-    {
-        // The difference across two samples takes out both the rumble and the harsh top.
-        recent = {static_cast<double>(noise()) / std::minstd_rand::max(), recent[0], recent[1]};
-        sample += static_cast<float>((recent[0] - recent[2]) * level);
-        level *= fade;
-    }
-}
-
 /// White noise through two band-pass filters in a row, as strong as a sine of the same level. One filter alone
 /// would let through a shrill hiss far above the band.
 void AddBand(Samples& samples, double frequency, double octaves, double level, double fade)
@@ -85,10 +72,8 @@ Samples RenderNote(const Instrument& instrument, const Score::Note& note)
         const double fade = std::exp(-1.0 / (partial.decay * sampleRate));
         if (partial.width > 0)
             AddBand(samples, frequency * partial.ratio, partial.width, partial.level, fade);
-        else if (partial.ratio > 0)
-            AddSine(samples, frequency * partial.ratio, partial.level, fade);
         else
-            AddHiss(samples, partial.level, fade);
+            AddSine(samples, frequency * partial.ratio, partial.level, fade);
     }
     const float attack = instrument.attack * sampleRate + 1;
     const float release = instrument.release * sampleRate + 1;
