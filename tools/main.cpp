@@ -10,6 +10,7 @@
 #include "script/ScriptError.h"
 #include "script/Staging.h"
 #include "shots/Shots.h"
+#include "sound/Sounds.h"
 #include "sweep/Sweep.h"
 
 #include <fstream>
@@ -130,6 +131,14 @@ int main(int argc, char** argv)
     shots->add_option("DIR", shotOptions.folder, "Where the pictures go")->required();
     shots->add_option("--only", shotOptions.only, "Only the series whose name holds this text");
     shots->add_option("--language", shotOptions.language, "English, Spanish or German");
+
+    std::string soundFolder;
+    std::string soundOnly;
+    CLI::App* sounds = tool.add_subcommand("sounds", "Renders every sound and tune, and measures it")->callback([&] {
+        RenderSounds(common.Setup().content, soundFolder, soundOnly);
+    });
+    sounds->add_option("DIR", soundFolder, "Where the WAV files go; without it, only the figures");
+    sounds->add_option("--only", soundOnly, "Only those whose name holds this text");
 
     BenchOptions benchOptions;
     CLI::App* bench =
