@@ -1,5 +1,6 @@
 #include "crowd/Crowd.h"
 
+#include "core/widgets/SmallWidgets.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,6 @@
 #include "platform/Log.h"
 #include "restaurant/actors/Guest.h"
 #include "restaurant/widgets/UIChat.h"
-#include "core/widgets/SmallWidgets.h"
 #include "restaurant/widgets/UIOrder.h"
 #include "script/Driver.h"
 #include "script/Levels.h"
@@ -41,7 +41,8 @@ bool OnScreen(const Rect& rect)
 
 Rect Union(const Rect& a, const Rect& b)
 {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 std::vector<Bubble> Bubbles()
@@ -181,9 +182,7 @@ void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options)
         Staging::HireFullStaff();
         game.Wait(fill);
         // The side columns at their longest: the helper's offer is up.
-        for (const Node* helper : Screen::FindAll("Main/right/btnHelper"))
-            if (Node* offer = helper->Find("content"))
-                offer->SetActive(true);
+        Staging::OfferHelper();
         CrowdCounts counts;
         for (int moment = 0; moment < moments; ++moment)
         {
