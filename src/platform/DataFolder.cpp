@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,7 +16,7 @@ class MemoryFolder : public DataFolder
 public:
     bool IsOnDisk() const override { return false; }
     std::string Locate(std::string_view path) const override { return std::string(path); }
-    bool Exists(std::string_view path) const override { return files.contains(path); }
+    bool Exists(std::string_view path) const override { return files.contains(path) || !InFolder(path).empty(); }
     std::size_t Size(std::string_view path) const override
     {
         return Exists(path) ? files.find(path)->second.size() : 0;
@@ -40,11 +41,32 @@ public:
 
     bool Rename(std::string_view from, std::string_view to) override
     {
-        const auto file = files.extract(std::string(from));
-        return file && Write(to, file.mapped());
+        if (const auto file = files.extract(std::string(from)))
+            return Write(to, file.mapped());
+        const std::vector<std::string> inside = InFolder(from);
+        for (const std::string& path : inside)
+            Write(std::string(to).append(path.substr(from.size())), files.extract(path).mapped());
+        return !inside.empty();
+    }
+
+    bool Remove(std::string_view path) override
+    {
+        for (const std::string& inside : InFolder(path))
+            files.erase(inside);
+        files.erase(std::string(path));
+        return true;
     }
 
 private:
+    std::vector<std::string> InFolder(std::string_view folder) const
+    {
+        const std::string prefix = std::string(folder).append("/");
+        std::vector<std::string> inside;
+        for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file)
+            inside.push_back(file->first);
+        return inside;
+    }
+
     std::map<std::string, std::string, std::less<>> files;
 };
 

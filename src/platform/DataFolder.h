@@ -15,6 +15,9 @@ public:
     static std::shared_ptr<DataFolder> Open(const std::string& directory);
     /// An empty folder in memory. Mount it again in a later run to relaunch.
     static std::shared_ptr<DataFolder> InMemory();
+    /// A plain file on disk that holds secrets, such as the settings: no link is followed and no special file waited
+    /// on, and the file itself is made private. Nothing, and why, when it cannot be read.
+    static std::optional<std::string> ReadPrivate(const std::string& path, std::string& reason);
     /// $XDG_DATA_HOME/bistro.
     static std::string DefaultDirectory();
 
@@ -28,6 +31,7 @@ public:
     /// The path as messages show it; on disk, the real one.
     virtual std::string Locate(std::string_view path) const = 0;
 
+    /// A file or a folder.
     virtual bool Exists(std::string_view path) const = 0;
     /// 0 for a missing file.
     virtual std::size_t Size(std::string_view path) const = 0;
@@ -37,8 +41,10 @@ public:
     /// Replaces the whole file or none of it. Only its owner may read it.
     virtual bool Write(std::string_view path, std::string_view bytes) = 0;
     virtual bool Append(std::string_view path, std::string_view bytes) = 0;
-    /// Replaces a file that is already at `to`.
+    /// Replaces a file that is already at `to`. A folder moves with what it holds.
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    /// A file, or a folder with all it holds.
+    virtual bool Remove(std::string_view path) = 0;
     /// Waits until all that was written would survive a power cut.
     virtual void Sync() {}
 

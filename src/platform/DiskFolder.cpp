@@ -10,17 +10,38 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+// What another program planted in the folder: a link is never followed, and a special file is not waited on.
+constexpr int planted = O_NOFOLLOW | O_NONBLOCK;
+// The reason in `errno` when an open file turns out not to be a plain one.
+constexpr int notPlain = EINVAL;
+
 /// An open file or folder. What fails leaves its reason in `errno`.
 class Descriptor
 {
 public:
     Descriptor(const fs::path& path, int flags) : handle(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    /// A plain file only: a link, a folder, a pipe or a device is refused.
+    static Descriptor Plain(const fs::path& path, int flags)
+    {
+        Descriptor file(path, flags | planted);
+        struct stat status
+        {
+        };
+        if (file && (fstat(file.handle, &status) != 0 || !S_ISREG(status.st_mode)))
+        {
+            file.Close();
+            errno = notPlain;
+        }
+        return file;
+    }
+    Descriptor(Descriptor&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { Close(); }
@@ -30,6 +51,16 @@ public:
     bool Close() { return handle >= 0 && close(std::exchange(handle, -1)) == 0; }
     bool Sync() const { return fsync(handle) == 0; }
     bool IsLockedByAnother() const { return flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
+    bool Truncate(off_t size) const { return ftruncate(handle, size) == 0; }
+    /// Takes away what others may do with the file itself, never with what a link points to.
+    bool MakePrivate() const
+    {
+        struct stat status
+        {
+        };
+        return fstat(handle, &status) == 0 &&
+               ((status.st_mode & 077) == 0 || fchmod(handle, status.st_mode & 0700) == 0);
+    }
 
     bool Write(std::string_view bytes) const
     {
@@ -61,6 +92,13 @@ private:
     int handle;
 };
 
+std::string ReasonOf(int error)
+{
+    if (error == notPlain)
+        return "it is not a plain file";
+    return error == ELOOP ? "it is a link, which is not followed" : std::strerror(error);
+}
+
 /// Whether this worked shows when the folder is used.
 const fs::path& MakeFolder(const fs::path& folder)
 {
@@ -87,16 +125,17 @@ public:
 
     std::size_t Size(std::string_view path) const override
     {
-        std::error_code error;
-        const std::uintmax_t size = fs::file_size(root / path, error);
-        return error ? 0 : size;
+        struct stat status
+        {
+        };
+        return lstat(Locate(path).c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
     }
 
     std::optional<std::string> Read(std::string_view path) const override
     {
         const fs::path source = root / path;
         std::string bytes;
-        const Descriptor file(source, O_RDONLY);
+        const Descriptor file = Descriptor::Plain(source, O_RDONLY);
         if (file && file.Read(bytes))
             return bytes;
         if (errno != ENOENT && errno != ENOTDIR)
@@ -104,11 +143,15 @@ public:
         return std::nullopt;
     }
 
+    // A draft left by a crash, or anything planted under its name, goes first: the new one is made, never opened.
     bool Write(std::string_view path, std::string_view bytes) override
     {
         const fs::path target = root / path;
         const fs::path draft = target.string() + ".tmp";
-        if (Put(draft, O_TRUNC, bytes) && rename(draft.c_str(), target.c_str()) == 0)
+        MakeFolder(target.parent_path());
+        unlink(draft.c_str());
+        Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | planted);
+        if (file && file.Write(bytes) && file.Close() && rename(draft.c_str(), target.c_str()) == 0)
             return Succeed(target);
         Fail("write", target);
         unlink(draft.c_str());
@@ -118,12 +161,14 @@ public:
     bool Append(std::string_view path, std::string_view bytes) override
     {
         const fs::path target = root / path;
+        MakeFolder(target.parent_path());
         const std::size_t size = Size(path);
-        if (Put(target, O_APPEND, bytes))
+        const Descriptor file = Descriptor::Plain(target, O_WRONLY | O_CREAT | O_APPEND);
+        if (file && file.Write(bytes))
             return Succeed(target);
         Fail("write", target);
-        std::error_code ignored;
-        fs::resize_file(target, size, ignored);
+        if (file)
+            file.Truncate(static_cast<off_t>(size));
         return false;
     }
 
@@ -136,24 +181,28 @@ public:
         return Succeed(target);
     }
 
+    bool Remove(std::string_view path) override
+    {
+        const fs::path target = root / path;
+        std::error_code error;
+        fs::remove_all(target, error);
+        if (!error)
+            return Succeed(target.parent_path());
+        errno = error.value();
+        return Fail("remove", target);
+    }
+
     void Sync() override
     {
         for (const fs::path& path : std::exchange(unsynced, {}))
         {
-            const Descriptor file(path, O_RDONLY);
+            const Descriptor file(path, O_RDONLY | planted);
             if (file && !file.Sync())
                 Fail("sync", path);
         }
     }
 
 private:
-    static bool Put(const fs::path& path, int flags, std::string_view bytes)
-    {
-        MakeFolder(path.parent_path());
-        Descriptor file(path, O_WRONLY | O_CREAT | flags);
-        return file && file.Write(bytes) && file.Close();
-    }
-
     bool Succeed(const fs::path& path)
     {
         failing.erase(path);
@@ -164,7 +213,7 @@ private:
     // A full disk fails every write, several a second: one line per file is enough until it works again.
     bool Fail(std::string_view verb, const fs::path& path) const
     {
-        const std::string reason = std::strerror(errno);
+        const std::string reason = ReasonOf(errno);
         if (failing.insert(path).second)
             Log::Error("cannot {} {}: {}", verb, path.string(), reason);
         return false;
@@ -180,4 +229,16 @@ private:
 std::shared_ptr<DataFolder> DataFolder::Open(const std::string& directory)
 {
     return std::make_shared<DiskFolder>(directory);
+}
+
+std::optional<std::string> DataFolder::ReadPrivate(const std::string& path, std::string& reason)
+{
+    const Descriptor file = Descriptor::Plain(path, O_RDONLY);
+    if (file && !file.MakePrivate())
+        Log::Warning("{}: other users can read it: {}", path, std::strerror(errno));
+    std::string bytes;
+    if (file && file.Read(bytes))
+        return bytes;
+    reason = ReasonOf(errno);
+    return std::nullopt;
 }

@@ -4,9 +4,18 @@
 #include "platform/Log.h"
 #include "platform/SaveEncoding.h"
 
+#include <fmt/format.h>
+
 namespace
 {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+constexpr int keptSets = 3;
+
+std::string SetName(int number)
+{
+    return fmt::format("Save.replaced-{}", number);
+}
 
 std::string PathOf(std::string_view key)
 {
@@ -79,5 +88,23 @@ void SaveStore::Load(std::string_view key, const std::function<void(const Json&)
             blocked.emplace(key);
         Log::Error("{}: {}; starting anew and keeping it as {}", folder->Locate(PathOf(key)), error.what(),
                    aside ? folder->Locate(*aside) : "it is");
+        const std::string& file = aside.value_or(PathOf(key));
+        kept.push_back({.folder = folder->Locate("Save"), .name = file.substr(file.rfind('/') + 1)});
     }
+}
+
+bool SaveStore::KeepSet(const std::vector<std::string>& keys)
+{
+    DataFolder* folder = DataFolder::S();
+    if (folder->Exists(SetName(keptSets)) && !folder->Remove(SetName(keptSets)))
+        return false;
+    for (int number = keptSets - 1; number > 0; --number)
+        if (folder->Exists(SetName(number)) && !folder->Rename(SetName(number), SetName(number + 1)))
+            return false;
+    for (const std::string& key : keys)
+        if (const std::optional<std::string> bytes = folder->Read(PathOf(key)))
+            if (!folder->Write(fmt::format("{}/{}", SetName(1), key), *bytes))
+                return false;
+    kept.push_back({.isSet = true, .folder = folder->Locate(SetName(1))});
+    return true;
 }

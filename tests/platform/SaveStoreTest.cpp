@@ -7,7 +7,11 @@
 #include "support/ErrorTrap.h"
 #include "support/FullDisk.h"
 
+#include <filesystem>
+#include <fstream>
 #include <numeric>
+
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -128,6 +132,73 @@ TEST_F(SaveStoreTest, AFolderThatCannotBeMadeIsLoggedAndReadsAsEmpty)
 
     EXPECT_TRUE(Load().IsNull());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("cannot write")));
+}
+
+// Another program, or another user, may have left anything under the names the game writes and reads.
+TEST_F(SaveStoreTest, WhatIsPlantedInTheFolderIsNeitherFollowedNorWaitedOn)
+{
+    namespace fs = std::filesystem;
+    const std::string outside = temp.Path() + "/outside", save = temp.Path() + "/data/Save";
+    DataFolder::Mount(DataFolder::Open(temp.Path() + "/data"));
+    fs::create_directories(save);
+    const auto plant = [&](const std::string& kind, const std::string& path) {
+        std::ofstream(outside) << "precious";
+        fs::remove_all(path);
+        if (kind == "link")
+            fs::create_symlink(outside, path);
+        else if (kind == "pipe")
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_directory(path);
+    };
+
+    const std::pair<const char*, fs::file_type> kinds[] = {
+        {"link", fs::file_type::symlink}, {"pipe", fs::file_type::fifo}, {"folder", fs::file_type::directory}};
+    for (const auto& [kind, type] : kinds)
+    {
+        SCOPED_TRACE(kind);
+        plant(kind, save + "/User");
+        EXPECT_TRUE(Load().IsNull());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot read"), HasSubstr("keeping it as")));
+        EXPECT_EQ(fs::symlink_status(save + "/User.damaged").type(), type);
+        SaveStore::S()->Write("User", 1);
+        EXPECT_EQ(Load(), 1);
+        fs::remove_all(save + "/User.damaged");
+    }
+
+    plant("link", save + "/User.tmp");
+    SaveStore::S()->Write("User", 2);
+    EXPECT_EQ(Load(), 2);
+    EXPECT_EQ(File("../outside"), "precious");
+
+    plant("link", temp.Path() + "/data/analytics.jsonl");
+    EXPECT_FALSE(DataFolder::S()->Append("analytics.jsonl", "{}\n"));
+    plant("pipe", temp.Path() + "/data/log");
+    EXPECT_FALSE(DataFolder::S()->Append("log", "{}\n"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is a link"), HasSubstr("cannot write")));
+    EXPECT_EQ(File("../outside"), "precious");
+}
+
+TEST_F(SaveStoreTest, TheLastThreeSetsAreKeptBeforeTheFilesAreReplaced)
+{
+    for (const int round : {1, 2, 3, 4})
+    {
+        SaveStore::S()->Write("User", round);
+        if (round != 2)
+            SaveStore::S()->Write("Shop", round);
+        EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop", "Helper"}));
+    }
+    const auto kept = [](int set, const char* key) {
+        const std::string text = File(fmt::format("Save.replaced-{}/{}", set, key));
+        return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+    };
+    EXPECT_EQ(kept(1, "User"), mark + "4");
+    EXPECT_EQ(kept(2, "User"), mark + "3");
+    EXPECT_EQ(kept(3, "User"), mark + "2");
+    EXPECT_EQ(kept(3, "Shop"), mark + "1") << "a set keeps the files as they were";
+    EXPECT_EQ(kept(1, "Helper"), "missing");
+    EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
+    EXPECT_THAT(SaveStore::S()->TakeKept(), testing::Each(testing::Field(&SaveStore::Kept::isSet, true)));
 }
 
 TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)

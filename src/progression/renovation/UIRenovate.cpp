@@ -71,7 +71,7 @@ void UIRenovate::Show(const Payload& payload)
     renovate = CheckRenovate();
     imgUnlock->sprite = renovate ? spActive : spUnActive;
     if (Tutorial::Check(Tut::Renovate, 2))
-        Tutorial::PointOnScreen(imgUnlock->GetNode(), LockType::Transparent, {100, 0});
+        Tutorial::PointOnScreen(imgUnlock->GetNode(), LockType::Transparent);
 }
 
 void UIRenovate::ShowLevels()

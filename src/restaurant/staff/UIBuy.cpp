@@ -41,7 +41,7 @@ void UIBuy::Teach()
     SetStock(1);
     imgProgress->fillAmount = 0;
     content->SetActive(true);
-    Tutorial::PointOnScreen(content, LockType::Black, handOffset);
+    Tutorial::PointOnScreen(content);
     Tutorial::ShowText("Tutorial/Click to appear staff");
 }
 
