@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 #include "bot/Bot.h"
 #include "check/ContentCheck.h"
+#include "crowd/Crowd.h"
 #include "kill/Kill.h"
 #include "monkey/Monkey.h"
 #include "platform/DataFolder.h"
@@ -146,6 +147,13 @@ int main(int argc, char** argv)
             RunBench(common.Setup(), common.Now(), benchOptions);
         });
     bench->add_flag("--quick", benchOptions.quick, "Takes few samples, only to show that it works");
+
+    CrowdOptions crowdOptions;
+    CLI::App* crowd =
+        tool.add_subcommand("crowd", "Fills every floor and counts the bubbles, faces and signs that something covers")
+            ->callback([&] { RunCrowd(common.Setup(), common.Now(), crowdOptions); });
+    crowd->add_option("--only", crowdOptions.only, "Only the scenes whose name holds this text");
+    crowd->add_option("--most", crowdOptions.most, "The most that the counts may add up to");
 
     KillOptions killOptions;
     CLI::App* kill = tool.add_subcommand("kill", "Kills the game at random moments, and proves that its save survives")

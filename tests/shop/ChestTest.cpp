@@ -5,6 +5,7 @@
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/Skeleton.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
@@ -165,6 +166,19 @@ TEST_F(ChestTest, SpareCardsArePaidOnceWhetherTheRevealEndsOrTheGameDoes)
     const double second = DataManager::Save->User()->Promised.back()->Value;
     Run("wait 1\ntap objOpen\nrelaunch\nenter\nexpect hidden UIUnlockChest");
     EXPECT_EQ(Diamonds(), first + second);
+}
+
+TEST_F(ChestTest, TheChestShutsBetweenCardsAndStaysOpenAfterTheLast)
+{
+    MainGameScene::S()->Loot->Loot(ChestData(ChestType::Wooden, 1));
+    game.Tap("objButtonUnlock");
+    const auto chest = [] { return Screen::FindVisible("UIChest")->GetInChildren<Skeleton>(); };
+    Run("wait 1\ntap UIChest/objOpen\nwait 3");
+    ASSERT_TRUE(Screen::FindVisible("UIChest/objOpen"));
+    EXPECT_EQ(chest()->ClipName(), "AAA_Idle");
+    while (!Screen::FindVisible("UIChest/objContinue"))
+        Run("tap UIChest/objOpen\nwait 3");
+    EXPECT_EQ(chest()->ClipName(), "AAA_Idle_Open");
 }
 
 TEST_F(ChestTest, TheFreeChestKeepsItsTimeAcrossRelaunches)

@@ -4,6 +4,8 @@
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "progression/hud/UIMainGame.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/level/UpgradeManager.h"
 #include "restaurant/actors/Worker.h"
@@ -41,6 +43,12 @@ void Staging::BuyEverything(int stationLevel)
         upgrades->Buy(index);
         MainGameManager::S()->Upgrade->Upgrade(index, false);
     }
+}
+
+void Staging::OfferHelper()
+{
+    if (Node* helper = MainGameScene::S()->Main->GetNode()->Find("btnHelper"))
+        helper->SetActive(true);
 }
 
 void Staging::HireFullStaff()
