@@ -82,6 +82,7 @@ TEST_F(TutorialTest, StartsOnlyWhereAndWhenItsRuleAllows)
         {18, 1, 1, {}, false},
         {1001, 0, 3, {}, false},
     };
+    DataManager::Save->Human()->SetSlot(HumanType::Staff, 1);
     for (const auto& at : cases)
     {
         Stand(at.zone, at.level, at.finished, at.current);
@@ -95,6 +96,19 @@ TEST_F(TutorialTest, StartsOnlyWhereAndWhenItsRuleAllows)
         DataManager::Save->Machine()->Get(dish)->Open();
     }
     EXPECT_TRUE(Tutorial::ConditionInit(Tut::Rate));
+}
+
+TEST_F(TutorialTest, TheStaffLessonWaitsForRoomInTheTeam)
+{
+    HumansSave& roster = *DataManager::Save->Human();
+    Stand(0, 1, {61});
+    EXPECT_FALSE(Tutorial::ConditionInit(Tut::StaffButton)) << "no slot at all";
+    roster.SetSlot(HumanType::Staff, 1);
+    EXPECT_TRUE(Tutorial::ConditionInit(Tut::StaffButton));
+    roster.IncreaGiftBox(HumanType::Staff);
+    EXPECT_FALSE(Tutorial::ConditionInit(Tut::StaffButton)) << "an unopened box takes the slot";
+    roster.SetSlot(HumanType::Chef, 3);
+    EXPECT_FALSE(Tutorial::ConditionInit(Tut::StaffButton)) << "the level hires no chefs";
 }
 
 TEST_F(TutorialTest, FinishesAtItsLastStepAndTidiesUp)

@@ -1,4 +1,5 @@
 #include "bot/Bot.h"
+#include "core/app/DataliveManager.h"
 #include "core/loot/Payloads.h"
 #include "core/tutorial/Tutorial.h"
 #include "playerdata/DatasaveManager.h"
@@ -34,6 +35,26 @@ SHOTS(Hands)
     game.Snap("UITutorial-renovate");
     PlayUntilStep(bot, Tut::Renovate, 2);
     game.Snap("UIRenovate-first");
+
+    // A full team is told to open a station first; once a merge has made room, the staff lesson begins.
+    game.StartAt("Zone0_1");
+    game.SetState("Tutorial.Complete", Json::Parse("[1,2,3,4,5,7,31,61,62]"));
+    game.Relaunch();
+    game.EnterGame();
+    game.Wait(4);
+    game.Tap("btnStaff");
+    game.Snap("UIToast-team", 0.3);
+    game.Tap("Machines/unlock");
+    game.Wait(0.5);
+    game.Tap("UIUnlock/imgButton");
+    game.Wait(2);
+    game.Drag(game.PointOf("Staff#0"), game.PointOf("Staff#1"));
+    game.Snap("UITutorial-staff");
+
+    // The merge hint says what its glide means.
+    game.StartAt("Zone1_0");
+    game.Wait(DataManager::Live->GameConfig.TimeShowHandMerge + 0.5);
+    game.Snap("UITutorial-merge");
 
     game.StartAt("Zone0_2");
     Tutorial::RemoveActive(Tut::Chest);

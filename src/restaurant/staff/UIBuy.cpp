@@ -25,6 +25,7 @@ void UIBuy::OnWake()
 {
     RegisterListener(EventID::StartGameSuccess, {this, &UIBuy::OnStartGame});
     Channels::S()->evtBuyHumanSuccess.AddListener({this, &UIBuy::OnBought});
+    Channels::S()->evtDeselectHuman.AddListener({this, &UIBuy::OfferLesson});
 }
 
 void UIBuy::OnStartGame()
@@ -34,6 +35,12 @@ void UIBuy::OnStartGame()
         Run();
     Tutorial::RegisterInit(Tut::StaffButton, {this, &UIBuy::Teach});
     Tutorial::Init(Tut::StaffButton);
+}
+
+void UIBuy::OfferLesson()
+{
+    if (Tutorial::Current() == 0)
+        Tutorial::Init(Tut::StaffButton);
 }
 
 void UIBuy::Teach()

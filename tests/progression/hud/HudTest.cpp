@@ -112,6 +112,37 @@ TEST_F(HudTest, RenovatingTakesEveryConditionAndStartsTheNextLevelAfresh)
     EXPECT_EQ(GameTime::Scale(), 1);
 }
 
+TEST_F(HudTest, TheRenovationShowsTheGiftAndTheHintOnlyWhereTheyHold)
+{
+    OpenStations(1000);
+    SetCoins(Level().Renovate);
+    auto& chests = const_cast<LevelEntity&>(Level()).Chest;
+    const Node* window = nullptr;
+    std::optional<float> fullHeight;
+    const struct
+    {
+        int chests;
+        bool bought, gift, hint;
+    } cases[] = {{2, false, true, true}, {0, false, false, true}, {2, true, true, false}, {0, true, false, false}};
+    for (const auto& [count, bought, gift, hint] : cases)
+    {
+        chests = count;
+        if (bought)
+            for (int index = 0; index < std::ssize(Level().Upgrade); ++index)
+                DataManager::Save->Upgrade()->Buy(index);
+        Run("tap btnRenovate\nwait 0.5");
+        EXPECT_EQ(Screen::FindVisible("UIRenovate/objGift") != nullptr, gift) << count << bought;
+        EXPECT_EQ(Screen::FindVisible("UIRenovate/objHint") != nullptr, hint) << count << bought;
+        window = Screen::FindVisible("UIRenovate/window");
+        ASSERT_TRUE(window);
+        if (!fullHeight)
+            fullHeight = window->Size().y;
+        else
+            EXPECT_LT(window->Size().y, *fullHeight) << "what is left out leaves no hole";
+        Run("back\nwait 0.5");
+    }
+}
+
 TEST_F(HudTest, TheHelperOfferComesAndGoes)
 {
     const GameConfig& config = DataManager::Live->GameConfig;
