@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PerRun.h"
 #include "platform/SaveEncoding.h"
+#include "platform/SaveStore.h"
 #include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/floor/CollectionPositionDinner.h"
@@ -158,22 +159,41 @@ void MeasureFloor(Driver& game, const Counts& counts)
     Print("crowd_ratio", manyCost / fewCost);
 }
 
-/// One write of the user record, encoded, to a folder on disk, over one derivation of a key alone.
+/// One write of the user record to a folder on disk: what the game's thread pays for it, over one derivation of a key
+/// alone; and the wall time until it is enciphered and safely on disk.
 void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
 {
     AppSetup onDisk = setup;
     onDisk.data = DataFolder::Open(folder);
     Driver game(onDisk, now);
     game.StartAt(busiest);
-    std::vector<double> writes, derivations;
+    std::vector<double> writes, durable, derivations;
     for (int i = 0; i < counts.writes; ++i)
     {
+        SaveStore::S()->Flush();
+        const double start = Measure::WallSeconds();
         writes.push_back(SecondsFor([] { DataManager::Save->User()->Save(); }));
+        SaveStore::S()->Flush();
+        durable.push_back(Measure::WallSeconds() - start);
         derivations.push_back(SecondsFor([] { SaveEncoding::DeriveKey(Settings::S()->savePassword, {}); }));
     }
     Print("save_write_ms", 1000 * Measure::Median(writes));
+    Print("save_durable_ms", 1000 * Measure::Median(durable));
     Print("key_derivation_ms", 1000 * Measure::Median(derivations));
     Print("save_write_ratio", Measure::Median(writes) / Measure::Median(derivations));
+}
+
+/// The crowded floor again, with its save enciphered on a real disk.
+void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
+{
+    AppSetup onDisk = setup;
+    onDisk.data = DataFolder::Open(folder);
+    Driver game(onDisk, now);
+    Crowd(game, fewActors);
+    Print("sim_speed_disk", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
+    std::vector<double> frames = FrameMicroseconds(game, counts.frames);
+    std::ranges::sort(frames);
+    Print("frame_us_p99_disk", frames[frames.size() * 99 / 100]);
 }
 
 /// Goes through every screen, as the pictures do, and times each first show: from the moment that the screen begins
@@ -297,6 +317,7 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
         MeasureFloor(game, counts);
     }
     MeasureSave(setup, now, scratch.Path() + "/save", counts);
+    MeasureFloorOnDisk(setup, now, scratch.Path() + "/floor", counts);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
     MeasureScreens(setup, now, options.quick);
