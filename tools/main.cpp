@@ -28,12 +28,12 @@ struct Common
     std::string dataDir;
     std::uint64_t seed = 1;
     std::string now = VirtualClock().Trusted().ToIso();
+    int killAtWrite = 0;
 
     AppSetup Setup() const
     {
-        return {.content = {content},
-                .data = dataDir.empty() ? DataFolder::InMemory() : DataFolder::Open(dataDir),
-                .seed = seed};
+        std::shared_ptr<DataFolder> data = dataDir.empty() ? DataFolder::InMemory() : DataFolder::Open(dataDir);
+        return {.content = {content}, .data = killAtWrite > 0 ? KilledAtWrite(data, killAtWrite) : data, .seed = seed};
     }
 
     DateTime Now() const
@@ -68,6 +68,8 @@ int main(int argc, char** argv)
         ->type_name("DIR");
     tool.add_option("--seed", common.seed, "Of the random generator");
     tool.add_option("--now", common.now, "When the run begins")->type_name("ISO-TIME");
+    tool.add_option("--kill-at-write", common.killAtWrite, "Kills the run as it begins that record write, from 1")
+        ->type_name("N");
 
     tool.add_subcommand("check", "Loads all content and tests its rules")->callback([&] {
         Driver game = common.Launch();

@@ -3,7 +3,9 @@
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/time/GameTime.h"
+#include "platform/Log.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/level/MainGameManager.h"
@@ -262,6 +264,35 @@ TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)
     EXPECT_TRUE(MainGameScene::S()->LockTutorial);
     MainGameManager::S()->Play();
     EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(StaffTest, AWorkerPickedUpOffTheWalkingMeshIsPutBackOnItsNearestPoint)
+{
+    const NavMesh& mesh = NavMesh::Current();
+    Worker* worker = Employee(0);
+    const Vec2 start = worker->Position();
+    std::optional<Vec2> off;
+    for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}})
+        for (float step = 0.05f; !off && step < 6; step += 0.05f)
+            if (!mesh.Nearest(start + way * step, 0.01f))
+                off = start + way * step;
+    ASSERT_TRUE(off);
+    const std::optional<Vec2> edge = mesh.Nearest(*off, 0.5f);
+    ASSERT_TRUE(edge);
+
+    std::vector<std::string> lines;
+    const Log::Capture capture([&](LogLevel, std::string_view line) { lines.emplace_back(line); }, true);
+    worker->TelePort(*off);
+    Carry(worker, emptyPlace);
+    LetGo();
+    EXPECT_LT(Distance(worker->Position(), *edge), 0.01f);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"RePosition", "RePosition Success"}));
+
+    // Picked up on the mesh, it goes back there without a word.
+    lines.clear();
+    Carry(worker, emptyPlace);
+    LetGo();
+    EXPECT_THAT(lines, testing::Not(testing::Contains("RePosition")));
 }
 
 TEST_F(StaffTest, TheMergeHintShowsOnceInAScene)

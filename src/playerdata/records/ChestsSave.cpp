@@ -89,6 +89,14 @@ void ChestsSave::ReciveReward(const ChestData& reward)
     Save();
 }
 
+void ChestsSave::ReciveRenovation(int level, const ChestData& reward)
+{
+    if (Renovated == level)
+        return;
+    Renovated = level;
+    ReciveReward(reward);
+}
+
 void ChestsSave::OpenReward(ChestType type)
 {
     --Pending(type).Value;

@@ -128,8 +128,9 @@ void UIUpgrade::UpdateStar()
     }
     for (int i = 0; i < std::ssize(stars); ++i)
         stars[i]->Set(milestone * perRow + i < reached);
-    posDiamond->SetActive(reached < total &&
-                          std::ranges::count(rewards[goal], UpgradeMachineType::Diamond, &UpgradeMachineData::Type));
+    // At the top level the goal stays the last milestone, and so does the mark.
+    posDiamond->SetActive(std::ranges::count(rewards[goal], UpgradeMachineType::Diamond, &UpgradeMachineData::Type) >
+                          0);
 }
 
 void UIUpgrade::ClearStars()

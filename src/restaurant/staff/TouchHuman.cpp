@@ -6,6 +6,8 @@
 #include "core/tutorial/Tutorial.h"
 #include "engine/input/FloorTouch.h"
 #include "engine/markup/Binder.h"
+#include "engine/navigation/NavMesh.h"
+#include "platform/Log.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/level/MainGameManager.h"
 #include "restaurant/actors/HumanParts.h"
@@ -16,7 +18,10 @@
 namespace
 {
 constexpr float dragStartSqrDistance = 0.01f;
-}
+/// How near the walking mesh a worker may be put back when it was picked up off it.
+constexpr float rePositionReach = 0.5f;
+constexpr float onTheMesh = 0.01f;
+} // namespace
 
 void TouchHuman::OnWake()
 {
@@ -72,6 +77,21 @@ void TouchHuman::MergeInto(Worker* target)
     worker->ForceDestroy();
     target->Level()->Up();
     Channels::S()->evtMergeHumanSuccess.Raise(target);
+}
+
+// A worker picked up where the walking mesh does not reach would stand where no walk can start.
+void TouchHuman::RePosition()
+{
+    SetPosition(position);
+    const NavMesh& mesh = NavMesh::Current();
+    if (mesh.Nearest(position, onTheMesh))
+        return;
+    Log::Info("RePosition");
+    if (const std::optional<Vec2> walkable = mesh.Nearest(position, rePositionReach))
+    {
+        Log::Info("RePosition Success");
+        SetPosition(*walkable);
+    }
 }
 
 void TouchHuman::EndDrag()

@@ -26,7 +26,7 @@ protected:
 private:
     void WatchForDrag();
     void MergeInto(Worker* target);
-    void RePosition() { SetPosition(position); }
+    void RePosition();
     void EndDrag();
 
     Ref<Worker> worker;
