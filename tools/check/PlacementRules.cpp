@@ -49,9 +49,12 @@ std::vector<std::string> UnplacedComponents()
         {
             continue;
         }
-        for (const Ref<Component>& component : tree->GetAllInChildren<Component>(Search::IncludeInactive))
-            if (seen.insert(typeid(*component)).second)
-                std::erase_if(waiting, [&](const auto& entry) { return entry.second(*component); });
+        for (const Ref<Component>& placed : tree->GetAllInChildren<Component>(Search::IncludeInactive))
+        {
+            const Component& component = *placed;
+            if (seen.insert(typeid(component)).second)
+                std::erase_if(waiting, [&](const auto& entry) { return entry.second(component); });
+        }
     }
 
     std::vector<std::string> names;
