@@ -138,6 +138,20 @@ TEST_F(WidgetTest, AHeldButtonRepeatsFasterUntilItsConditionFails)
     EXPECT_EQ(calls, 20);
 }
 
+TEST_F(WidgetTest, ALongHoldTakesAStepAtItsTwentiethRepeatAndEveryPressCountsAfresh)
+{
+    Node* button = OnScreen(R"(<GreenButton component="ButtonLongPressStepListener"/>)");
+    auto* listener = button->Get<ButtonLongPressStepListener>();
+    std::vector<int> steps;
+    listener->Set(Count(), [] { return true; });
+    listener->Step({&owner, [&] { steps.push_back(calls); }}, [] { return true; });
+    game.Hold(Screen::Centre(button), 3);
+    game.Hold(Screen::Centre(button), 1);
+    const int before = calls;
+    game.Hold(Screen::Centre(button), 3);
+    EXPECT_THAT(steps, testing::ElementsAre(20, before + 20));
+}
+
 TEST_F(WidgetTest, TheCameraKeepsToItsTrackAndSurvivesAControlThatClosesUnderTheFinger)
 {
     Node* button = OnScreen(R"(<GreenButton component="PostPress ButtonLongPressListener"/>)");
