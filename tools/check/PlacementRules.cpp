@@ -25,9 +25,6 @@ const std::map<std::string_view, std::string_view> unplacedOnPurpose = {
     {"PointerEvents", "buttons and floor objects take every touch"},
     {"PolygonCollider", "boxes and circles fit every floor object"},
 };
-
-/// Placed by the change that brings the game its sounds; this goes once that is in.
-const std::set<std::string_view> awaitingTheirSounds = {"PlaySound", "AnimPlaySound"};
 } // namespace
 
 std::vector<std::string> UnplacedComponents()
@@ -64,7 +61,7 @@ CONTENT_RULE(Placement)
 {
     const std::vector<std::string> unplaced = UnplacedComponents();
     for (const std::string& name : unplaced)
-        if (!unplacedOnPurpose.contains(name) && !awaitingTheirSounds.contains(name))
+        if (!unplacedOnPurpose.contains(name))
             problems.push_back(fmt::format("no content or code places the component {}", name));
     for (const auto& [name, reason] : unplacedOnPurpose)
         if (!std::ranges::binary_search(unplaced, name))
