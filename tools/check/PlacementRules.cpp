@@ -47,8 +47,11 @@ std::vector<std::string> UnplacedComponents()
             continue;
         }
         for (const Ref<Component>& component : tree->GetAllInChildren<Component>(Search::IncludeInactive))
-            if (seen.insert(typeid(*component)).second)
-                std::erase_if(waiting, [&](const auto& entry) { return entry.second(*component); });
+        {
+            const Component& instance = *component;
+            if (seen.insert(typeid(instance)).second)
+                std::erase_if(waiting, [&](const auto& entry) { return entry.second(instance); });
+        }
     }
 
     std::vector<std::string> names;
