@@ -141,6 +141,14 @@ void MainGameScene::SortFixed(bool value)
         canvas->overrideSorting = value;
 }
 
+UIView* MainGameScene::TopPopup() const
+{
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup)
+        if (*popup && (*popup)->content->IsActiveInScene())
+            return *popup;
+    return nullptr;
+}
+
 void MainGameScene::OnStartTutorial(int tut)
 {
     if (Constant::TutorialNotHidePopup.contains(tut))
