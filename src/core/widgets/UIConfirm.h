@@ -15,6 +15,8 @@ class UIConfirm : public UIView, public IPopup
 public:
     /// Opens the box over a dark backdrop, with yes in red. Both texts are terms.
     static void Ask(std::string tittle, std::string description, Callback yes, Callback no = {});
+    /// What the back key does where there is nothing to go back to.
+    static void AskQuit();
 
     void Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no);
     void OnClickYes() { Answer(callBackYes); }

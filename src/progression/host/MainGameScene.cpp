@@ -7,7 +7,6 @@
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UIToast.h"
 #include "engine/draw/Canvas.h"
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
 #include "events/leaderboard/UIEndLeaderBoard.h"
@@ -165,7 +164,7 @@ void MainGameScene::CheckBack()
         return;
     std::erase(backs, nullptr);
     if (backs.empty())
-        UIConfirm::Ask("Title Confirm Quit Game", "Des Confirm Quit Game", [] { Engine::S()->Quit(); });
+        UIConfirm::AskQuit();
     else
         backs.back()->Back();
 }
