@@ -8,6 +8,7 @@
 #include "core/resources/Pooling.h"
 #include "core/resources/PoolManager.h"
 #include "core/settings/UIPause.h"
+#include "core/settings/UISetting.h"
 #include "core/widgets/Dummy.h"
 #include "core/widgets/SmallWidgets.h"
 #include "core/widgets/UIConfirm.h"
@@ -326,6 +327,26 @@ TEST_F(WidgetTest, ToastsOfOneMomentStandClearAndTheSameTextStartsOver)
             for (size_t b = a + 1; b < items.size(); ++b)
                 EXPECT_FALSE(items[a]->Child(0)->WorldRect().Overlaps(items[b]->Child(0)->WorldRect()))
                     << Screen::TextOf(items[a]) << " and " << Screen::TextOf(items[b]) << " at " << frame;
+        game.Wait(0.1);
+    }
+}
+
+TEST_F(WidgetTest, AToastOverAPopupRisesToJustUnderItsWindow)
+{
+    MainGameScene::S()->Show<UISetting>();
+    game.Wait(0.6);
+    game.Tap("UISetting/btnCopy");
+    const Node* window = Screen::FindVisible("UISetting/window");
+    ASSERT_TRUE(window);
+    for (int frame = 0; frame < 14; ++frame)
+    {
+        Layout::Refresh();
+        for (const Node* item : Find("Toast")->Children())
+        {
+            if (!item->IsActive())
+                continue;
+            EXPECT_FALSE(item->Child(0)->WorldRect().Overlaps(window->WorldRect())) << "at " << frame;
+        }
         game.Wait(0.1);
     }
 }
