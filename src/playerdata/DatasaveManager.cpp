@@ -1,6 +1,7 @@
 #include "playerdata/DatasaveManager.h"
 
 #include "core/app/GameManager.h"
+#include "database/DatabaseManager.h"
 #include "platform/JsonMapping.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -53,8 +54,48 @@ void DatasaveManager::FixData()
     const bool isNewDay = Clock::Until(general.CheckInTime).Days() != 0;
     for (IDataSave* record : InRepairOrder())
         record->Fix();
+    if (IsMoving())
+        FinishMove();
     if (isNewDay)
         NextDay();
+}
+
+void DatasaveManager::Renovate()
+{
+    // This move's chests are still to come, whatever an earlier renovation of the same level brought.
+    chest.Renovated = ChestsSave::NotRenovated;
+    chest.Save();
+    user.Clear();
+    user.Save();
+    FinishMove();
+}
+
+bool DatasaveManager::IsMoving() const
+{
+    const ZoneTable& zones = DataManager::Base->Zone;
+    if (user.OldLevel < 0 || !zones.Find(user.OldZone, user.OldLevel))
+        return false;
+    const bool sameZone = zones.Find(user.OldZone, user.OldLevel + 1) != nullptr;
+    return std::pair(user.Zone, user.Level) ==
+           (sameZone ? std::pair(user.OldZone, user.OldLevel + 1) : std::pair(user.OldZone + 1, 0));
+}
+
+// Each step gives the same records however often it runs. Renovating happens in the campaign, so these are the
+// campaign's copies.
+void DatasaveManager::FinishMove()
+{
+    tutorial.Fix();
+    tutorial.Save();
+    human.Clear();
+    human.Save();
+    machine.Clear();
+    machine.Save();
+    const int chests = DataManager::Base->Zone.Find(user.OldZone, user.OldLevel)->Chest;
+    chest.ReciveRenovation(user.OldZone * 100 + user.OldLevel, ChestData(ChestType::Wooden, chests));
+    time.SetLastTimeOut();
+    time.Save();
+    upgrade.Clear();
+    upgrade.Save();
 }
 
 // Written at once: after the new stamp is on file, the day would not roll again.

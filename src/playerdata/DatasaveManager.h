@@ -58,6 +58,10 @@ public:
     /// Call it when a level has started with no offline earnings to offer, or when their popup closes. Until then a
     /// pause leaves the leave time alone, so that quitting loses nothing.
     void SettleOfflineEarnings() { offlineEarningsDue = false; }
+    /// Renovates into the level that the user record has moved on to (`UserSave::NextLevel`). The user record is
+    /// written first, and what belongs to the level left behind is cleared after it, so a launch that finds the move
+    /// cut short finishes it: the player is either wholly on the old level or wholly on the new one.
+    void Renovate();
     /// Call it while the mode still names the one being left.
     void ChangeMode();
     /// Starts the side map's records anew, and writes them.
@@ -107,6 +111,9 @@ private:
     void FixData();
     void NextDay();
     void SaveData();
+    /// The user record names the level after the one that it set up last, which it has not set up yet.
+    bool IsMoving() const;
+    void FinishMove();
     void StampLeaveTime();
     static void LoadFromRawData(IDataSave& record, const std::string& text);
     /// The record's JSON, unless it does not parse or holds nothing; `quiet` logs neither.

@@ -105,6 +105,20 @@ TEST_F(SceneTest, PooledCopiesWakeOnceAndOldHandlesGoStale)
     EXPECT_EQ(ObjectPool::SpawnedCount(), 1);
 }
 
+TEST_F(SceneTest, AChannelCallsWhoReadsItsValueBeforeWhoDoesNotEachNewestFirst)
+{
+    Probe* a = Build(R"(<Probe id="a"/>)")->Get<Probe>();
+    Probe* b = Build(R"(<Probe id="b"/>)")->Get<Probe>();
+    Journal::Take();
+    GameEvent<const std::string&> channel;
+    channel.AddListener({a, [] { Journal::Note("plain1"); }});
+    channel.AddListener({a, &Probe::Say});
+    channel.AddListener({b, [] { Journal::Note("plain2"); }});
+    channel.AddListener({b, &Probe::Say});
+    channel.Raise("1");
+    EXPECT_EQ(Journal::Take(), "b:1 a:1 plain2 plain1");
+}
+
 TEST_F(SceneTest, ListenersMayLeaveJoinAndDieWhileTheyAreCalled)
 {
     Probe* a = Build(R"(<Probe id="a"/>)")->Get<Probe>();
@@ -118,7 +132,7 @@ TEST_F(SceneTest, ListenersMayLeaveJoinAndDieWhileTheyAreCalled)
     channel.Raise("1");
     EXPECT_EQ(Journal::Take(), "b:1 a:1");
 
-    channel.AddListener({a, [&] {
+    channel.AddListener({a, [&](const std::string&) {
                              channel.RemoveListener({a, &Probe::Say});
                              b->GetNode()->Remove(b);
                          }});

@@ -1,4 +1,5 @@
 #include "core/config/Constant.h"
+#include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
@@ -196,6 +197,52 @@ TEST_F(DatasaveManagerTest, AnUnknownPieceOfEquipmentIsDroppedAndAKnownOneKeptWi
     const ::Rarity rarity = Tables().Equipment.Dictionary.At(0).Rarity;
     EXPECT_EQ(piece.Level, std::ssize(Tables().Rarity.Dictionary.At(rarity).PriceEquipment) - 1);
     EXPECT_EQ(piece.Count, 0);
+}
+
+// Whatever a record names by a table's id is looked up as sure to be there, in a level that is playing with that record
+// live: the helper on duty, the chests waiting, the specials equipped and on the floor.
+TEST_F(DatasaveManagerTest, WhatARecordNamesBeyondTheTablesIsDroppedBeforeTheLevelLooksItUp)
+{
+    game.StartAt("Zone1_2");
+    const std::string onDuty = Clock::Trusted().AddHours(1).ToIso();
+    const struct
+    {
+        const char* key;
+        std::string json;
+        std::function<bool()> repaired;
+    } cases[] = {
+        {"Helper", R"({"Free":1,"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":99999}})",
+         [] { return !Save().helper.Helper && !Save().helper.LastTimeExistSpecial.IsSet(); }},
+        {"Helper", R"({"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":-1,"Star":2}})",
+         [] { return !Save().helper.Helper; }},
+        {"Helper", R"({"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":-2}})",
+         [] { return !Save().helper.Helper; }},
+        {"Helper", R"({"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":3,"Star":99999,"Name":-4}})",
+         [] { return Save().helper.Helper->Star == std::ssize(Tables().Special.Dictionary.At(3).Star); }},
+        {"Chest", R"({"Rewards":{"None":{"Type":"None","Value":3},"Wooden":{"Type":"None","Value":2}}})",
+         [] {
+             return !Save().chest.Rewards.Contains(ChestType::None) &&
+                    Save().chest.GetReward()->Type == ChestType::Wooden;
+         }},
+        {"Special", R"({"Rend":[{"Key":0,"Value":99999}],"Dictionary":[{"Key":99999,"Value":{"Level":0}}]})",
+         [] {
+             return Save().special.Rend.At(0) == HumanSave::NoSpecial && !Save().special.Dictionary.Contains(99999);
+         }},
+        {"Human", R"({"Dictionary":{"Chef":{"a":{"Level":0,"Special":99999}}}})",
+         [] { return Save().human.Dictionary.At(HumanType::Chef).At("a")->Special == HumanSave::NoSpecial; }},
+        {"Collection", R"({"Equipment":[{"Key":99999,"Value":{"Id":99999,"Level":1}}]})",
+         [] { return !Save().collection.Equipment.Contains(99999); }},
+    };
+    for (const auto& [key, json, repaired] : cases)
+    {
+        SCOPED_TRACE(json);
+        SaveStore::S()->Write(key, Json::Parse(json));
+        game.Relaunch();
+        game.EnterGame();
+        game.Wait(3);
+        EXPECT_EQ(Scene::S()->Name(), "Zone1_2");
+        EXPECT_TRUE(repaired());
+    }
 }
 
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)

@@ -3,10 +3,13 @@
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/time/GameTime.h"
+#include "platform/Log.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/level/MainGameManager.h"
+#include "progression/level/UpgradeManager.h"
 #include "restaurant/actors/Worker.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
@@ -210,6 +213,41 @@ TEST_F(StaffTest, AStartCutShortHiresTheFloorsStaffOnceMore)
     }
 }
 
+TEST_F(StaffTest, SlotsBoughtOutliveAFloorEmptiedIntoTheBinAndTheButtonFillsThemAgain)
+{
+    const int placed = DictionaryWorker::S()->Count();
+    const auto& upgrades = DataManager::Base->Zone.Level()->Upgrade;
+    for (int index = 0; index < std::ssize(upgrades); ++index)
+    {
+        const auto* kind = std::get_if<HumanType>(&upgrades[index].Desc);
+        if (upgrades[index].Type != UpgradeType::Human || !kind || *kind != HumanType::Staff)
+            continue;
+        MainGameManager::S()->Upgrade->Upgrade(index, false);
+        DataManager::Save->Upgrade()->Buy(index);
+        DataManager::Save->Upgrade()->Save();
+    }
+    const int slots = Roster().Slot.Get(HumanType::Staff);
+    ASSERT_GT(slots, placed);
+    while (Roster().GiftBox.Get(HumanType::Staff) > 0)
+        Run("wait 1\n tap GiftBox");
+    while (Worker* worker = Employee(0))
+    {
+        Carry(worker, Screen::Centre(Screen::FindVisible("btnStaff")));
+        LetGo();
+    }
+    ASSERT_EQ(Roster().CountHuman(HumanType::Staff), 0);
+
+    game.Relaunch();
+    game.EnterGame();
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 0);
+    EXPECT_EQ(Roster().Slot.Get(HumanType::Staff), slots);
+    game.Wait(DataManager::Live->GameConfig.GenTime * 2);
+    for (int popups = 0; popups < 5 && !Screen::TapPoint(Screen::FindVisible("btnStaff")); ++popups)
+        game.Back();
+    Run("tap btnStaff\n wait 1\n tap GiftBox");
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 1);
+}
+
 TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)
 {
     Carry(Employee(0), emptyPlace);
@@ -226,6 +264,35 @@ TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)
     EXPECT_TRUE(MainGameScene::S()->LockTutorial);
     MainGameManager::S()->Play();
     EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(StaffTest, AWorkerPickedUpOffTheWalkingMeshIsPutBackOnItsNearestPoint)
+{
+    const NavMesh& mesh = NavMesh::Current();
+    Worker* worker = Employee(0);
+    const Vec2 start = worker->Position();
+    std::optional<Vec2> off;
+    for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}})
+        for (float step = 0.05f; !off && step < 6; step += 0.05f)
+            if (!mesh.Nearest(start + way * step, 0.01f))
+                off = start + way * step;
+    ASSERT_TRUE(off);
+    const std::optional<Vec2> edge = mesh.Nearest(*off, 0.5f);
+    ASSERT_TRUE(edge);
+
+    std::vector<std::string> lines;
+    const Log::Capture capture([&](LogLevel, std::string_view line) { lines.emplace_back(line); }, true);
+    worker->TelePort(*off);
+    Carry(worker, emptyPlace);
+    LetGo();
+    EXPECT_LT(Distance(worker->Position(), *edge), 0.01f);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"RePosition", "RePosition Success"}));
+
+    // Picked up on the mesh, it goes back there without a word.
+    lines.clear();
+    Carry(worker, emptyPlace);
+    LetGo();
+    EXPECT_THAT(lines, testing::Not(testing::Contains("RePosition")));
 }
 
 TEST_F(StaffTest, TheMergeHintShowsOnceInAScene)

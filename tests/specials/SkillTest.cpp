@@ -397,6 +397,31 @@ TEST_F(SkillTest, AWaitersBeamSendsTheCountersDishesToTheirGuests)
     EXPECT_GT(Coins(), before);
 }
 
+TEST_F(SkillTest, TheTubasMoneyRisesBesideTheFigureAndTiltsWhenItFacesTheOtherWay)
+{
+    Stage(2, 0);
+    std::set<bool> seen;
+    for (int play = 0; play < 12 && seen.size() < 2; ++play)
+    {
+        Skill()->Play();
+        const auto effect = [&]() -> Node* {
+            for (Node* child : worker->GetNode()->Children())
+                if (child->Get<SkillEffect>())
+                    return child;
+            return nullptr;
+        };
+        game.WaitUntil([&] { return effect() != nullptr; }, "the money");
+        const bool mirrored = worker->Content()->scale.x < 0;
+        seen.insert(mirrored);
+        EXPECT_FLOAT_EQ(effect()->rotation, mirrored ? 45 : 0) << mirrored;
+        EXPECT_FLOAT_EQ(effect()->LocalPosition().x, mirrored ? -0.42f : -0.18f) << mirrored;
+        EXPECT_FLOAT_EQ(effect()->LocalPosition().y, 0);
+        Skill()->Stop();
+        game.Wait(1);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both ways were seen";
+}
+
 TEST_F(SkillTest, TheBannerRisesFromTheSamePlaceEveryTime)
 {
     Stage(12, 0);

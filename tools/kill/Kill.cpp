@@ -1,29 +1,27 @@
 #include "kill/Kill.h"
 
 #include "bot/Bot.h"
+#include "database/DatabaseManager.h"
+#include "kill/FilteredFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "playerdata/DatasaveManager.h"
+#include "script/Child.h"
 #include "script/Driver.h"
 #include "script/Programs.h"
 #include "script/ScriptError.h"
+#include "script/Staging.h"
 #include "script/TempFolder.h"
 
 #include <chrono>
-#include <cstring>
+#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
-#include <thread>
 
-#include <fcntl.h>
 #include <fmt/ranges.h>
-#include <spawn.h>
 #include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -32,12 +30,36 @@ namespace
 /// How long the game plays on after each kill, in game seconds.
 constexpr double playOn = 30;
 
-/// Who plays until the kill: the bot, the monkey, or the real game without a screen, which stays on its splash.
+/// Who plays until the kill: the bot, the monkey, or the real game without a screen, which stays on its splash. For
+/// a renovation the level is first made ready to renovate, and the bot is killed as it begins one of the record writes
+/// that come first in its run, among which are those of the move.
 enum class Player
 {
     Bot,
     Monkey,
-    Game
+    Game,
+    Renovation
+};
+
+/// The launch and the bot's first taps write fewer records than this before the renovation is over.
+constexpr int renovationWrites = 30;
+
+/// Lets the writes through until the one that it is aimed at.
+class KillingFolder : public FilteredFolder
+{
+public:
+    KillingFolder(std::shared_ptr<DataFolder> inner, int write) : FilteredFolder(std::move(inner)), left(write) {}
+
+protected:
+    bool Takes(std::string_view path) override
+    {
+        if (path.starts_with("Save/") && --left == 0)
+            std::raise(SIGKILL);
+        return true;
+    }
+
+private:
+    int left;
 };
 
 DateTime SystemNow()
@@ -45,54 +67,6 @@ DateTime SystemNow()
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan(std::chrono::duration_cast<Ticks>(since).count());
-}
-
-/// Starts the command in `folder` with its output in `log`, and kills it after `seconds` unless it has ended by then.
-/// Gives its wait status, and whether the kill came first.
-std::pair<int, bool> RunAndKill(const std::vector<std::string>& command, const std::vector<std::string>& variables,
-                                const fs::path& folder, const fs::path& log, double seconds)
-{
-    std::vector<char*> arguments;
-    for (const std::string& argument : command)
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    std::vector<std::string> inherited(variables);
-    for (char** variable = environ; *variable; ++variable)
-        inherited.emplace_back(*variable);
-    std::vector<char*> environment;
-    for (std::string& variable : inherited)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0)
-        throw ScriptError(fmt::format("cannot start {}: {}", command[0], std::strerror(failure)));
-
-    int status = 0;
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2)))
-        if (waitpid(child, &status, WNOHANG) == child)
-            return {status, false};
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return {status, true};
-}
-
-std::vector<std::string> ErrorsIn(const fs::path& log)
-{
-    std::vector<std::string> errors;
-    std::ifstream file(log);
-    for (std::string line; std::getline(file, line);)
-        if (line.starts_with("error:") || line.starts_with("warning:") || line.starts_with("bistro:"))
-            errors.push_back(line);
-    return errors;
 }
 
 /// The records that have a file. A draft that was written after `since` shows that a kill cut a write short.
@@ -149,9 +123,11 @@ public:
                                               error.what(), fmt::join(lastCommand, " ")));
             }
         }
-        fmt::print("{} kills ({} of the bot, {} of the monkey, {} of the game), {} in the middle of a write, {} "
-                   "before the kill came: every record read and the game went on after each\n",
-                   options.kills, counts[Player::Bot], counts[Player::Monkey], counts[Player::Game], drafts, ended);
+        fmt::print("{} kills ({} of the bot, {} of the monkey, {} of the game, {} aimed at a renovation: {} came back "
+                   "on the next level, {} on the old one), {} in the middle of a write, {} before the kill came: every "
+                   "record read and the game went on after each\n",
+                   options.kills, counts[Player::Bot], counts[Player::Monkey], counts[Player::Game],
+                   counts[Player::Renovation], renovationsFinished, renovationsUndone, drafts, ended);
     }
 
 private:
@@ -161,7 +137,26 @@ private:
     Player Choose()
     {
         const double roll = Uniform(0, 1);
-        return roll < 0.1 && game ? Player::Game : roll < 0.3 || campaignOver ? Player::Monkey : Player::Bot;
+        if (roll < 0.1 && game)
+            return Player::Game;
+        if (roll < 0.25 && !campaignOver)
+            return Player::Renovation;
+        return roll < 0.4 || campaignOver ? Player::Monkey : Player::Bot;
+    }
+
+    /// Buys everything on the level in play and leaves the money to renovate, unless it is the last.
+    bool StageRenovation()
+    {
+        Driver player({.content = {options.content}, .data = DataFolder::Open(folder), .seed = random()}, now);
+        player.EnterGame();
+        if (!DataManager::Save->User()->IsNextLevel() && !DataManager::Save->User()->IsNextZone())
+            return false;
+        Staging::BuyEverything(std::numeric_limits<int>::max());
+        DataManager::Save->Upgrade()->Save();
+        DataManager::Save->User()->SetCurrency(CurrencyType::Coin, DataManager::Base->Zone.Level()->Renovate * 2);
+        DataManager::Save->User()->Save();
+        now = player.GetClock().Trusted();
+        return true;
     }
 
     std::vector<std::string> CommandFor(Player player)
@@ -171,6 +166,8 @@ private:
         std::vector<std::string> command = {
             Programs::Self().string(), "--data-dir", folder.string(), "--content", options.content, "--seed",
             std::to_string(random()),  "--now",      now.ToIso()};
+        if (player == Player::Renovation)
+            command.insert(command.end(), {"--kill-at-write", std::to_string(1 + random() % renovationWrites)});
         if (player == Player::Monkey)
             command.insert(command.end(), {"monkey", "--actions", "100000000"});
         else
@@ -180,14 +177,21 @@ private:
 
     void KillOnce(int kill)
     {
-        const Player player = Choose();
+        Player player = Choose();
+        if (player == Player::Renovation && !StageRenovation())
+            player = Player::Bot;
         ++counts[player];
+        aimed = player == Player::Renovation;
         const fs::path log = fs::path(scratch.Path()) / "log";
         start = fs::file_time_type::clock::now();
         lastCommand = CommandFor(player);
-        const auto [status, killed] = RunAndKill(lastCommand, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
-                                                 scratch.Path(), log, Uniform(0, options.longestRun));
-        std::vector<std::string> errors = ErrorsIn(log);
+        // An aimed kill comes by itself; the clock only stops a run that never reaches its write.
+        const double seconds = player == Player::Renovation ? 60 : Uniform(0, options.longestRun);
+        Child run(lastCommand, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, scratch.Path(), log);
+        const bool timedOut = run.WaitOrKill(seconds);
+        const int status = run.Status();
+        const bool killed = timedOut || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        std::vector<std::string> errors = ProblemsIn(log);
         if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
             errors.push_back(fmt::format("it ended with status {:#x}", status));
         if (!errors.empty())
@@ -205,6 +209,12 @@ private:
             if (!found.contains(record))
                 throw ScriptError(fmt::format("after kill {}, the record {} has no file", kill, record));
         records = found;
+    }
+
+    static int OpenStations()
+    {
+        const auto stations = DataManager::Save->Machine()->Dictionary.Values();
+        return static_cast<int>(std::ranges::count_if(stations, [](const auto& station) { return station->IsOpen; }));
     }
 
     /// Each launch comes an hour after the last, which is more than a killed game can have played, and sometimes a
@@ -229,8 +239,15 @@ private:
             if (level < reached)
                 throw ScriptError(fmt::format("after kill {}, the player is back in Zone{}_{} from Zone{}_{}", kill,
                                               level.first, level.second, reached.first, reached.second));
-            reached = level;
+            // Stations are never shut again on their level: a renovation cut short must not leave it half cleared.
+            if (level == reached && OpenStations() < opened)
+                throw ScriptError(fmt::format("after kill {}, Zone{}_{} has {} open stations of {}", kill, level.first,
+                                              level.second, OpenStations(), opened));
+            if (aimed)
+                ++(level > reached ? renovationsFinished : renovationsUndone);
             Bot(player).PlayFor(playOn);
+            reached = {user->Zone, user->Level};
+            opened = OpenStations();
             now = player.GetClock().Trusted();
         }
         if (!problems.empty())
@@ -251,6 +268,11 @@ private:
     std::map<Player, int> counts;
     std::vector<std::string> lastCommand;
     bool campaignOver = false;
+    /// Whether the last run was a renovation's, and how those came back: on the next level or on the old one.
+    bool aimed = false;
+    int renovationsFinished = 0;
+    int renovationsUndone = 0;
+    int opened = 0;
     int drafts = 0;
     int ended = 0;
 };
@@ -259,4 +281,9 @@ private:
 void RunKillTest(const KillOptions& options)
 {
     KillTest(options).Run();
+}
+
+std::shared_ptr<DataFolder> KilledAtWrite(std::shared_ptr<DataFolder> folder, int write)
+{
+    return std::make_shared<KillingFolder>(std::move(folder), write);
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 /// How to pull the plug on the game, over and over.
@@ -16,6 +17,10 @@ struct KillOptions
     std::uint64_t seed = 1;
     std::string content = App::DefaultContent();
 };
+
+/// The folder, which kills the whole program as it is about to write its `write`th record, counted from 1. The kill
+/// test aims with it at a moment that a random kill would seldom hit.
+std::shared_ptr<DataFolder> KilledAtWrite(std::shared_ptr<DataFolder> folder, int write);
 
 /// Starts the game on a save on disk, lets it play and kills it at a random moment, many times over. After each kill
 /// every record must still read, none that had a file may have lost it, the player must be no level further back, and

@@ -19,6 +19,18 @@ SHOTS(Overlays)
     MainGameScene::S()->Toast->ShowCurrency({CurrencyType::Coin, 12400});
     game.Snap("UIToast", 0.2);
 
+    // A refused button tapped again and again, between other answers.
+    game.Wait(1.5);
+    for (int tap = 0; tap < 4; ++tap)
+    {
+        UIToast::ShowTerm("Maximum upgrade");
+        game.Wait(0.15);
+    }
+    UIToast::ShowNotEnough(CurrencyType::Coin);
+    game.Wait(0.15);
+    UIToast::ShowTerm("Maximum upgrade");
+    game.Snap("UIToast-repeated", 0.1);
+
     game.Wait(1.5);
     game.Back();
     game.Snap("UIConfirm");

@@ -33,6 +33,7 @@ public:
           })
     {
         std::memcpy(target->method.data(), &method, sizeof method);
+        target->takesArguments = std::is_invocable_v<Method, Owner*, Args...>;
     }
 
     template <class Function>
@@ -45,6 +46,7 @@ public:
             target->call = std::move(function);
         else
             target->call = [function = std::move(function)](Args...) mutable { return function(); };
+        target->takesArguments = std::is_invocable_v<Function&, Args...>;
     }
 
     /// A lambda that captures nothing needs no owner.
@@ -55,6 +57,8 @@ public:
     }
 
     explicit operator bool() const { return target && !target->owner.IsCut(); }
+    /// Whether the target reads the arguments, rather than leaving them out.
+    bool TakesArguments() const { return sizeof...(Args) > 0 && target && target->takesArguments; }
 
     Result operator()(Args... args) const
     {
@@ -80,6 +84,7 @@ private:
         std::function<Result(Args...)> call;
         Lifeline owner;
         MethodKey method{};
+        bool takesArguments = false;
     };
 
     std::shared_ptr<Target> target;

@@ -12,7 +12,8 @@ enum class CallOrder
 };
 
 /// A list of listeners without duplicates. `Raise` calls those that were listed when it began, so listeners may
-/// add, remove and raise. A listener whose owner is gone drops out by itself.
+/// add, remove and raise. A listener whose owner is gone drops out by itself. On a shared channel, those that read the
+/// value come before those that leave it out, each kind newest first.
 template <CallOrder order, class... Args>
 class ListenerList
 {
@@ -33,8 +34,19 @@ public:
 
     void Raise(Args... args) const
     {
-        for (const Listener& listener : std::vector(listeners))
-            listener(args...);
+        const std::vector<Listener> called(listeners);
+        if constexpr (order == CallOrder::LastAddedFirst && sizeof...(Args) > 0)
+        {
+            for (const bool readers : {true, false})
+                for (const Listener& listener : called)
+                    if (listener.TakesArguments() == readers)
+                        listener(args...);
+        }
+        else
+        {
+            for (const Listener& listener : called)
+                listener(args...);
+        }
     }
 
 private:

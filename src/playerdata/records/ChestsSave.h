@@ -16,11 +16,16 @@ struct SeasonData
 /// The chests waiting to be opened, the counts toward guaranteed prizes, the free chest and the season.
 struct ChestsSave final : DataSave<ChestsSave>
 {
+    static constexpr int NotRenovated = -1;
+
     using DataSave::DataSave;
     void Fix() override;
 
     /// Adds pending chests, and writes.
     void ReciveReward(const ChestData& reward);
+    /// Adds the chests that renovating a level brings, once for that level however often the move is finished, and
+    /// writes. `level` is numbered as `Renovated`.
+    void ReciveRenovation(int level, const ChestData& reward);
     void OpenReward(ChestType type);
     /// The live entry of the next chest to offer, or null. Season chests are never offered.
     std::shared_ptr<ChestData> GetReward() const;
@@ -61,9 +66,12 @@ struct ChestsSave final : DataSave<ChestsSave>
     int NotiChest = 0;
     /// Openings for an ad that are left before the next free one.
     int Ads = -1;
+    /// The last level, numbered zone * 100 + level, whose renovation has brought its chests; -1 for none. Written with
+    /// the chests, so a renovation that is finished again at a launch cannot bring them twice.
+    int Renovated = NotRenovated;
 
     JSON_MEMBERS(key, Rewards, CountEquipmentGolden, CountSpecialGolden, CountRewardSeason, CountSpecialSeason,
-                 LastOpenTime, LastSeasonTime, Season, NotiChest, Ads);
+                 LastOpenTime, LastSeasonTime, Season, NotiChest, Ads, Renovated);
 
 private:
     ChestData& Pending(ChestType type);

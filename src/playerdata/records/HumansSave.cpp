@@ -122,6 +122,9 @@ bool HumansSave::IsEmpty() const
     for (const auto& [type, roster] : Dictionary)
         if (roster.Count() > 0 || GiftBox.Get(type) > 0)
             return false;
+    for (const auto& [type, count] : Slot)
+        if (count > 0)
+            return false;
     return true;
 }
 
@@ -143,6 +146,16 @@ int HumansSave::CountHuman(HumanType type) const
 {
     const Roster* roster = Dictionary.Find(type);
     return (roster ? roster->Count() : 0) + GiftBox.Get(type);
+}
+
+std::vector<HumanType> HumansSave::KindsToHire() const
+{
+    const std::vector<float>& weights = DataManager::Base->Zone.Level()->Buy;
+    std::vector<HumanType> kinds;
+    for (HumanType kind : {HumanType::Waiter, HumanType::Chef, HumanType::Staff})
+        if (weights.at(static_cast<size_t>(kind)) > 0 && !CheckFull(kind))
+            kinds.push_back(kind);
+    return kinds;
 }
 
 void HumansSave::Synchronized()

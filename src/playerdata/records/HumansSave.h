@@ -45,7 +45,7 @@ struct HumansSave final : DataSave<HumansSave>
     void Clear();
     /// Takes every worker off the roster, and leaves the counts.
     void DropWorkers();
-    /// Nobody on the roster and no gift box.
+    /// Nobody on the roster, no gift box and no slot to hire into: a floor that could never serve.
     bool IsEmpty() const;
 
     /// Adds a worker of level 0 when the identity is new.
@@ -54,6 +54,8 @@ struct HumansSave final : DataSave<HumansSave>
     /// Unopened gift boxes count.
     int CountHuman(HumanType type) const;
     bool CheckFull(HumanType type) const { return CountHuman(type) >= Slot.Get(type); }
+    /// The kinds that a gift box may bring on the level in play: it hires them, and they have a free slot.
+    std::vector<HumanType> KindsToHire() const;
 
     void SetSlot(HumanType type, int value) { Slot[type] = value; }
     void IncreaseSlot(HumanType type, int value) { Slot[type] += value; }

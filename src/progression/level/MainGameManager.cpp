@@ -29,13 +29,6 @@ namespace
 {
 constexpr float LoadingSeconds = 1;
 
-template <class Record>
-void ClearAndSave(Record* record)
-{
-    record->Clear();
-    record->Save();
-}
-
 /// Freezes this scene while the next one loads. The result lets that one in, in the given mode.
 Callback HoldScene(const std::string& name, GameMode mode)
 {
@@ -88,22 +81,12 @@ void MainGameManager::CountPlayTime()
 
 void MainGameManager::NextLevel()
 {
-    DatasaveManager* save = DataManager::Save;
-    UserSave* user = save->User();
-    const int chests = DataManager::Base->Zone.Level()->Chest;
+    UserSave* user = DataManager::Save->User();
     if (!user->NextLevel())
         return;
 
     GameManager::S()->KillAll();
-    save->Tutorial()->Fix();
-    save->Tutorial()->Save();
-    ClearAndSave(save->Human());
-    ClearAndSave(save->Machine());
-    save->Chest()->ReciveReward(ChestData(ChestType::Wooden, chests));
-    save->Time()->SetLastTimeOut();
-    save->Time()->Save();
-    ClearAndSave(save->Upgrade());
-    ClearAndSave(user);
+    DataManager::Save->Renovate();
 
     const Callback done = HoldScene(GameManager::SavedLevelScene(), GameMode::Normal);
     if (user->Level == 0)

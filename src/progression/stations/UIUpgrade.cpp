@@ -50,6 +50,8 @@ void UIUpgrade::OnWake()
     const GameConfig& config = DataManager::Live->GameConfig;
     btnUpgrade->SetTime(config.TimeDelayPress, config.DecreaseDelayPress);
     btnUpgrade->Set({this, &UIUpgrade::Upgrade}, {this, &UIUpgrade::ConditionUpgrade});
+    // A long hold is a spree: the station jolts at every stretch of it.
+    btnUpgrade->Step({this, [this] { machine->Nudge(); }}, {this, [this] { return machine != nullptr; }});
 }
 
 void UIUpgrade::OnStartGameSuccess()
@@ -126,8 +128,9 @@ void UIUpgrade::UpdateStar()
     }
     for (int i = 0; i < std::ssize(stars); ++i)
         stars[i]->Set(milestone * perRow + i < reached);
-    posDiamond->SetActive(reached < total &&
-                          std::ranges::count(rewards[goal], UpgradeMachineType::Diamond, &UpgradeMachineData::Type));
+    // At the top level the goal stays the last milestone, and so does the mark.
+    posDiamond->SetActive(std::ranges::count(rewards[goal], UpgradeMachineType::Diamond, &UpgradeMachineData::Type) >
+                          0);
 }
 
 void UIUpgrade::ClearStars()

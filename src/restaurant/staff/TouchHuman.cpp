@@ -1,10 +1,13 @@
 #include "restaurant/staff/TouchHuman.h"
 
+#include "core/behaviours/Effects.h"
 #include "core/events/Channels.h"
 #include "core/math/Helper.h"
 #include "core/tutorial/Tutorial.h"
 #include "engine/input/FloorTouch.h"
 #include "engine/markup/Binder.h"
+#include "engine/navigation/NavMesh.h"
+#include "platform/Log.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/level/MainGameManager.h"
 #include "restaurant/actors/HumanParts.h"
@@ -15,7 +18,10 @@
 namespace
 {
 constexpr float dragStartSqrDistance = 0.01f;
-}
+/// How near the walking mesh a worker may be put back when it was picked up off it.
+constexpr float rePositionReach = 0.5f;
+constexpr float onTheMesh = 0.01f;
+} // namespace
 
 void TouchHuman::OnWake()
 {
@@ -73,6 +79,21 @@ void TouchHuman::MergeInto(Worker* target)
     Channels::S()->evtMergeHumanSuccess.Raise(target);
 }
 
+// A worker picked up where the walking mesh does not reach would stand where no walk can start.
+void TouchHuman::RePosition()
+{
+    SetPosition(position);
+    const NavMesh& mesh = NavMesh::Current();
+    if (mesh.Nearest(position, onTheMesh))
+        return;
+    Log::Info("RePosition");
+    if (const std::optional<Vec2> walkable = mesh.Nearest(position, rePositionReach))
+    {
+        Log::Info("RePosition Success");
+        SetPosition(*walkable);
+    }
+}
+
 void TouchHuman::EndDrag()
 {
     lean->EnableDropable(false);
@@ -104,7 +125,12 @@ void TouchHumanHandler::OnDragHuman(Human* dragged)
     if (worker != dragged)
         lean->EnableSelect(false);
     if (!matches)
+    {
+        // What the dragged one cannot merge with steps back.
+        if (worker != dragged)
+            Blur(true);
         return;
+    }
     worker->Highlight()->Enable(true);
     lean->EnableDrop(true);
 }
@@ -116,6 +142,7 @@ void TouchHumanHandler::OnDeselectHuman()
     lean->EnableSelect(true);
     worker->Cl()->Enable(true);
     worker->Highlight()->Enable(false);
+    Blur(false);
     // One that has gone to the pool is left ready for its next life, but not woken.
     if (!IsActiveAndEnabled())
         return;
@@ -124,6 +151,12 @@ void TouchHumanHandler::OnDeselectHuman()
     const int lesson = Tutorial::Current();
     if (((lesson == Tut::Merge || lesson == Tut::Season) && !Tutorial::IsComplete(lesson)) || worker->IsTeachingSkill())
         worker->Highlight()->Enable(true);
+}
+
+void TouchHumanHandler::Blur(bool faded)
+{
+    if (auto* figure = GetNode()->GetInChildren<BlurSprites>())
+        faded ? figure->OnBlur() : figure->OffBlur();
 }
 
 void TouchHumanHandler::Bind(Binder& binder)

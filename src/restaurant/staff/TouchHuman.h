@@ -26,7 +26,7 @@ protected:
 private:
     void WatchForDrag();
     void MergeInto(Worker* target);
-    void RePosition() { SetPosition(position); }
+    void RePosition();
     void EndDrag();
 
     Ref<Worker> worker;
@@ -50,6 +50,7 @@ protected:
 private:
     void OnDragHuman(Human* dragged);
     void OnDeselectHuman();
+    void Blur(bool faded);
 
     Ref<Worker> worker;
     Ref<LeanHuman> lean;

@@ -136,8 +136,12 @@ void SpecialSkill2::Play()
     BaseSkill::Play();
     ShowChat(true);
     StepAside("Skill", {this, [this] {
-                            // Under the figure, so that it is mirrored with the tuba.
-                            Show(InLevelMoney("EffSkillBatman"), worker->Content());
+                            // Beside the figure, and tilted when it faces the other way, so that the money leaves
+                            // the tuba's bell either way.
+                            const bool mirrored = worker->Content()->scale.x < 0;
+                            Node* effect = Show(InLevelMoney("EffSkillBatman"), worker->GetNode());
+                            effect->SetLocalPosition({mirrored ? -0.42f : -0.18f, 0});
+                            effect->rotation = mirrored ? 45 : 0;
                             Exit(false);
                         }});
 }

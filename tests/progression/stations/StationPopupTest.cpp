@@ -69,13 +69,20 @@ TEST_F(StationPopupTest, StarsComeInRowsAndTheDiamondMarksTheNextMilestone)
     Row().Milestone = {1, 2, 3, 4, 5, 6, 7};
     Row().Reward.assign(7, {});
     Row().Reward[2] = {UpgradeMachineData::Parse("Diamond;1")};
+    Row().Reward[6] = {UpgradeMachineData::Parse("Diamond;1")};
     OpenPizza(1e6);
+    // At the top the mark stays with the last milestone, which holds diamonds.
     for (const std::string row : {".....", "*....", "**...", "***..", "****.", "..", "*.", "**"})
     {
         EXPECT_EQ(Stars(), row);
-        EXPECT_EQ(MainGameScene::S()->Upgrade->PosDiamond()->IsActive(), row == "**...") << row;
+        EXPECT_EQ(MainGameScene::S()->Upgrade->PosDiamond()->IsActive(), row == "**..." || row == "*." || row == "**")
+            << row;
         Run("tap UIUpgrade/imgButton");
     }
+    MainGameScene::S()->Upgrade->Hide();
+    Run("tap pizza/icon\nwait 0.5");
+    EXPECT_EQ(Stars(), "**");
+    EXPECT_TRUE(MainGameScene::S()->Upgrade->PosDiamond()->IsActive()) << "shown again at the top";
 }
 
 TEST_F(StationPopupTest, ThePopupStaysOnScreenAndEachBadgeComesBack)
