@@ -6,6 +6,7 @@
 namespace
 {
 Log::Capture* newest = nullptr;
+thread_local std::vector<Log::Line>* kept = nullptr;
 
 void Print(LogLevel level, std::string_view message)
 {
@@ -19,6 +20,11 @@ void Print(LogLevel level, std::string_view message)
 
 void Log::Write(LogLevel level, std::string_view message)
 {
+    if (kept)
+    {
+        kept->emplace_back(level, message);
+        return;
+    }
     for (Capture* capture = newest; capture; capture = capture->outer)
     {
         capture->sink(level, message);
@@ -39,4 +45,11 @@ Log::Capture::~Capture()
     while (*link != this)
         link = &(*link)->outer;
     *link = outer;
+}
+
+Log::Keep::Keep(std::vector<Line>& lines) : outer(std::exchange(kept, &lines)) {}
+
+Log::Keep::~Keep()
+{
+    kept = outer;
 }
