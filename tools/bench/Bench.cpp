@@ -226,7 +226,8 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
             return;
         const double frame = Measure::ProcessorSeconds() - start;
         const double painted = SecondsFor([&] { painter.PaintScene(); });
-        const double drawn = SecondsFor([&] { window->Draw(); });
+        const double waited = window->WaitedSeconds();
+        const double drawn = SecondsFor([&] { window->Draw(); }) + window->WaitedSeconds() - waited;
         auto& [slowest, slowestDrawn] = times[std::exchange(opening, {})];
         slowest = std::max(slowest, 1000 * (frame + painted));
         slowestDrawn = std::max(slowestDrawn, 1000 * (frame + drawn));
@@ -246,19 +247,26 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
     report("screen_drawn", &std::pair<double, double>::second);
 }
 
-/// The longest frame of the bot's play through the first zone, each frame drawn in software on the dummy display:
+/// The longest frame of the bot's play through the first zone, each frame drawn as the screens are:
 /// logic, layout, rasterising what comes into view and the graphics driver. Quick, it plays one minute.
 void MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // There the window draws in software, and this SDL's software renderer crashes on some frames of play.
+    return;
+#endif
     Driver game(Fresh(setup), now);
     const std::unique_ptr<Window> window = Window::Offscreen();
     double longest = 0;
     std::string where;
     int frames = 0;
-    double frameStart = Measure::ProcessorSeconds();
+    // The helpers that rasterise pictures work beside this thread, and what they take beyond its own work is waited
+    // for.
+    const auto clock = [&] { return Measure::ProcessorSeconds() + window->WaitedSeconds(); };
+    double frameStart = clock();
     Driver::afterFrame = [&] {
         window->Draw();
-        const double end = Measure::ProcessorSeconds();
+        const double end = clock();
         // The splash's first frame is the launch's, which start_ms times.
         if (Scene::S()->Name() != "Splash" && end - frameStart > longest)
         {

@@ -189,3 +189,8 @@ int Window::SavePicture(const std::string& path)
         Fail("write " + path);
     return drawCalls;
 }
+
+double Window::WaitedSeconds() const
+{
+    return device->renderer->WaitedSeconds();
+}

@@ -21,6 +21,9 @@ public:
     int Draw();
     /// Draws the scene into a PNG file. Gives the number of draw calls.
     int SavePicture(const std::string& path);
+    /// How long drawing has waited for the threads that help it rasterise pictures, which the processor time of the
+    /// drawing thread leaves out.
+    double WaitedSeconds() const;
 
 private:
     struct Device;
