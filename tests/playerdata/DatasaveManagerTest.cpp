@@ -1,7 +1,9 @@
 #include "core/config/Constant.h"
+#include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
+#include "script/Screen.h"
 #include "script/TempFolder.h"
 #include "support/FullDisk.h"
 
@@ -81,6 +83,7 @@ TEST_F(SaveOnDiskTest, EveryRecordSurvivesARelaunch)
 TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
 {
     Save().user.SetRank(4);
+    SaveStore::S()->Flush();
     DataFolder::S()->Write("Save/Helper", "garbage");
     Relaunch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Helper.damaged")));
@@ -92,6 +95,28 @@ TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
     }
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Save/User")));
     EXPECT_EQ(Save().user.rank, 4);
+}
+
+TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
+{
+    SaveStore::S()->Flush();
+    DataFolder::S()->Write("Save/Helper", "garbage");
+    DataFolder::S()->Write("Save/Shop", "garbage");
+    Relaunch();
+    TakeErrors();
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(Screen::TextOf(notice), testing::AllOf(HasSubstr(DataFolder::S()->Locate("Save") + "\n"),
+                                                       HasSubstr("Helper.damaged, Shop.damaged")));
+    game.Tap("UIConfirm/buttonYes");
+    game.Wait(1);
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
+
+    Relaunch();
+    game.EnterGame();
+    game.Wait(1);
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
 }
 
 TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepaired)
@@ -174,9 +199,56 @@ TEST_F(DatasaveManagerTest, AnUnknownPieceOfEquipmentIsDroppedAndAKnownOneKeptWi
     EXPECT_EQ(piece.Count, 0);
 }
 
+// Whatever a record names by a table's id is looked up as sure to be there, in a level that is playing with that record
+// live: the helper on duty, the chests waiting, the specials equipped and on the floor.
+TEST_F(DatasaveManagerTest, WhatARecordNamesBeyondTheTablesIsDroppedBeforeTheLevelLooksItUp)
+{
+    game.StartAt("Zone1_2");
+    const std::string onDuty = Clock::Trusted().AddHours(1).ToIso();
+    const struct
+    {
+        const char* key;
+        std::string json;
+        std::function<bool()> repaired;
+    } cases[] = {
+        {"Helper", R"({"Free":1,"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":99999}})",
+         [] { return !Save().helper.Helper && !Save().helper.LastTimeExistSpecial.IsSet(); }},
+        {"Helper", R"({"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":-1,"Star":2}})",
+         [] { return !Save().helper.Helper; }},
+        {"Helper", R"({"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":-2}})",
+         [] { return !Save().helper.Helper; }},
+        {"Helper", R"({"LastTimeExistSpecial":")" + onDuty + R"(","Helper":{"Special":3,"Star":99999,"Name":-4}})",
+         [] { return Save().helper.Helper->Star == std::ssize(Tables().Special.Dictionary.At(3).Star); }},
+        {"Chest", R"({"Rewards":{"None":{"Type":"None","Value":3},"Wooden":{"Type":"None","Value":2}}})",
+         [] {
+             return !Save().chest.Rewards.Contains(ChestType::None) &&
+                    Save().chest.GetReward()->Type == ChestType::Wooden;
+         }},
+        {"Special", R"({"Rend":[{"Key":0,"Value":99999}],"Dictionary":[{"Key":99999,"Value":{"Level":0}}]})",
+         [] {
+             return Save().special.Rend.At(0) == HumanSave::NoSpecial && !Save().special.Dictionary.Contains(99999);
+         }},
+        {"Human", R"({"Dictionary":{"Chef":{"a":{"Level":0,"Special":99999}}}})",
+         [] { return Save().human.Dictionary.At(HumanType::Chef).At("a")->Special == HumanSave::NoSpecial; }},
+        {"Collection", R"({"Equipment":[{"Key":99999,"Value":{"Id":99999,"Level":1}}]})",
+         [] { return !Save().collection.Equipment.Contains(99999); }},
+    };
+    for (const auto& [key, json, repaired] : cases)
+    {
+        SCOPED_TRACE(json);
+        SaveStore::S()->Write(key, Json::Parse(json));
+        game.Relaunch();
+        game.EnterGame();
+        game.Wait(3);
+        EXPECT_EQ(Scene::S()->Name(), "Zone1_2");
+        EXPECT_TRUE(repaired());
+    }
+}
+
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)
 {
     const UserSave* user = Save().User();
+    Save().user.Level = 1;
     Save().helper.Free = 1;
     Save().multiplier.Boost = 2;
     Save().OverwriteCurrentUserData({.User = R"({"key":"../Shop","Level":3})", .Helper = R"({"Free":9,"Helper":5})"});
@@ -190,6 +262,12 @@ TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderThei
 
     Save().user.Level = 4;
     EXPECT_EQ(Json::Parse(Save().GetNewUserDataCloud().User)["Level"], 3);
+
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice) << "the player hears where the replaced save went";
+    EXPECT_THAT(Screen::TextOf(notice), HasSubstr("online"));
+    EXPECT_THAT(Screen::TextOf(notice), HasSubstr("Save.replaced-1"));
 }
 
 TEST_F(DatasaveManagerTest, TheDayRollsAtALaunchADayAfterThePreviousOneAndIsKept)

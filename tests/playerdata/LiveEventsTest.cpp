@@ -37,6 +37,20 @@ TEST_F(LiveEventsTest, TheRotationTakesOneStepHoweverLongThePlayerWasAway)
     }
 }
 
+// A clock that runs into the last days of the calendar must leave the events whole: they end with the calendar.
+TEST_F(LiveEventsTest, TheRotationKeepsItsEventsToTheEndOfTheCalendar)
+{
+    StartEvents("");
+    for (const TimeSpan left : {TimeSpan::FromDays(6), TimeSpan::FromHours(1), TimeSpan()})
+    {
+        game.SkipTime(DateTime::Max() - left - Clock::Trusted());
+        Relaunch();
+        EXPECT_EQ(Save().remoteConfig.Events().size(), 4u);
+        Save().remoteConfig.CheckEvent();
+        EXPECT_NEAR(Save().remoteConfig.EventTime().TotalSeconds(), left.TotalSeconds(), 1);
+    }
+}
+
 TEST_F(LiveEventsTest, ASideMapStartsCleanWithItsOwnPassButNeverUnderThePlayer)
 {
     StartEvents("Moon,7|Farm,7");

@@ -7,6 +7,7 @@
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/level/MainGameManager.h"
+#include "progression/level/UpgradeManager.h"
 #include "restaurant/actors/Worker.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
@@ -208,6 +209,41 @@ TEST_F(StaffTest, AStartCutShortHiresTheFloorsStaffOnceMore)
         EXPECT_EQ(written, hired);
         EXPECT_GT(Roster().Slot.Get(HumanType::Staff), 0);
     }
+}
+
+TEST_F(StaffTest, SlotsBoughtOutliveAFloorEmptiedIntoTheBinAndTheButtonFillsThemAgain)
+{
+    const int placed = DictionaryWorker::S()->Count();
+    const auto& upgrades = DataManager::Base->Zone.Level()->Upgrade;
+    for (int index = 0; index < std::ssize(upgrades); ++index)
+    {
+        const auto* kind = std::get_if<HumanType>(&upgrades[index].Desc);
+        if (upgrades[index].Type != UpgradeType::Human || !kind || *kind != HumanType::Staff)
+            continue;
+        MainGameManager::S()->Upgrade->Upgrade(index, false);
+        DataManager::Save->Upgrade()->Buy(index);
+        DataManager::Save->Upgrade()->Save();
+    }
+    const int slots = Roster().Slot.Get(HumanType::Staff);
+    ASSERT_GT(slots, placed);
+    while (Roster().GiftBox.Get(HumanType::Staff) > 0)
+        Run("wait 1\n tap GiftBox");
+    while (Worker* worker = Employee(0))
+    {
+        Carry(worker, Screen::Centre(Screen::FindVisible("btnStaff")));
+        LetGo();
+    }
+    ASSERT_EQ(Roster().CountHuman(HumanType::Staff), 0);
+
+    game.Relaunch();
+    game.EnterGame();
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 0);
+    EXPECT_EQ(Roster().Slot.Get(HumanType::Staff), slots);
+    game.Wait(DataManager::Live->GameConfig.GenTime * 2);
+    for (int popups = 0; popups < 5 && !Screen::TapPoint(Screen::FindVisible("btnStaff")); ++popups)
+        game.Back();
+    Run("tap btnStaff\n wait 1\n tap GiftBox");
+    EXPECT_EQ(DictionaryWorker::S()->Count(), 1);
 }
 
 TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)

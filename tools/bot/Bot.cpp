@@ -34,16 +34,6 @@ Node* HandTarget()
                                                                                : nullptr;
 }
 
-/// The screens opened by class that are up, the latest first.
-std::vector<UIView*> OpenScreens()
-{
-    std::vector<UIView*> screens;
-    for (const Node* node : MainGameScene::S()->GetNode()->Find("posPopup")->Children())
-        if (UIView* view = node->Get<UIView>(); view && node->IsActive() && view->IsShown() && !node->Get<UITutorial>())
-            screens.insert(screens.begin(), view);
-    return screens;
-}
-
 /// The best purchase that can be paid for now, unless a much better one is worth saving for.
 std::optional<Purchase> Choose()
 {
@@ -70,6 +60,15 @@ bool IsCampaignOver()
     return MainGameScene::S() && !user->IsNextLevel() && !user->IsNextZone() && UIRenovate::CheckRenovate();
 }
 } // namespace
+
+std::vector<UIView*> OpenScreens()
+{
+    std::vector<UIView*> screens;
+    for (const Node* node : MainGameScene::S()->GetNode()->Find("posPopup")->Children())
+        if (UIView* view = node->Get<UIView>(); view && node->IsActive() && view->IsShown() && !node->Get<UITutorial>())
+            screens.insert(screens.begin(), view);
+    return screens;
+}
 
 void Bot::PlayFor(double seconds)
 {
@@ -256,7 +255,7 @@ bool Bot::TapAny(std::string_view selector)
     return !nodes.empty() && nodes.front()->layer != uiLayer && game.TryTap(nodes.front());
 }
 
-void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
+void PlayLevels(Driver& game, std::string_view scene, const LevelDone& done)
 {
     game.EnterGame();
     if (!scene.empty() && !Scene::Exists(scene))
@@ -270,11 +269,19 @@ void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
         const double began = GameTime::RealNow();
         while (Scene::S()->Name() == level && !IsCampaignOver())
             bot.Step();
-        fmt::print("{} {:.1f}{}\n", level, (GameTime::RealNow() - began) / 60,
-                   showWaits ? fmt::format(" longest wait {:.0f} s", bot.TakeLongestDrought()) : "");
-        std::fflush(stdout);
+        if (done)
+            done(level, (GameTime::RealNow() - began) / 60, bot);
     }
     if (!scene.empty() && Scene::S()->Name() != scene)
         throw ScriptError(fmt::format("the campaign ended without reaching {}", scene));
+}
+
+void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
+{
+    PlayLevels(game, scene, [&](std::string_view level, double minutes, Bot& bot) {
+        fmt::print("{} {:.1f}{}\n", level, minutes,
+                   showWaits ? fmt::format(" longest wait {:.0f} s", bot.TakeLongestDrought()) : "");
+        std::fflush(stdout);
+    });
     fmt::print("checksum {:016x}\n", game.Checksum());
 }

@@ -2,8 +2,10 @@
 
 #include "engine/base/Ref.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Driver;
 class Machines;
@@ -48,6 +50,14 @@ private:
     double longestDrought = 0;
 };
 
-/// Plays on until that scene is in play, printing the minutes of each level and at last a checksum of the records.
-/// Without a scene it finishes the last level.
+/// Hears of each level as the bot leaves it, with its minutes of play.
+using LevelDone = std::function<void(std::string_view level, double minutes, Bot& bot)>;
+
+/// The screens opened by class that are up, the latest first. The tutorial's overlay is none of them.
+std::vector<UIView*> OpenScreens();
+
+/// Plays on until that scene is in play, or the last level is finished when none is given.
+void PlayLevels(Driver& game, std::string_view scene, const LevelDone& done = {});
+
+/// The same, printing the minutes of each level and at last a checksum of the records.
 void PlayUntil(Driver& game, std::string_view scene, bool showWaits);

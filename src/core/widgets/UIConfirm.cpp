@@ -16,6 +16,15 @@ void UIConfirm::AskQuit()
     Ask("Title Confirm Quit Game", "Des Confirm Quit Game", [] { Engine::S()->Quit(); });
 }
 
+void UIConfirm::Tell(std::string tittle, std::string text, Callback done)
+{
+    if (UIConfirm* box = Host()->Show<UIConfirm>())
+    {
+        box->Set(ConfirmType::Notice, std::move(tittle), "", true, done, done);
+        box->txtDescription->SetText(std::move(text));
+    }
+}
+
 void UIConfirm::Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no)
 {
     callBackYes = std::move(yes);
@@ -25,6 +34,8 @@ void UIConfirm::Set(ConfirmType type, std::string tittle, std::string descriptio
     objMask->SetActive(mask);
     imgBtnYes->sprite = type == ConfirmType::YesNo ? spRed : spGreen;
     imgBtnNo->sprite = type == ConfirmType::YesNo ? spGreen : spRed;
+    imgBtnNo->GetNode()->SetActive(type != ConfirmType::Notice);
+    txtYes->SetTerm(type == ConfirmType::Notice ? "OK" : "Yes");
 }
 
 void UIConfirm::Answer(Callback& callback)
@@ -42,6 +53,7 @@ void UIConfirm::Bind(Binder& binder)
     BIND(objMask);
     BIND(imgBtnYes);
     BIND(imgBtnNo);
+    BIND(txtYes);
     BIND_REQUIRED(spRed);
     BIND_REQUIRED(spGreen);
     BIND_ACTION(OnClickYes);

@@ -6,8 +6,8 @@
 
 class Text;
 
-/// `YesNo` makes yes red and no green; `NoYes` the other way round.
-NAMED_ENUM(ConfirmType, YesNo, NoYes);
+/// `YesNo` makes yes red and no green; `NoYes` the other way round; `Notice` has only a green OK.
+NAMED_ENUM(ConfirmType, YesNo, NoYes, Notice);
 
 /// Asks a question. The back key answers no.
 class UIConfirm : public UIView, public IPopup
@@ -17,6 +17,9 @@ public:
     static void Ask(std::string tittle, std::string description, Callback yes, Callback no = {});
     /// What the back key does where there is nothing to go back to.
     static void AskQuit();
+    /// Tells the player something that needs no answer. The title is a term, the text final; OK and back both call
+    /// `done`.
+    static void Tell(std::string tittle, std::string text, Callback done);
 
     void Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no);
     void OnClickYes() { Answer(callBackYes); }
@@ -33,6 +36,7 @@ private:
     Ref<Node> objMask;
     Ref<Image> imgBtnYes;
     Ref<Image> imgBtnNo;
+    Ref<Text> txtYes;
     Sprite spRed;
     Sprite spGreen;
     Callback callBackYes;

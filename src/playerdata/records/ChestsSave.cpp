@@ -58,6 +58,10 @@ std::vector<SeasonData> ParseSeasons(std::string_view list)
 
 void ChestsSave::Fix()
 {
+    // A chest that the table lacks has no name, picture or prizes to open.
+    KeepKnown(Rewards, DataManager::Base->Chest.Dictionary);
+    for (auto& [type, chests] : Rewards)
+        chests->Type = type;
     // The better chests come later in the table, and are offered first.
     const std::vector<ChestType> types = DataManager::Base->Chest.Dictionary.Keys();
     for (auto type = types.rbegin(); type != types.rend(); ++type)

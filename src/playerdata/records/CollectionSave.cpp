@@ -55,13 +55,9 @@ void CollectionSave::Fix()
     for (const int id : pieces.Keys())
         Equipment.Add(id, std::make_shared<EquipmentSave>(EquipmentSave{.Id = id}));
     // A piece that the tables lack, or a level beyond its last, has no bonus to look up.
+    KeepKnown(Equipment, pieces);
     for (const int id : Equipment.Keys())
     {
-        if (!pieces.Contains(id))
-        {
-            Equipment.Remove(id);
-            continue;
-        }
         EquipmentSave& piece = *Equipment.At(id);
         const int top =
             static_cast<int>(DataManager::Base->Rarity.Dictionary.At(RarityOf(id)).PriceEquipment.size()) - 1;

@@ -30,6 +30,16 @@ protected:
     ~IDataSave() = default;
 };
 
+/// Takes every entry out of `map` whose key names no row of `rows`. Whatever a record names by a table's id is looked
+/// up there as sure to be found, so what a damaged file or a cloud copy names beyond the tables must go at the repair.
+template <class Map, class Rows>
+void KeepKnown(Map& map, const Rows& rows)
+{
+    for (const auto& key : map.Keys())
+        if (!rows.Contains(key))
+            map.Remove(key);
+}
+
 /// Maps a record through its `JSON_MEMBERS`. A new kind of record is also listed in DataSave.cpp.
 template <class Record>
 class DataSave : public IDataSave

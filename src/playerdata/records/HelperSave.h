@@ -17,6 +17,7 @@ struct HelperData
 struct HelperSave final : DataSave<HelperSave>
 {
     explicit HelperSave(std::string key);
+    void Fix() override;
 
     void OpenFree() { --Free; }
     /// Starts the helper's stay.

@@ -122,6 +122,9 @@ bool HumansSave::IsEmpty() const
     for (const auto& [type, roster] : Dictionary)
         if (roster.Count() > 0 || GiftBox.Get(type) > 0)
             return false;
+    for (const auto& [type, count] : Slot)
+        if (count > 0)
+            return false;
     return true;
 }
 

@@ -45,7 +45,7 @@ struct HumansSave final : DataSave<HumansSave>
     void Clear();
     /// Takes every worker off the roster, and leaves the counts.
     void DropWorkers();
-    /// Nobody on the roster and no gift box.
+    /// Nobody on the roster, no gift box and no slot to hire into: a floor that could never serve.
     bool IsEmpty() const;
 
     /// Adds a worker of level 0 when the identity is new.

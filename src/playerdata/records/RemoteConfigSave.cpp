@@ -27,7 +27,8 @@ EventType ParseEventType(std::string_view text)
 
 std::vector<EventData> ParseRotation(std::string_view list)
 {
-    const int mostDays = Clock::Until(DateTime::Max()).Days();
+    // Longer than the calendar is a mistake; what only runs past its end ends with it.
+    const int mostDays = TimeSpan(DateTime::Max().Ticks()).Days();
     std::vector<EventData> rotation;
     for (const std::string_view entry : Split(list, '|'))
     {

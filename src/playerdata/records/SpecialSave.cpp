@@ -19,13 +19,9 @@ void SpecialSave::Fix()
 void SpecialSave::KeepInBounds()
 {
     const auto& specials = DataManager::Base->Special.Dictionary;
+    KeepKnown(Dictionary, specials);
     for (const int id : Dictionary.Keys())
     {
-        if (!specials.Contains(id))
-        {
-            Dictionary.Remove(id);
-            continue;
-        }
         HumanSave& card = *Dictionary.At(id);
         card.Special = id;
         card.Level = std::clamp(card.Level, -1, 0);

@@ -110,7 +110,8 @@ void HumanManager::OnWake()
 
 void HumanManager::OnStartGame()
 {
-    // A floor with nobody on it and no box to open could never serve again, so it starts over as on a first visit.
+    // A floor with nobody on it, no box to open and no slot for the staff button to fill could never serve again, so it
+    // starts over as on a first visit. Slots that were bought keep the floor able to hire, even when it is empty.
     UserSave* user = DataManager::Save->User();
     if (user->IsFirstVisit() || DataManager::Save->Human()->IsEmpty())
         HirePlacedStaff();
@@ -142,9 +143,13 @@ void HumanManager::HirePlacedStaff()
         if (special != HumanSave::NoSpecial)
             UseSpecial(special);
 
-    roster->SetSlot(HumanType::Staff, DictionaryStaff::S()->Count());
-    roster->SetSlot(HumanType::Chef, DictionaryChef::S()->Count());
-    roster->SetSlot(HumanType::Waiter, DictionaryWaiter::S()->Count());
+    // Never fewer slots than were bought: replaying the upgrades adds none back.
+    const auto keep = [roster](HumanType type, int hired) {
+        roster->SetSlot(type, std::max(roster->Slot.Get(type), hired));
+    };
+    keep(HumanType::Staff, DictionaryStaff::S()->Count());
+    keep(HumanType::Chef, DictionaryChef::S()->Count());
+    keep(HumanType::Waiter, DictionaryWaiter::S()->Count());
     roster->Save();
 }
 

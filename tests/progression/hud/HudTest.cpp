@@ -3,6 +3,7 @@
 #include "database/DatabaseManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/GameTime.h"
+#include "engine/ui/Layout.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/RewardTest.h"
 #include "restaurant/registries/DictionaryStat.h"
@@ -61,6 +62,27 @@ TEST_F(HudTest, AnUpgradeIsPaidOnceFeedsThePiggyAndNeverComesBack)
     EXPECT_EQ(DataManager::Save->Upgrade()->First, -1);
     Run("expect visible UIUpgrades/objNone\nwait 3");
     EXPECT_NEAR(Balance(CurrencyType::Piggy), piggy, 1e-6);
+}
+
+TEST_F(HudTest, TheListIsAsHighAsItsRows)
+{
+    OpenStations(0);
+    const int upgrades = static_cast<int>(Level().Upgrade.size());
+    const auto emptyBelowRows = [&](int left) {
+        for (int index = 0; index < upgrades - left; ++index)
+            DataManager::Save->Upgrade()->Buy(index);
+        DataManager::Save->Upgrade()->Save();
+        ComeBackAfter(0);
+        Run("back\ntap btnUpgrades\nwait 1");
+        Layout::Refresh();
+        float lastRow = Screen::Extent(Screen::FindAll("UIUpgrades/UIUpgradeItem").front()).min.y;
+        for (const Node* row : Screen::FindAll("UIUpgrades/UIUpgradeItem"))
+            lastRow = std::min(lastRow, Screen::Extent(row).min.y);
+        return lastRow - Screen::Extent(Screen::FindVisible("UIUpgrades/piggy")).max.y;
+    };
+    // One row, or a few, leave no more cream under them than the gap between two rows; a long list scrolls.
+    for (const int left : {3, 1})
+        EXPECT_LT(emptyBelowRows(left), 60) << left << " rows";
 }
 
 TEST_F(HudTest, RenovatingTakesEveryConditionAndStartsTheNextLevelAfresh)
@@ -154,4 +176,12 @@ TEST_F(HudTest, TheProfitLabelShowsOnlyARaisedProfit)
 
     PostEvent(EventID::AddStat, StatData{Stat::FoodProfit, 1.5f});
     Run(Format("expect text txtAllProfit \"x{0:0.##}\"", profit * 1.5f));
+
+    // It has a place of its own, inside the coin pill's outline and beside the amount.
+    Layout::Refresh();
+    const Rect label = Screen::Extent(Screen::FindVisible("txtAllProfit"));
+    const Rect pill = Screen::Extent(Screen::FindVisible("UIFixMain/coins"));
+    constexpr Vec2 outline{10, 10};
+    EXPECT_EQ(Intersection(label, {pill.min + outline, pill.max - outline}), label);
+    EXPECT_FALSE(label.Overlaps(Screen::Extent(Screen::FindVisible("UIFixMain/coins/txtAmount"))));
 }
