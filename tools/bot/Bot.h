@@ -53,7 +53,7 @@ private:
 /// Hears of each level as the bot leaves it, with its minutes of play.
 using LevelDone = std::function<void(std::string_view level, double minutes, Bot& bot)>;
 
-/// The screens opened by class that are up, the latest first.
+/// The screens opened by class that are up, the latest first. The tutorial's overlay is none of them.
 std::vector<UIView*> OpenScreens();
 
 /// Plays on until that scene is in play, or the last level is finished when none is given.
