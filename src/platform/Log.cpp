@@ -15,7 +15,7 @@ thread_local std::vector<Log::Line>* kept = nullptr;
 // Captures belong to the main thread, so what other threads say waits for it.
 const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex waitingMutex;
-std::vector<std::pair<LogLevel, std::string>> waiting;
+std::vector<Log::Line> waiting;
 std::atomic<bool> anyWaiting = false;
 
 void Print(LogLevel level, std::string_view message)
@@ -31,11 +31,6 @@ void Print(LogLevel level, std::string_view message)
 
 void Log::Capture::Send(LogLevel level, std::string_view message)
 {
-    if (kept)
-    {
-        kept->emplace_back(level, message);
-        return;
-    }
     for (Capture* capture = newest; capture; capture = capture->outer)
     {
         capture->sink(level, message);
@@ -47,6 +42,12 @@ void Log::Capture::Send(LogLevel level, std::string_view message)
 
 void Log::Write(LogLevel level, std::string_view message)
 {
+    // A thread that keeps its own lines hands them on in its own order; any other waits for the main thread.
+    if (kept)
+    {
+        kept->emplace_back(level, message);
+        return;
+    }
     if (std::this_thread::get_id() != mainThread)
     {
         const std::scoped_lock lock(waitingMutex);
@@ -62,7 +63,7 @@ void Log::Deliver()
 {
     if (!anyWaiting || std::this_thread::get_id() != mainThread)
         return;
-    std::vector<std::pair<LogLevel, std::string>> lines;
+    std::vector<Log::Line> lines;
     {
         const std::scoped_lock lock(waitingMutex);
         lines.swap(waiting);
