@@ -19,7 +19,7 @@ SHOTS(Actors)
     // A plate that keeps to the waiter's hand, and what a guest has paid, rising.
     for (const auto& [behaviour, name] : {std::pair{"LockPositionObject", "Carrying"}, {"MoveForwardObject", "Paid"}})
     {
-        game.WaitUntil([&] { return Screen::FindVisible(behaviour) != nullptr; }, name, 60);
+        game.WaitUntil([selector = behaviour] { return Screen::FindVisible(selector) != nullptr; }, name, 60);
         game.Snap(name, 0.3);
     }
 
