@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 #include "bot/Bot.h"
 #include "check/ContentCheck.h"
+#include "crowd/Crowd.h"
 #include "kill/Kill.h"
 #include "monkey/Monkey.h"
 #include "platform/DataFolder.h"
@@ -10,6 +11,8 @@
 #include "script/ScriptError.h"
 #include "script/Staging.h"
 #include "shots/Shots.h"
+#include "sound/Sounds.h"
+#include "sweep/Sweep.h"
 
 #include <fstream>
 #include <iostream>
@@ -132,12 +135,27 @@ int main(int argc, char** argv)
     shots->add_option("--only", shotOptions.only, "Only the series whose name holds this text");
     shots->add_option("--language", shotOptions.language, "English, Spanish or German");
 
+    std::string soundFolder;
+    std::string soundOnly;
+    CLI::App* sounds = tool.add_subcommand("sounds", "Renders every sound and tune, and measures it")->callback([&] {
+        RenderSounds(common.Setup().content, soundFolder, soundOnly);
+    });
+    sounds->add_option("DIR", soundFolder, "Where the WAV files go; without it, only the figures");
+    sounds->add_option("--only", soundOnly, "Only those whose name holds this text");
+
     BenchOptions benchOptions;
     CLI::App* bench =
         tool.add_subcommand("bench", "Measures the busiest level, the launch, the screens and the save")->callback([&] {
             RunBench(common.Setup(), common.Now(), benchOptions);
         });
     bench->add_flag("--quick", benchOptions.quick, "Takes few samples, only to show that it works");
+
+    CrowdOptions crowdOptions;
+    CLI::App* crowd =
+        tool.add_subcommand("crowd", "Fills every floor and counts the bubbles, faces and signs that something covers")
+            ->callback([&] { RunCrowd(common.Setup(), common.Now(), crowdOptions); });
+    crowd->add_option("--only", crowdOptions.only, "Only the scenes whose name holds this text");
+    crowd->add_option("--most", crowdOptions.most, "The most that the counts may add up to");
 
     KillOptions killOptions;
     CLI::App* kill = tool.add_subcommand("kill", "Kills the game at random moments, and proves that its save survives")
@@ -149,6 +167,31 @@ int main(int argc, char** argv)
                          });
     kill->add_option("--kills", killOptions.kills, "How many");
     kill->add_option("--longest", killOptions.longestRun, "The most seconds that a game plays before its kill");
+
+    SweepOptions sweepOptions;
+    std::string stage;
+    bool variant = false;
+    bool sideMap = false;
+    CLI::App* sweep =
+        tool.add_subcommand("sweep", "Writes each bad value into each field of saves where everything runs, and plays")
+            ->callback([&] {
+                if (!stage.empty())
+                    return StageLiveState(stage, common.Setup(), common.Now());
+                if (variant)
+                    return PlayVariant(common.Setup(), common.Now(), sideMap);
+                sweepOptions.content = common.content;
+                sweepOptions.seed = common.seed;
+                sweepOptions.now = common.now;
+                RunSweep(sweepOptions);
+            });
+    sweep->add_option("--sample", sweepOptions.sample, "Only this many variants, drawn by the seed");
+    sweep->add_option("--only", sweepOptions.only, "Only the variants whose name holds this text");
+    sweep->add_option("--jobs", sweepOptions.jobs, "How many games play at once")->check(CLI::Range(1, 64));
+    sweep->add_option("--timeout", sweepOptions.timeout, "The most seconds that one game may take");
+    // What the sweep starts itself: one game that plays into a state, or one that plays a variant.
+    sweep->add_option("--stage", stage)->group("");
+    sweep->add_flag("--variant", variant)->group("");
+    sweep->add_flag("--side-map", sideMap)->group("");
 
     int errors = 0;
     const Log::Capture count([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; }, true);

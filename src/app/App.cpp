@@ -8,7 +8,9 @@
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/HttpClient.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SaveStore.h"
 #include "platform/Settings.h"
 
 #include <filesystem>
@@ -51,6 +53,7 @@ void App::Frame(float realDelta)
         MakeDurable();
 
     broken = true;
+    Log::Deliver();
     HttpClient::S()->Poll();
     Engine::S()->Frame(realDelta);
     broken = false;
@@ -61,8 +64,10 @@ bool App::IsQuitRequested() const
     return Engine::S()->IsQuitRequested();
 }
 
+// Pausing may be the last the game hears before it is killed.
 void App::MakeDurable()
 {
     Clock::Remember();
+    SaveStore::S()->Flush();
     DataFolder::S()->Sync();
 }

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,36 +17,75 @@ class MemoryFolder : public DataFolder
 public:
     bool IsOnDisk() const override { return false; }
     std::string Locate(std::string_view path) const override { return std::string(path); }
-    bool Exists(std::string_view path) const override { return files.contains(path); }
+    bool Exists(std::string_view path) const override
+    {
+        const std::scoped_lock lock(mutex);
+        return files.contains(path) || !InFolder(path).empty();
+    }
+
     std::size_t Size(std::string_view path) const override
     {
-        return Exists(path) ? files.find(path)->second.size() : 0;
+        const std::scoped_lock lock(mutex);
+        const auto file = files.find(path);
+        return file == files.end() ? 0 : file->second.size();
     }
 
     std::optional<std::string> Read(std::string_view path) const override
     {
-        return Exists(path) ? std::optional(files.find(path)->second) : std::nullopt;
+        const std::scoped_lock lock(mutex);
+        const auto file = files.find(path);
+        return file == files.end() ? std::nullopt : std::optional(file->second);
     }
 
     bool Write(std::string_view path, std::string_view bytes) override
     {
+        const std::scoped_lock lock(mutex);
         files[std::string(path)] = bytes;
         return true;
     }
 
     bool Append(std::string_view path, std::string_view bytes) override
     {
+        const std::scoped_lock lock(mutex);
         files[std::string(path)] += bytes;
         return true;
     }
 
     bool Rename(std::string_view from, std::string_view to) override
     {
-        const auto file = files.extract(std::string(from));
-        return file && Write(to, file.mapped());
+        const std::scoped_lock lock(mutex);
+        if (auto file = files.extract(std::string(from)))
+        {
+            files[std::string(to)] = std::move(file.mapped());
+            return true;
+        }
+        const std::vector<std::string> inside = InFolder(from);
+        for (const std::string& path : inside)
+            files[std::string(to).append(path.substr(from.size()))] = std::move(files.extract(path).mapped());
+        return !inside.empty();
+    }
+
+    bool Remove(std::string_view path) override
+    {
+        const std::scoped_lock lock(mutex);
+        for (const std::string& inside : InFolder(path))
+            files.erase(inside);
+        files.erase(std::string(path));
+        return true;
     }
 
 private:
+    // With the lock held.
+    std::vector<std::string> InFolder(std::string_view folder) const
+    {
+        const std::string prefix = std::string(folder).append("/");
+        std::vector<std::string> inside;
+        for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file)
+            inside.push_back(file->first);
+        return inside;
+    }
+
+    mutable std::mutex mutex;
     std::map<std::string, std::string, std::less<>> files;
 };
 
@@ -76,6 +117,11 @@ void DataFolder::Mount(std::shared_ptr<DataFolder> folder)
 DataFolder* DataFolder::S()
 {
     return Mounted::S()->folder.get();
+}
+
+std::shared_ptr<DataFolder> DataFolder::Shared()
+{
+    return Mounted::S()->folder;
 }
 
 std::optional<std::string> DataFolder::MoveAside(std::string_view path)

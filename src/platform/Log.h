@@ -13,9 +13,12 @@ enum class LogLevel
 };
 
 /// The program's log. Warnings and errors go to standard error unless a `Log::Capture` takes them.
+/// Lines from other threads wait for the main thread's next line, or for `Deliver`.
 namespace Log
 {
 void Write(LogLevel level, std::string_view message);
+/// Hands on what other threads said. Call it from the main thread.
+void Deliver();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> text, Args&&... args)
@@ -48,6 +51,9 @@ public:
 
 private:
     friend void Write(LogLevel, std::string_view);
+    friend void Deliver();
+    /// To the newest capture and those it passes to, or else to standard error.
+    static void Send(LogLevel level, std::string_view message);
 
     Sink sink;
     bool passOn;

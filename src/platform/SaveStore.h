@@ -3,29 +3,90 @@
 #include "platform/Json.h"
 #include "platform/PerRun.h"
 
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <vector>
+
+class DataFolder;
 
 /// Keeps one JSON file per key in the data folder's Save/. A folder in memory has nothing to hide and is not encoded,
 /// which keeps simulated play fast.
+///
+/// A thread of the store's own enciphers and writes, so that the frame does not wait for the disk. It writes in the
+/// order of the calls, so that a record written after another never reaches the disk before it; a run of writes of
+/// one key in a row ends as one. Until a write is on file, reading that key gives what was written.
 class SaveStore : public PerRun<SaveStore>
 {
 public:
+    SaveStore();
+    /// Waits for the writes that were asked for.
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
     void Configure(bool encode, std::string password);
 
     bool Exists(std::string_view key) const;
-    /// A failure is logged and leaves the previous file.
+    /// A failure is logged once, leaves the previous file, and is tried again until a write of that key works.
     void Write(std::string_view key, const Json& json);
+    /// Waits until every write asked for so far has been tried, and those that worked are on file.
+    void Flush();
     /// The file's JSON text. Throws a `JsonError` when it cannot be read or decoded.
     std::string ReadText(std::string_view key) const;
     /// Hands the key's JSON to `read`, if there is a file. One that cannot be decoded or parsed, or that `read` refuses
     /// with a `JsonError`, is moved aside so that no later write destroys it.
     void Load(std::string_view key, const std::function<void(const Json&)>& read);
 
+    /// Copies the files of `keys`, as they are, into a new set beside Save/ ("Save.replaced-1"), before something
+    /// replaces them all; the last three sets are kept. False when the set could not be made whole. `tell` says
+    /// whether the player is to hear of it.
+    bool KeepSet(const std::vector<std::string>& keys, bool tell = true);
+
+    /// A file or a set of files put aside in this run, which the player has not been told of.
+    struct Kept
+    {
+        /// A set kept before an overwrite, or else a damaged file.
+        bool isSet = false;
+        /// Where it lies, as messages show it.
+        std::string folder;
+        std::string name;
+    };
+    std::vector<Kept> TakeKept() { return std::exchange(kept, {}); }
+
 private:
+    /// The content of one key, on its way to a file.
+    struct Pending
+    {
+        std::string key;
+        std::string content;
+        std::shared_ptr<DataFolder> folder;
+        /// The password, when the file is to be enciphered.
+        std::optional<std::string> password;
+    };
+
     bool IsEncoding() const;
+    /// The newest content of the key that is not on file yet. With the lock held.
+    const Pending* Find(std::string_view key) const;
+    void Run();
 
     bool encode = false;
     std::string password;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    /// In the order of the calls. The first is being written while `busy`.
+    std::deque<Pending> queue;
+    /// Writes that failed, tried again after a while unless a newer one of the key comes first.
+    std::map<std::string, Pending, std::less<>> failed;
+    bool busy = false;
+    bool stopping = false;
+    std::thread writer;
     /// Keys whose damaged file could not be moved yet.
     std::set<std::string, std::less<>> blocked;
+    std::vector<Kept> kept;
 };

@@ -1,15 +1,13 @@
 #include "platform/Settings.h"
 
+#include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -48,27 +46,16 @@ std::string VariableOf(std::string_view key)
     return variable;
 }
 
-/// The file holds passwords, and editors create files that everyone can read.
-void KeepPrivate(const std::string& path)
-{
-    std::error_code error;
-    constexpr fs::perms shared = fs::perms::group_all | fs::perms::others_all;
-    if ((fs::status(path, error).permissions() & shared) != fs::perms::none)
-        fs::permissions(path, shared, fs::perm_options::remove, error);
-    if (error)
-        Log::Warning("{}: other users can read it: {}", path, error.message());
-}
-
 Json ParseFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw ContentError(fmt::format("{}: cannot read the file", path));
-    std::ostringstream text;
-    text << file.rdbuf();
+    // The file holds passwords, and editors create files that everyone can read.
+    std::string reason;
+    const std::optional<std::string> text = DataFolder::ReadPrivate(path, reason);
+    if (!text)
+        throw ContentError(fmt::format("{}: cannot read the file: {}", path, reason));
     try
     {
-        return Json::Parse(text.str());
+        return Json::Parse(*text);
     }
     catch (const JsonError& error)
     {
@@ -80,7 +67,8 @@ Json ParseFile(const std::string& path)
 void Settings::Load(const std::string& folder)
 {
     std::error_code error;
-    if (const fs::path path = fs::path(folder) / "settings.json"; !folder.empty() && fs::exists(path, error))
+    if (const fs::path path = fs::path(folder) / "settings.json";
+        !folder.empty() && fs::exists(fs::symlink_status(path, error)))
         ReadFile(path);
     for (const Key& key : keys)
         if (const char* value = std::getenv(VariableOf(key.name).c_str()))
@@ -89,7 +77,6 @@ void Settings::Load(const std::string& folder)
 
 void Settings::ReadFile(const std::string& path)
 {
-    KeepPrivate(path);
     const Json json = ParseFile(path);
     if (!json.IsObject())
         throw ContentError(fmt::format("{}: expected an object", path));

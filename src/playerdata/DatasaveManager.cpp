@@ -8,6 +8,8 @@
 #include "platform/Settings.h"
 #include "playerdata/cloud/UserDataCloud.h"
 
+#include <algorithm>
+
 void DatasaveManager::Init()
 {
     DataManager::Save = this;
@@ -169,11 +171,32 @@ UserDataCloud DatasaveManager::GetNewUserDataCloud()
     return copy;
 }
 
+std::optional<Json> DatasaveManager::ReadRawData(const std::string& text, bool quiet)
+{
+    try
+    {
+        Json json = Json::Parse(text);
+        // What holds nothing but its key would start the player anew; it is no copy of a game.
+        if (json.IsObject() &&
+            std::ranges::any_of(json.AsObject(), [](const auto& member) { return member.first != "key"; }))
+            return json;
+        if (!quiet)
+            Log::Error("Load raw data Failed the record holds nothing\n{}", text);
+    }
+    catch (const JsonError& error)
+    {
+        if (!quiet)
+            Log::Error("Load raw data Failed {}\n{}", error.what(), text);
+    }
+    return std::nullopt;
+}
+
 void DatasaveManager::LoadFromRawData(IDataSave& record, const std::string& text)
 {
     try
     {
-        record.Replace(Json::Parse(text));
+        if (const std::optional<Json> json = ReadRawData(text))
+            record.Replace(*json);
     }
     catch (const JsonError& error)
     {
@@ -181,8 +204,33 @@ void DatasaveManager::LoadFromRawData(IDataSave& record, const std::string& text
     }
 }
 
-void DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
+bool DatasaveManager::HasRecords(const UserDataCloud& copy)
 {
+    const Json texts = ToJson(copy);
+    return std::ranges::any_of(texts.AsObject(), [](const auto& member) {
+        return !member.second.AsString().empty() && ReadRawData(member.second.AsString(), true).has_value();
+    });
+}
+
+bool DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
+{
+    if (!HasRecords(copy))
+    {
+        Log::Warning("the cloud copy holds no record that can be read; the save stays as it is");
+        return false;
+    }
+    std::vector<std::string> keys;
+    for (const IDataSave* record : Records())
+        keys.push_back(record->Key());
+    // A player who has not bought the first station yet has nothing to miss.
+    constexpr int firstLesson = 1;
+    const bool played = tutorial.IsComplete(firstLesson) || user.Zone > 0 || user.Level > 0;
+    if (!SaveStore::S()->KeepSet(keys, played))
+    {
+        Log::Error("the save cannot be kept aside, so the cloud copy does not replace it");
+        return false;
+    }
+
     user.Promised.clear();
     const Json texts = ToJson(copy);
     for (IDataSave* record : Records())
@@ -191,4 +239,5 @@ void DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
     offlineEarningsDue = true;
     FixData();
     SaveData();
+    return true;
 }

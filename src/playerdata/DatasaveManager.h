@@ -71,8 +71,11 @@ public:
     static std::string GetFileRawData(const std::string& key);
     /// The save as the files hold it: a change that was not written is not in it.
     static UserDataCloud GetNewUserDataCloud();
-    /// Replaces each record of which the copy holds a sound text, then repairs and writes them all.
-    void OverwriteCurrentUserData(const UserDataCloud& copy);
+    /// Whether the copy holds a record that reads and is more than its key.
+    static bool HasRecords(const UserDataCloud& copy);
+    /// Replaces each record of which the copy holds a sound text, then repairs and writes them all. The files are kept
+    /// aside as a set first; without one, or without a sound text, nothing changes and the result is false.
+    bool OverwriteCurrentUserData(const UserDataCloud& copy);
 
     GeneralSave general{"General"};
     UserSave user{"User"};
@@ -113,6 +116,8 @@ private:
     void FinishMove();
     void StampLeaveTime();
     static void LoadFromRawData(IDataSave& record, const std::string& text);
+    /// The record's JSON, unless it does not parse or holds nothing; `quiet` logs neither.
+    static std::optional<Json> ReadRawData(const std::string& text, bool quiet = false);
 
     bool encode = true;
     bool offlineEarningsDue = true;

@@ -1,6 +1,7 @@
 #include "core/math/Helper.h"
 
 #include "core/config/Constant.h"
+#include "engine/text/Localization.h"
 #include "platform/DateTime.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +38,8 @@ TEST_F(HelperTest, ShowsDurations)
         EXPECT_EQ(Helper::Show(TimeSpan::FromSeconds(seconds)), countdown);
         EXPECT_EQ(Helper::ShowTime(TimeSpan::FromSeconds(seconds)), clock);
     }
+    Localization::S()->SetLanguage("German");
+    EXPECT_EQ(Helper::Show(TimeSpan::FromSeconds(93784)), "1T 2h 3m ");
 }
 
 TEST_F(HelperTest, ShowsPrices)

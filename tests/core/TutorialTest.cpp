@@ -3,10 +3,15 @@
 #include "core/BareLevelTest.h"
 #include "core/tutorial/UITutorial.h"
 #include "core/widgets/UIConfirm.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Groups.h"
+#include "engine/draw/Text.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/input/FloorTouch.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "progression/host/MainGameScene.h"
 
 namespace
@@ -77,6 +82,7 @@ TEST_F(TutorialTest, StartsOnlyWhereAndWhenItsRuleAllows)
         {18, 1, 1, {}, false},
         {1001, 0, 3, {}, false},
     };
+    DataManager::Save->Human()->SetSlot(HumanType::Staff, 1);
     for (const auto& at : cases)
     {
         Stand(at.zone, at.level, at.finished, at.current);
@@ -90,6 +96,19 @@ TEST_F(TutorialTest, StartsOnlyWhereAndWhenItsRuleAllows)
         DataManager::Save->Machine()->Get(dish)->Open();
     }
     EXPECT_TRUE(Tutorial::ConditionInit(Tut::Rate));
+}
+
+TEST_F(TutorialTest, TheStaffLessonWaitsForRoomInTheTeam)
+{
+    HumansSave& roster = *DataManager::Save->Human();
+    Stand(0, 1, {61});
+    EXPECT_FALSE(Tutorial::ConditionInit(Tut::StaffButton)) << "no slot at all";
+    roster.SetSlot(HumanType::Staff, 1);
+    EXPECT_TRUE(Tutorial::ConditionInit(Tut::StaffButton));
+    roster.IncreaGiftBox(HumanType::Staff);
+    EXPECT_FALSE(Tutorial::ConditionInit(Tut::StaffButton)) << "an unopened box takes the slot";
+    roster.SetSlot(HumanType::Chef, 3);
+    EXPECT_FALSE(Tutorial::ConditionInit(Tut::StaffButton)) << "the level hires no chefs";
 }
 
 TEST_F(TutorialTest, FinishesAtItsLastStepAndTidiesUp)
@@ -218,4 +237,31 @@ TEST_F(TutorialTest, AHandGlidesByTheFixedStepAndStartsOver)
     EXPECT_NEAR(Tutorial::UI()->Hand()->Position().x, 0.4f, 1e-4f);
     game.Frames(15);
     EXPECT_EQ(Tutorial::UI()->Hand()->Position(), start->Position());
+}
+
+TEST_F(TutorialTest, AHandPressesBesideWhatItPointsAtAndStaysOnScreen)
+{
+    const auto screenRect = [](const Node* node, Rect local) {
+        return Camera::WorldToScreen() * node->WorldTransform() * local;
+    };
+    // Centre, and against each edge where the hand would be cut off.
+    for (const char* place : {"0,0", "420,-860", "-420,-860", "420,860", "-420,860"})
+    {
+        Node* button = OnScreen(fmt::format(R"(<GreenButton pos="{}" size="340,120" text="Open"/>)", place));
+        Tutorial::PointOnScreen(button);
+        Layout::Refresh();
+        const Skeleton* hand = Tutorial::UI()->Hand()->GetNode()->GetInChildren<Skeleton>();
+        const Rect drawn = screenRect(hand->GetNode(), hand->Bounds(hand->PixelSize()));
+        const Text* label = button->GetInChildren<Text>();
+        const Rect word =
+            Rect::Around(screenRect(label->GetNode(), label->GetNode()->LocalRect()).Centre(), label->Layout().size);
+        EXPECT_TRUE(
+            screenRect(button, button->LocalRect()).Contains(Camera::WorldToScreen(hand->GetNode()->Position())))
+            << place;
+        EXPECT_FALSE(drawn.Overlaps(word)) << place << ": the hand covers the label";
+        EXPECT_TRUE(Rect({}, referenceScreen).Contains(drawn.min) && Rect({}, referenceScreen).Contains(drawn.max))
+            << place << ": the hand leaves the screen";
+        Tutorial::HideHand();
+        button->Destroy();
+    }
 }

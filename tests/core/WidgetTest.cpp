@@ -13,11 +13,13 @@
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UICurrency.h"
 #include "core/widgets/UINoti.h"
+#include "core/widgets/UIToast.h"
 #include "database/ZoneTable.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/markup/Binder.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/GameTime.h"
+#include "engine/ui/Layout.h"
 #include "progression/host/MainGameScene.h"
 
 namespace
@@ -278,4 +280,38 @@ TEST_F(WidgetTest, AWanderingTargetIsWalkableAndInsideItsArea)
     const Collider* area = OnFloor(R"(<BoxCollider pos="1,0" size="1,1"/>)")->Get<Collider>();
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(area->Contains(Utils::GetRandomPosition({}, 2.5f, area)));
+}
+
+TEST_F(WidgetTest, ToastsOfOneMomentStandClearAndTheSameTextStartsOver)
+{
+    const Node* toast = Find("Toast");
+    const auto shown = [toast] {
+        std::vector<const Node*> items;
+        for (const Node* item : toast->Children())
+            if (item->IsActive())
+                items.push_back(item);
+        return items;
+    };
+    for (int tap = 0; tap < 4; ++tap)
+    {
+        UIToast::ShowTerm("Maximum upgrade");
+        game.Wait(0.2);
+    }
+    ASSERT_EQ(shown().size(), 1u) << "a refusal tapped again is shown once";
+    UIToast::ShowNotEnough(CurrencyType::Coin);
+    game.Wait(0.3);
+    MainGameScene::S()->Toast->ShowCurrency({CurrencyType::Coin, 500});
+    game.Wait(0.1);
+    UIToast::ShowTerm("Maximum upgrade");
+    ASSERT_EQ(shown().size(), 3u);
+    for (int frame = 0; frame < 14; ++frame)
+    {
+        Layout::Refresh();
+        const std::vector<const Node*> items = shown();
+        for (size_t a = 0; a < items.size(); ++a)
+            for (size_t b = a + 1; b < items.size(); ++b)
+                EXPECT_FALSE(items[a]->Child(0)->WorldRect().Overlaps(items[b]->Child(0)->WorldRect()))
+                    << Screen::TextOf(items[a]) << " and " << Screen::TextOf(items[b]) << " at " << frame;
+        game.Wait(0.1);
+    }
 }

@@ -7,7 +7,18 @@
 #include "support/ErrorTrap.h"
 #include "support/FullDisk.h"
 
+#include <filesystem>
+#include <fstream>
 #include <numeric>
+#include <thread>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -32,7 +43,19 @@ protected:
         return found;
     }
 
-    static std::string File(std::string_view path) { return DataFolder::S()->Read(path).value_or("missing"); }
+    /// What is on disk once the writes are done.
+    static std::string File(std::string_view path)
+    {
+        SaveStore::S()->Flush();
+        return DataFolder::S()->Read(path).value_or("missing");
+    }
+
+    /// Puts bytes where the store writes, as another program would.
+    static void Plant(std::string_view path, std::string_view bytes)
+    {
+        SaveStore::S()->Flush();
+        DataFolder::S()->Write(path, bytes);
+    }
 
     TempFolder temp;
     RunScope run;
@@ -96,7 +119,7 @@ TEST_F(SaveStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
     for (const std::string& bytes : damaged)
     {
         const std::string aside = ++number == 1 ? "Save/User.damaged" : fmt::format("Save/User.damaged-{}", number);
-        DataFolder::S()->Write("Save/User", bytes);
+        Plant("Save/User", bytes);
         EXPECT_TRUE(Load().IsNull());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
         SaveStore::S()->Write("User", 1);
@@ -104,30 +127,110 @@ TEST_F(SaveStoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
     }
 }
 
-TEST_F(SaveStoreTest, AFullDiskIsLoggedOnceAndKeepsTheOldFile)
+TEST_F(SaveStoreTest, AFullDiskIsLoggedOnceKeepsTheOldFileAndIsTriedAgain)
 {
+    const auto onDisk = [] {
+        const std::string text = File("Save/User");
+        return SaveEncoding::Decode(text.substr(mark.size()), "KEY").value_or(text);
+    };
     SaveStore::S()->Write("User", 1);
+    SaveStore::S()->Flush();
     {
         const FullDisk full;
         SaveStore::S()->Write("User", 2);
+        SaveStore::S()->Flush();
         SaveStore::S()->Write("User", 3);
+        SaveStore::S()->Flush();
+        EXPECT_EQ(onDisk(), mark + "1");
+        EXPECT_EQ(Load(), 3) << "the game reads what it wrote last";
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write")));
-    EXPECT_EQ(Load(), 1);
     EXPECT_FALSE(DataFolder::S()->Exists("Save/User.tmp"));
 
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (onDisk() != mark + "3" && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(onDisk(), mark + "3") << "a failed write is tried again";
     SaveStore::S()->Write("User", 4);
-    EXPECT_EQ(Load(), 4);
+    EXPECT_EQ(onDisk(), mark + "4");
 }
 
-TEST_F(SaveStoreTest, AFolderThatCannotBeMadeIsLoggedAndReadsAsEmpty)
+TEST_F(SaveStoreTest, AFolderThatCannotBeMadeIsLoggedAndTheRunGoesOnFromMemory)
 {
     DataFolder::S()->Write("file", "");
     DataFolder::Mount(DataFolder::Open(temp.Path() + "/file/data"));
     SaveStore::S()->Write("User", 1);
 
-    EXPECT_TRUE(Load().IsNull());
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(File("Save/User"), "missing");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot open"), HasSubstr("cannot write")));
+}
+
+// Another program, or another user, may have left anything under the names the game writes and reads.
+TEST_F(SaveStoreTest, WhatIsPlantedInTheFolderIsNeitherFollowedNorWaitedOn)
+{
+    namespace fs = std::filesystem;
+    const std::string outside = temp.Path() + "/outside", save = temp.Path() + "/data/Save";
+    DataFolder::Mount(DataFolder::Open(temp.Path() + "/data"));
+    fs::create_directories(save);
+    const auto plant = [&](const std::string& kind, const std::string& path) {
+        std::ofstream(outside) << "precious";
+        fs::remove_all(path);
+        if (kind == "link")
+            fs::create_symlink(outside, path);
+        else if (kind == "pipe")
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_directory(path);
+    };
+
+    const std::pair<const char*, fs::file_type> kinds[] = {
+        {"link", fs::file_type::symlink}, {"pipe", fs::file_type::fifo}, {"folder", fs::file_type::directory}};
+    for (const auto& [kind, type] : kinds)
+    {
+        SCOPED_TRACE(kind);
+        plant(kind, save + "/User");
+        EXPECT_TRUE(Load().IsNull());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot read"), HasSubstr("keeping it as")));
+        EXPECT_EQ(fs::symlink_status(save + "/User.damaged").type(), type);
+        SaveStore::S()->Write("User", 1);
+        EXPECT_EQ(Load(), 1);
+        fs::remove_all(save + "/User.damaged");
+    }
+
+    plant("link", save + "/User.tmp");
+    SaveStore::S()->Write("User", 2);
+    EXPECT_EQ(Load(), 2);
+    EXPECT_EQ(File("../outside"), "precious");
+
+    plant("link", temp.Path() + "/data/analytics.jsonl");
+    EXPECT_FALSE(DataFolder::S()->Append("analytics.jsonl", "{}\n"));
+    plant("pipe", temp.Path() + "/data/log");
+    EXPECT_FALSE(DataFolder::S()->Append("log", "{}\n"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is a link"), HasSubstr("cannot write")));
+    EXPECT_EQ(File("../outside"), "precious");
+}
+
+TEST_F(SaveStoreTest, TheLastThreeSetsAreKeptBeforeTheFilesAreReplaced)
+{
+    for (const int round : {1, 2, 3, 4})
+    {
+        SaveStore::S()->Write("User", round);
+        if (round != 2)
+            SaveStore::S()->Write("Shop", round);
+        EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop", "Helper"}));
+    }
+    const auto kept = [](int set, const char* key) {
+        const std::string text = File(fmt::format("Save.replaced-{}/{}", set, key));
+        return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+    };
+    EXPECT_EQ(kept(1, "User"), mark + "4");
+    EXPECT_EQ(kept(2, "User"), mark + "3");
+    EXPECT_EQ(kept(3, "User"), mark + "2");
+    EXPECT_EQ(kept(3, "Shop"), mark + "1") << "a set keeps the files as they were";
+    EXPECT_EQ(kept(1, "Helper"), "missing");
+    EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
+    EXPECT_THAT(SaveStore::S()->TakeKept(), testing::Each(testing::Field(&SaveStore::Kept::isSet, true)));
 }
 
 TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
@@ -135,4 +238,99 @@ TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
     EXPECT_THROW(DataFolder::Open(temp.Path()), ContentError);
     DataFolder::Mount(DataFolder::InMemory());
     EXPECT_NO_THROW(DataFolder::Open(temp.Path()));
+}
+
+namespace
+{
+std::string Decoded(const std::optional<std::string>& file)
+{
+    const std::string text = file.value_or("missing");
+    return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+}
+} // namespace
+
+// The frame hands the write over and goes on; the writer's steps are the ones that a power cut cannot undo halfway.
+TEST(SaveWriter, WritesBehindTheFrameInOrderAndEachFileInStepsThatSurviveAPowerCut)
+{
+    const TempFolder temp;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    std::vector<std::string> steps;
+    const RunScope run;
+    DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view step, std::string_view path) {
+        std::unique_lock lock(mutex);
+        steps.push_back(fmt::format("{} {}", step, path));
+        released.notify_all();
+        released.wait(lock, [&] { return !holding; });
+    }));
+    SaveStore::S()->Configure(true, "KEY");
+
+    SaveStore::S()->Write("User", 1);
+    {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return !steps.empty(); });
+    }
+    SaveStore::S()->Write("Shop", 1);
+    SaveStore::S()->Write("User", 2);
+    SaveStore::S()->Write("User", 3);
+    EXPECT_EQ(SaveStore::S()->ReadText("User"), "3") << "a read sees the last write";
+    EXPECT_EQ(SaveStore::S()->ReadText("Shop"), "1");
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/User")) << "the write waits behind the frame";
+    {
+        const std::scoped_lock lock(mutex);
+        holding = false;
+    }
+    released.notify_all();
+    SaveStore::S()->Flush();
+
+    const auto stepsOf = [](const std::string& key) {
+        return std::vector<std::string>{"create Save/" + key + ".tmp", "sync Save/" + key + ".tmp",
+                                        "rename Save/" + key, "sync Save"};
+    };
+    std::vector<std::string> expected;
+    for (const char* key : {"User", "Shop", "User"})
+        for (const std::string& step : stepsOf(key))
+            expected.push_back(step);
+    EXPECT_EQ(steps, expected) << "in the order of the calls, and the last two writes of a record as one";
+    EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "3");
+}
+
+TEST(SaveWriter, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne)
+{
+    for (int step = 0; step < 4; ++step)
+    {
+        SCOPED_TRACE(step);
+        const TempFolder temp;
+        if (const pid_t child = fork(); child == 0)
+        {
+            const RunScope run;
+            std::atomic<int> countdown = -1;
+            DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
+                if (countdown >= 0 && countdown-- == 0)
+                    raise(SIGKILL);
+            }));
+            SaveStore::S()->Configure(true, "KEY");
+            SaveStore::S()->Write("User", 1);
+            SaveStore::S()->Flush();
+            countdown = step;
+            SaveStore::S()->Write("User", 2);
+            SaveStore::S()->Flush();
+            _exit(0);
+        }
+        else
+        {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        }
+        const RunScope run;
+        DataFolder::Mount(DataFolder::Open(temp.Path()));
+        // Until the new name is in place the old file holds; from then on, the new one.
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + (step < 3 ? "1" : "2"));
+        SaveStore::S()->Configure(true, "KEY");
+        SaveStore::S()->Write("User", 5);
+        SaveStore::S()->Flush();
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "5") << "a draft left behind is no obstacle";
+    }
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 namespace
@@ -54,6 +56,21 @@ TEST_F(SettingsTest, ABrokenFileIsOneLineThatGivesAwayNoPassword)
         EXPECT_THAT(([this, &text = text] { Load(text); }),
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("settings.json"), HasSubstr(expected),
                                                                Not(HasSubstr("hunter2")), Not(HasSubstr("\n")))));
+}
+
+TEST_F(SettingsTest, AFileThatIsNotPlainIsRefusedAndLeftAsItIs)
+{
+    const std::string outside = folder + "/outside", path = folder + "/settings.json";
+    std::ofstream(outside) << R"({"cloud_password": "inner"})";
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink(outside, path);
+    EXPECT_THAT([this] { Settings::S()->Load(folder); }, testing::ThrowsMessage<ContentError>(HasSubstr("a link")));
+    EXPECT_EQ(fs::status(outside).permissions() & fs::perms::others_read, fs::perms::others_read);
+
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THAT([this] { Settings::S()->Load(folder); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("not a plain")));
 }
 
 TEST(Desktop, OpensOnlyLinks)

@@ -3,6 +3,7 @@
 #include "platform/DataFolder.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
+#include "script/Screen.h"
 #include "script/TempFolder.h"
 #include "support/FullDisk.h"
 
@@ -82,6 +83,7 @@ TEST_F(SaveOnDiskTest, EveryRecordSurvivesARelaunch)
 TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
 {
     Save().user.SetRank(4);
+    SaveStore::S()->Flush();
     DataFolder::S()->Write("Save/Helper", "garbage");
     Relaunch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Helper.damaged")));
@@ -93,6 +95,28 @@ TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
     }
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Save/User")));
     EXPECT_EQ(Save().user.rank, 4);
+}
+
+TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
+{
+    SaveStore::S()->Flush();
+    DataFolder::S()->Write("Save/Helper", "garbage");
+    DataFolder::S()->Write("Save/Shop", "garbage");
+    Relaunch();
+    TakeErrors();
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(Screen::TextOf(notice), testing::AllOf(HasSubstr(DataFolder::S()->Locate("Save") + "\n"),
+                                                       HasSubstr("Helper.damaged, Shop.damaged")));
+    game.Tap("UIConfirm/buttonYes");
+    game.Wait(1);
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
+
+    Relaunch();
+    game.EnterGame();
+    game.Wait(1);
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
 }
 
 TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepaired)
@@ -224,6 +248,7 @@ TEST_F(DatasaveManagerTest, WhatARecordNamesBeyondTheTablesIsDroppedBeforeTheLev
 TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderTheirOwnKeys)
 {
     const UserSave* user = Save().User();
+    Save().user.Level = 1;
     Save().helper.Free = 1;
     Save().multiplier.Boost = 2;
     Save().OverwriteCurrentUserData({.User = R"({"key":"../Shop","Level":3})", .Helper = R"({"Free":9,"Helper":5})"});
@@ -237,6 +262,12 @@ TEST_F(DatasaveManagerTest, ACloudCopyReplacesItsSoundRecordsInPlaceAndUnderThei
 
     Save().user.Level = 4;
     EXPECT_EQ(Json::Parse(Save().GetNewUserDataCloud().User)["Level"], 3);
+
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice) << "the player hears where the replaced save went";
+    EXPECT_THAT(Screen::TextOf(notice), HasSubstr("online"));
+    EXPECT_THAT(Screen::TextOf(notice), HasSubstr("Save.replaced-1"));
 }
 
 TEST_F(DatasaveManagerTest, TheDayRollsAtALaunchADayAfterThePreviousOneAndIsKept)

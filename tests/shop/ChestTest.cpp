@@ -5,6 +5,7 @@
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/Skeleton.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
@@ -167,6 +168,19 @@ TEST_F(ChestTest, SpareCardsArePaidOnceWhetherTheRevealEndsOrTheGameDoes)
     EXPECT_EQ(Diamonds(), first + second);
 }
 
+TEST_F(ChestTest, TheChestShutsBetweenCardsAndStaysOpenAfterTheLast)
+{
+    MainGameScene::S()->Loot->Loot(ChestData(ChestType::Wooden, 1));
+    game.Tap("objButtonUnlock");
+    const auto chest = [] { return Screen::FindVisible("UIChest")->GetInChildren<Skeleton>(); };
+    Run("wait 1\ntap UIChest/objOpen\nwait 3");
+    ASSERT_TRUE(Screen::FindVisible("UIChest/objOpen"));
+    EXPECT_EQ(chest()->ClipName(), "AAA_Idle");
+    while (!Screen::FindVisible("UIChest/objContinue"))
+        Run("tap UIChest/objOpen\nwait 3");
+    EXPECT_EQ(chest()->ClipName(), "AAA_Idle_Open");
+}
+
 TEST_F(ChestTest, TheFreeChestKeepsItsTimeAcrossRelaunches)
 {
     const auto openShop = [&](double hours) {
@@ -313,6 +327,14 @@ TEST_F(ChestTest, TheCollectionPutsOwnedThenRarerThenHigherPiecesFirst)
         EXPECT_EQ(Screen::TextOf(Screen::FindVisible("UIInforEquipment/txtName")), EquipmentPiece(id).Name());
         game.Back();
     }
+}
+
+TEST_F(ChestTest, APopupOverAFullScreenShowsTheOnlyTitleAndCloseButton)
+{
+    Run("tap btnCollection\nwait 0.5\nexpect visible UICollection/title");
+    Run("tap UIEquipment\nwait 0.5\nexpect hidden UICollection/title\nexpect hidden UICollection/btnClose");
+    Run("expect visible UIInforEquipment/title\nexpect visible UIInforEquipment/btnClose");
+    Run("back\nwait 0.5\nexpect visible UICollection/title\ntap UICollection/btnClose\nexpect hidden UICollection");
 }
 
 using FirstZone = GameTest;

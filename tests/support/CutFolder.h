@@ -2,8 +2,11 @@
 
 #include "kill/FilteredFolder.h"
 
+#include <atomic>
+
 /// A data folder that stops taking writes after a given number of record writes, as a game that was killed there
-/// would. The game is not told: every write seems to succeed.
+/// would. The game is not told: every write seems to succeed. The store's writer counts, so cut only while the store
+/// is idle.
 class CutFolder : public FilteredFolder
 {
 public:
@@ -36,6 +39,6 @@ protected:
     }
 
 private:
-    int left = -1;
-    int dropped = 0;
+    std::atomic<int> left = -1;
+    std::atomic<int> dropped = 0;
 };

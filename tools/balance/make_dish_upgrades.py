@@ -38,7 +38,7 @@ TITLES = {
         "Real vanilla/Vainilla natural/Echte Vanille", "Caramel drizzle/Hilo de caramelo/Karamellguss",
         "Whipped cream/Nata montada/Schlagsahne", "Granny's touch/Toque de la abuela/Wie bei Oma"],
     ("sweet", "CookingTime"): [
-        "Turbo whisk/Batidora turbo/Turbo-Rührer", "Bigger bowls/Boles más grandes/Größere Schüsseln",
+        "Turbo whisk/Batidora turbo/Turbo-Rührer", "Bigger bowls/Cuencos más grandes/Größere Schüsseln",
         "New moulds/Moldes nuevos/Neue Formen", "Piping bag/Manga pastelera/Spritzbeutel"],
     ("drink", "Profit"): [
         "Tall cups/Vasos altos/Große Becher", "Signature blend/Mezcla de la casa/Hausmischung",

@@ -2,8 +2,10 @@
 
 #include "bench/Launch.h"
 #include "bench/Measure.h"
+#include "bot/Bot.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Window.h"
+#include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/PerRun.h"
@@ -224,6 +226,43 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
     report("screen_drawn", &std::pair<double, double>::second);
 }
 
+/// The longest frame of the bot's play through the first zone, each frame drawn in software on the dummy display:
+/// logic, layout, rasterising what comes into view and the graphics driver. Quick, it plays one minute.
+void MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
+{
+    Driver game(Fresh(setup), now);
+    const std::unique_ptr<Window> window = Window::Offscreen();
+    double longest = 0;
+    std::string where;
+    int frames = 0;
+    double frameStart = Measure::ProcessorSeconds();
+    Driver::afterFrame = [&] {
+        window->Draw();
+        const double end = Measure::ProcessorSeconds();
+        // The splash's first frame is the launch's, which start_ms times.
+        if (Scene::S()->Name() != "Splash" && end - frameStart > longest)
+        {
+            longest = end - frameStart;
+            where = Scene::S()->Name();
+        }
+        frameStart = end;
+        ++frames;
+    };
+    const double began = Measure::WallSeconds();
+    if (quick)
+    {
+        game.EnterGame();
+        Bot(game).PlayFor(60);
+    }
+    else
+        PlayLevels(game, "Zone1_0");
+    Driver::afterFrame = nullptr;
+    Print("frames_drawn", frames);
+    Print("frames_drawn_s", Measure::WallSeconds() - began);
+    fmt::print("frame_drawn_slowest {}\n", where);
+    Print("frame_ms_max_drawn", 1000 * longest);
+}
+
 int MostDrawCalls(Driver& game)
 {
     const std::unique_ptr<Window> window = Window::Offscreen();
@@ -261,6 +300,7 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
     MeasureScreens(setup, now, options.quick);
+    MeasureDrawnPlay(setup, now, options.quick);
 
     Driver game(Fresh(setup), now);
     Crowd(game, fewActors);

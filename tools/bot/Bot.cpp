@@ -256,7 +256,7 @@ bool Bot::TapAny(std::string_view selector)
     return !nodes.empty() && nodes.front()->layer != uiLayer && game.TryTap(nodes.front());
 }
 
-void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
+void PlayLevels(Driver& game, std::string_view scene, const LevelDone& done)
 {
     game.EnterGame();
     if (!scene.empty() && !Scene::Exists(scene))
@@ -270,11 +270,19 @@ void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
         const double began = GameTime::RealNow();
         while (Scene::S()->Name() == level && !IsCampaignOver())
             bot.Step();
-        fmt::print("{} {:.1f}{}\n", level, (GameTime::RealNow() - began) / 60,
-                   showWaits ? fmt::format(" longest wait {:.0f} s", bot.TakeLongestDrought()) : "");
-        std::fflush(stdout);
+        if (done)
+            done(level, (GameTime::RealNow() - began) / 60, bot);
     }
     if (!scene.empty() && Scene::S()->Name() != scene)
         throw ScriptError(fmt::format("the campaign ended without reaching {}", scene));
+}
+
+void PlayUntil(Driver& game, std::string_view scene, bool showWaits)
+{
+    PlayLevels(game, scene, [&](std::string_view level, double minutes, Bot& bot) {
+        fmt::print("{} {:.1f}{}\n", level, minutes,
+                   showWaits ? fmt::format(" longest wait {:.0f} s", bot.TakeLongestDrought()) : "");
+        std::fflush(stdout);
+    });
     fmt::print("checksum {:016x}\n", game.Checksum());
 }

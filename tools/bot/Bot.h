@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,11 @@ private:
     double longestDrought = 0;
 };
 
-/// Plays on until that scene is in play, printing the minutes of each level and at last a checksum of the records.
-/// Without a scene it finishes the last level.
+/// Hears of each level as the bot leaves it, with its minutes of play.
+using LevelDone = std::function<void(std::string_view level, double minutes, Bot& bot)>;
+
+/// Plays on until that scene is in play, or the last level is finished when none is given.
+void PlayLevels(Driver& game, std::string_view scene, const LevelDone& done = {});
+
+/// The same, printing the minutes of each level and at last a checksum of the records.
 void PlayUntil(Driver& game, std::string_view scene, bool showWaits);

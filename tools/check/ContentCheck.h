@@ -10,6 +10,9 @@ void CheckContent(Driver& game);
 
 using Problems = std::vector<std::string>;
 
+/// The registered components that neither a file of content nor a line of code puts on a node, by name.
+std::vector<std::string> UnplacedComponents();
+
 bool RegisterContentRule(const char* name, void (*rule)(Driver&, Problems&));
 
 /// Defines a part of the check. It runs in a game that has started, and adds a line to `problems` for each fault.

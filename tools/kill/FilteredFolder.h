@@ -24,6 +24,7 @@ public:
         return !Takes(path) || inner->Append(path, bytes);
     }
     bool Rename(std::string_view from, std::string_view to) override { return !Takes(to) || inner->Rename(from, to); }
+    bool Remove(std::string_view path) override { return !Takes(path) || inner->Remove(path); }
     void Sync() override { inner->Sync(); }
 
 protected:

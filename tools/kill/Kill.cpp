@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "playerdata/DatasaveManager.h"
+#include "script/Child.h"
 #include "script/Driver.h"
 #include "script/Programs.h"
 #include "script/ScriptError.h"
@@ -15,19 +16,12 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
-#include <thread>
 
-#include <fcntl.h>
 #include <fmt/ranges.h>
-#include <spawn.h>
 #include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -73,54 +67,6 @@ DateTime SystemNow()
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan(std::chrono::duration_cast<Ticks>(since).count());
-}
-
-/// Starts the command in `folder` with its output in `log`, and kills it after `seconds` unless it has ended by then.
-/// Gives its wait status, and whether the kill came first.
-std::pair<int, bool> RunAndKill(const std::vector<std::string>& command, const std::vector<std::string>& variables,
-                                const fs::path& folder, const fs::path& log, double seconds)
-{
-    std::vector<char*> arguments;
-    for (const std::string& argument : command)
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    std::vector<std::string> inherited(variables);
-    for (char** variable = environ; *variable; ++variable)
-        inherited.emplace_back(*variable);
-    std::vector<char*> environment;
-    for (std::string& variable : inherited)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0)
-        throw ScriptError(fmt::format("cannot start {}: {}", command[0], std::strerror(failure)));
-
-    int status = 0;
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2)))
-        if (waitpid(child, &status, WNOHANG) == child)
-            return {status, false};
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return {status, true};
-}
-
-std::vector<std::string> ErrorsIn(const fs::path& log)
-{
-    std::vector<std::string> errors;
-    std::ifstream file(log);
-    for (std::string line; std::getline(file, line);)
-        if (line.starts_with("error:") || line.starts_with("warning:") || line.starts_with("bistro:"))
-            errors.push_back(line);
-    return errors;
 }
 
 /// The records that have a file. A draft that was written after `since` shows that a kill cut a write short.
@@ -241,10 +187,11 @@ private:
         lastCommand = CommandFor(player);
         // An aimed kill comes by itself; the clock only stops a run that never reaches its write.
         const double seconds = player == Player::Renovation ? 60 : Uniform(0, options.longestRun);
-        const auto [status, timedOut] =
-            RunAndKill(lastCommand, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, scratch.Path(), log, seconds);
+        Child run(lastCommand, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, scratch.Path(), log);
+        const bool timedOut = run.WaitOrKill(seconds);
+        const int status = run.Status();
         const bool killed = timedOut || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        std::vector<std::string> errors = ErrorsIn(log);
+        std::vector<std::string> errors = ProblemsIn(log);
         if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
             errors.push_back(fmt::format("it ended with status {:#x}", status));
         if (!errors.empty())

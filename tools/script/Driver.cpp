@@ -4,6 +4,7 @@
 #include "engine/draw/Window.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "script/Screen.h"
 #include "script/ScriptError.h"
@@ -182,6 +183,14 @@ std::optional<Vec2> Driver::Reach(Ref<Node> node)
 
 int Driver::Shot(const std::string& path)
 {
+    // A drawn game lays itself out every frame, and what arranges itself by that layout, such as the bubbles on the
+    // floor, follows within a few frames. Here nothing was drawn since the last picture.
+    constexpr int framesToArrange = 8;
+    for (int frame = 0; frame < framesToArrange; ++frame)
+    {
+        Layout::Refresh();
+        Frames();
+    }
     if (!window)
         window = Window::Offscreen();
     return window->SavePicture(path);

@@ -44,22 +44,22 @@ void Collect(const Node* parent, std::string_view step, std::vector<Node*>& foun
     }
 }
 
-Rect Extent(const Node* node)
+std::string DescribeNode(const Node* node, const std::string& note)
+{
+    const Rect extent = Screen::Extent(node);
+    const Vec2 centre = Screen::FlipY(extent.Centre());
+    return fmt::format("{} {} at {:.0f} {:.0f} size {:.0f}x{:.0f}\n", node->Path(), note, centre.x, centre.y,
+                       extent.Size().x, extent.Size().y);
+}
+} // namespace
+
+Rect Screen::Extent(const Node* node)
 {
     const Collider* collider = node->Get<Collider>();
     if (!collider && node->Size() == Vec2{})
         collider = node->GetInChildren<Collider>();
     return Camera::WorldToScreen() * (collider ? collider->Bounds() : node->WorldRect());
 }
-
-std::string DescribeNode(const Node* node, const std::string& note)
-{
-    const Rect extent = Extent(node);
-    const Vec2 centre = Screen::FlipY(extent.Centre());
-    return fmt::format("{} {} at {:.0f} {:.0f} size {:.0f}x{:.0f}\n", node->Path(), note, centre.x, centre.y,
-                       extent.Size().x, extent.Size().y);
-}
-} // namespace
 
 std::vector<Node*> Screen::FindAll(std::string_view selector)
 {

@@ -23,6 +23,9 @@ std::optional<Vec2> TapPoint(const Node* node);
 std::optional<Vec2> TapPoint(const Node* node, const std::vector<DrawItem>& items);
 /// Every active node that a touch can act on, touchable or not.
 std::vector<Node*> Controls();
+/// The node's collider, or else its rectangle, in pixels of the reference screen counted from the bottom, as the
+/// last layout left it.
+Rect Extent(const Node* node);
 /// The middle of the node's collider, or else of its rectangle.
 Vec2 Centre(const Node* node);
 

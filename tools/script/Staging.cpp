@@ -4,6 +4,8 @@
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
+#include "progression/hud/UIMainGame.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/level/UpgradeManager.h"
 #include "restaurant/actors/Worker.h"
@@ -43,6 +45,12 @@ void Staging::BuyEverything(int stationLevel)
     }
 }
 
+void Staging::OfferHelper()
+{
+    if (Node* helper = MainGameScene::S()->Main->GetNode()->Find("btnHelper"))
+        helper->SetActive(true);
+}
+
 void Staging::HireFullStaff()
 {
     HumansSave* roster = DataManager::Save->Human();
@@ -53,7 +61,7 @@ void Staging::HireFullStaff()
         box->Open();
 }
 
-void Staging::GiveCollection()
+void Staging::GiveCollection(bool chests)
 {
     DatasaveManager& save = *DataManager::Save;
     SpecialSave* specials = save.Special();
@@ -74,7 +82,7 @@ void Staging::GiveCollection()
     specials->Save();
 
     for (const ChestType type : EnumValues<ChestType>())
-        if (type != ChestType::None)
+        if (chests && type != ChestType::None)
             save.Chest()->ReciveReward({type, 2});
     for (const int id : DataManager::Base->Equipment.Dictionary.Keys())
         save.Collection()->ReciveReward(EquipmentData(id, 3));

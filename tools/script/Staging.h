@@ -13,9 +13,11 @@ void OpenStations(int stationLevel);
 void BuyEverything(int stationLevel);
 /// Fills every staff slot, by way of gift boxes.
 void HireFullStaff();
+/// Puts up the helper's offer, which otherwise comes now and then, so that the HUD's side columns are at their longest.
+void OfferHelper();
 /// Hands the player what a long game gathers: cards of every special, some of them at work on the floor, chests of
-/// every kind and every piece of equipment. The floor must have its staff.
-void GiveCollection();
+/// every kind unless `chests` is false, and every piece of equipment. The floor must have its staff.
+void GiveCollection(bool chests = true);
 /// Turns a plain worker of that kind into the special character, owned with that many stars.
 Worker* CastSpecial(int id, int stars, HumanType kind);
 } // namespace Staging

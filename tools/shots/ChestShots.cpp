@@ -26,6 +26,9 @@ SHOTS(Chests)
     while (Screen::FindAll("miniPos/UIChestReward").size() < 12)
         bot.Step();
     game.Snap("UIChest", 0);
+    while (!Screen::FindVisible("UIChest/objContinue"))
+        bot.Step();
+    game.Snap("UIChest-empty", 1);
     while (Screen::FindVisible("UIChest"))
         bot.Step();
 

@@ -1,6 +1,9 @@
 #include "core/loot/Payloads.h"
 #include "core/tutorial/Tutorial.h"
 #include "core/widgets/UIToast.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
 #include "progression/host/MainGameScene.h"
 #include "script/Screen.h"
 #include "shots/Shots.h"
@@ -14,6 +17,18 @@ SHOTS(Overlays)
     MainGameScene::S()->Toast->ShowCurrency({CurrencyType::Coin, 12400});
     game.Snap("UIToast", 0.2);
 
+    // A refused button tapped again and again, between other answers.
+    game.Wait(1.5);
+    for (int tap = 0; tap < 4; ++tap)
+    {
+        UIToast::ShowTerm("Maximum upgrade");
+        game.Wait(0.15);
+    }
+    UIToast::ShowNotEnough(CurrencyType::Coin);
+    game.Wait(0.15);
+    UIToast::ShowTerm("Maximum upgrade");
+    game.Snap("UIToast-repeated", 0.1);
+
     game.Wait(1.5);
     game.Back();
     game.Snap("UIConfirm");
@@ -21,4 +36,18 @@ SHOTS(Overlays)
     Tutorial::PointOnScreen(Screen::FindVisible("UIConfirm/buttonNo"));
     Tutorial::ShowText("Tutorial/Click to appear staff");
     game.Snap("UITutorial");
+}
+
+// The notice that a damaged record was set aside, on the first level after the launch that found it.
+SHOTS(KeptFiles)
+{
+    game.StartAt("Zone0_1");
+    SaveStore::S()->Flush();
+    DataFolder::S()->Write("Save/Shop", "damaged");
+    {
+        const Log::Capture expected([](LogLevel, std::string_view) {});
+        game.Relaunch();
+        game.EnterGame();
+    }
+    game.Snap("UIConfirm.Kept");
 }

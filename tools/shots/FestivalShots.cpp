@@ -31,6 +31,10 @@ SHOTS(Lotto)
     game.Tap("UIDaily/btnClaim");
     game.Snap("UIDaily", 3);
     game.Back();
+    // Today's check-in is done, but the achievement waits, and the button's one dot says so.
+    game.Back();
+    game.Snap("UIIconEventLotto-gathered");
+    game.Tap("UIIconEventLotto");
     game.Tap("btnSpin");
     game.Snap("UIEventLotto", 2);
     game.Wait(20);

@@ -1,4 +1,5 @@
 #include "core/config/Constant.h"
+#include "engine/draw/Graphic.h"
 #include "engine/scene/ObjectPool.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
@@ -14,6 +15,10 @@ SHOTS(Rewards)
     Vorn::Loot::UILoot* loot = MainGameScene::S()->Loot;
     loot->Loot({CurrencyData(CurrencyType::Coin, 12400), CurrencyData(CurrencyType::Diamond, 120)});
     game.Snap("Tokens", 1.4);
+    // Each counter lights up as a token lands on it.
+    const Graphic* counter = Screen::FindVisible("UIFixItemCoin/imgBg")->Get<Graphic>();
+    game.WaitUntil([&] { return counter->flash.a > 0; }, "a token to land", 3);
+    game.Snap("TokensLanding", 0);
 
     loot->Loot({CurrencyData(CurrencyType::Coin, Constant::Max), CurrencyData(CurrencyType::Diamond, Constant::Max)});
     game.Wait(2);

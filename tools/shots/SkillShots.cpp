@@ -31,6 +31,10 @@ SHOTS(SkillEffects)
         Perform(game, id);
         game.Snap(fmt::format("Skill{}", id), wait);
     }
+    // The praise for a dish that the beam has perfected rides along with it.
+    Perform(game, 8);
+    game.WaitUntil([] { return Screen::FindVisible("AutoFollowTarget") != nullptr; }, "a perfected dish", 20);
+    game.Snap("Skill8-perfect", 0.3);
 }
 
 SHOTS(SkillScreens)

@@ -14,6 +14,7 @@
 #include "restaurant/street/OutSide.h"
 #include "restaurant/tips/PositionTip.h"
 #include "script/Screen.h"
+#include "script/Staging.h"
 
 SHOTS(Staff)
 {
@@ -29,6 +30,8 @@ SHOTS(Staff)
     game.Tap("GiftBox");
     game.Snap("GiftBoxOpening", 0.2);
 
+    // One of another level, which fades while the drag goes on, for the dragged one cannot merge with it.
+    DictionaryStaff::S()->Get(1)->SetLevel(2);
     Staff* worker = DictionaryStaff::S()->Get(2);
     const Vec2 aside{700, 450};
     Input::S()->QueueDown(game.Reach(worker->GetNode()).value());
@@ -46,6 +49,22 @@ SHOTS(Staff)
     game.Back();
     MainGameScene::S()->Show<UICondition>(ConditionMergeHumanData{.Level = 3});
     game.Snap("UIConditionRenovate");
+    game.Back();
+
+    // The one that takes a merge lights up.
+    Staging::OpenStations(0);
+    Staff* merged = DictionaryStaff::S()->Get(0);
+    Staff* target = DictionaryStaff::S()->Get(1);
+    merged->SetLevel(1);
+    target->SetLevel(1);
+    const Vec2 onto = game.Reach(target->GetNode()).value();
+    Input::S()->QueueDown(game.Reach(merged->GetNode()).value());
+    Input::S()->QueueMove(aside);
+    game.Wait(0.3);
+    Input::S()->QueueMove(onto);
+    game.Wait(0.1);
+    Input::S()->QueueUp(onto);
+    game.Snap("Merged", 0.04);
 }
 
 SHOTS(Street)

@@ -2,6 +2,7 @@
 #include "core/types/DishType.h"
 #include "engine/skeleton/Skeleton.h"
 #include "restaurant/stations/Machine.h"
+#include "script/Screen.h"
 #include "shots/Shots.h"
 
 SHOTS(Stations)
@@ -15,6 +16,12 @@ SHOTS(Stations)
     game.SetState("User.Currency.Coin", 9e307);
     game.Tap("Machines/icon");
     game.Snap("UIUpgrade");
+    // The station lights up at each level, and jolts at every stretch of a long hold.
+    game.Tap("UIUpgrade/imgButton");
+    game.Snap("StationLevelledUp", 0.04);
+    const Node* station = Screen::FindVisible("Machines/VibrateObject");
+    game.HoldWhile(game.PointOf("UIUpgrade/imgButton"), [&] { return station->rotation == 0; });
+    game.Snap("StationSpree", 0.1);
     game.Hold(game.PointOf("UIUpgrade/imgButton"), 1.3);
     game.Snap("UIUpgradeMilestone", 0.3);
     game.Hold(game.PointOf("UIUpgrade/imgButton"), 4);

@@ -115,13 +115,19 @@ void GameManager::OnGetUserDataCloud(const UserDataCloud* snapshot)
     SetWaiting(false);
     if (!snapshot)
         return;
+    if (!DatasaveManager::HasRecords(*snapshot))
+    {
+        Log::Warning("the cloud copy holds no record that can be read; the save stays as it is");
+        return;
+    }
 
     // The answer may find the player anywhere: on a side map, dragging a worker, or behind a loading screen.
     Mode = GameMode::Normal;
     GameTime::SetScale(1);
     MonoScene::S()->DropHeldLoad();
 
-    DataManager::Save->OverwriteCurrentUserData(*snapshot);
+    if (!DataManager::Save->OverwriteCurrentUserData(*snapshot))
+        return Active();
     TutorialManager::S()->ClearActive();
     if (login)
         AppManager::Login->SetDataLogin(&*login);

@@ -27,10 +27,20 @@ void PlaySound::Play(const SoundData& other)
     Play();
 }
 
+namespace
+{
+bool SoundExists(std::string_view name)
+{
+    return static_cast<bool>(AudioClip::Load(ResourceManager::SoundPath(name)));
+}
+} // namespace
+
 void PlaySound::Bind(Binder& binder)
 {
     BIND(enable);
     binder.Field("NameClip", sound.NameClip);
+    if (!sound.NameClip.empty() && !SoundExists(sound.NameClip))
+        binder.Fail(fmt::format("there is no sound \"{}\"", sound.NameClip));
     binder.Field("Save", sound.Save);
     binder.Field("Music", sound.Music);
     binder.Action("PlaySound", this, static_cast<void (PlaySound::*)()>(&PlaySound::Play));
@@ -44,7 +54,7 @@ bool ParseValue(std::string_view text, AnimSoundData& value)
     value.Anim = parts[0];
     value.Event = parts[1];
     value.Sound.NameClip = parts[2];
-    return true;
+    return SoundExists(value.Sound.NameClip);
 }
 
 void AnimPlaySound::OnWake()

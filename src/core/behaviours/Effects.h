@@ -23,6 +23,9 @@ private:
 class FlashSkeletonAnimation : public Component
 {
 public:
+    /// Long enough to see on a thing that the player has just bought, levelled or merged.
+    static constexpr float bought = 0.12f;
+
     void Flash(float time, Color color = {});
     void Bind(Binder& binder) override;
 

@@ -3,6 +3,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "engine/time/GameTime.h"
 #include "platform/BuildInfo.h"
 
@@ -21,7 +22,7 @@ REGISTER_COMPONENT(UILoading);
 void UILoading::Init()
 {
     UIView::Init();
-    txtVersion->SetText("Version: " + BuildInfo::Version());
+    txtVersion->SetText(Translate("Splash/Version", BuildInfo::Version()));
 }
 
 void UILoading::Show(const Payload&)

@@ -1,6 +1,7 @@
 #include "core/math/Helper.h"
 
 #include "engine/text/Format.h"
+#include "engine/text/Localization.h"
 #include "platform/DateTime.h"
 
 #include <numeric>
@@ -58,8 +59,9 @@ std::string Show(TimeSpan time)
     const auto part = [](int count, std::string_view unit) {
         return count > 0 ? fmt::format("{}{}", count, unit) : std::string();
     };
-    return part(time.Days(), "d ") + part(time.Hours(), "h ") + part(time.Minutes(), "m ") +
-           part(time.Days() == 0 ? time.Seconds() : 0, "s");
+    return part(time.Days(), Translate("Time/Days") + " ") + part(time.Hours(), Translate("Time/Hours") + " ") +
+           part(time.Minutes(), Translate("Time/Minutes") + " ") +
+           part(time.Days() == 0 ? time.Seconds() : 0, Translate("Time/Seconds"));
 }
 
 std::string ShowTime(TimeSpan time)

@@ -20,7 +20,12 @@ Sprite LoadSprite(std::string_view atlas, std::string_view name)
 
 AudioClip ResourceManager::LoadSound(std::string_view name, bool save)
 {
-    return Load(fmt::format("Audios/Sound/{}", name), dicSound, save);
+    return Load(SoundPath(name), dicSound, save);
+}
+
+std::string ResourceManager::SoundPath(std::string_view name)
+{
+    return fmt::format("Audios/Sound/{}", name);
 }
 
 AudioClip ResourceManager::LoadMusic(std::string_view name, bool save)

@@ -30,6 +30,8 @@ class ResourceManager : public PerRun<ResourceManager>
 public:
     /// Without `save` the clip is not kept, and may be missing without a word.
     AudioClip LoadSound(std::string_view name, bool save = true);
+    /// "Audios/Sound/" and the name.
+    static std::string SoundPath(std::string_view name);
     AudioClip LoadMusic(std::string_view name, bool save = true);
     void ClearSound() { dicSound.clear(); }
 

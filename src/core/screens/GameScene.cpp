@@ -58,6 +58,35 @@ UIView* ScreenHost::ShowByClass(const std::type_info& type, const Payload& paylo
     return view;
 }
 
+void ScreenHost::Show(UIView* view)
+{
+    view->content->SetActive(true);
+    ShowTitles();
+}
+
+void ScreenHost::Hide(UIView* view)
+{
+    view->content->SetActive(false);
+    ShowTitles();
+}
+
+void ScreenHost::ShowTitles()
+{
+    // A popup brings a ribbon and a close button of its own; those of the full screen under it, dimmed just above,
+    // would read as a second title and a second way out.
+    bool underPopup = false;
+    for (auto child = posPopup->Children().rbegin(); child != posPopup->Children().rend(); ++child)
+    {
+        const UIView* view = (*child)->Get<UIView>();
+        if (!view || !view->content || !view->IsShown())
+            continue;
+        if (Node* title = view->content->Find("pageTitle"))
+            title->SetActive(!underPopup);
+        underPopup |=
+            std::ranges::any_of(view->content->Children(), [](const Node* part) { return part->id == "window"; });
+    }
+}
+
 UIView* ScreenHost::FindByClass(const std::type_info& type) const
 {
     const auto found = views.find(type);

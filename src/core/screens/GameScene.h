@@ -39,8 +39,8 @@ public:
     }
 
     /// Only `UIView` calls these two.
-    virtual void Show(UIView* view) { view->content->SetActive(true); }
-    virtual void Hide(UIView* view) { view->content->SetActive(false); }
+    virtual void Show(UIView* view);
+    virtual void Hide(UIView* view);
 
     /// The name of every class that some code opens, so that the content check can ask for its template.
     static const std::vector<std::string>& OpenedClasses();
@@ -56,6 +56,8 @@ private:
     static inline const std::type_info* const opened = NoteOpened(typeid(V));
 
     UIView* FindByClass(const std::type_info& type) const;
+    /// Lets each full screen show its own title only while no popup stands over it.
+    void ShowTitles();
 
     Ref<Node> posPopup;
     std::map<std::type_index, Ref<UIView>> views;

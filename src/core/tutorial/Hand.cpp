@@ -2,12 +2,30 @@
 
 #include "core/config/Constant.h"
 #include "core/math/Helper.h"
+#include "engine/draw/Camera.h"
 #include "engine/markup/Binder.h"
+#include "engine/physics/Collider.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/GameTime.h"
+#include "engine/ui/Layout.h"
 
 namespace Vorn::Tutorial
 {
+namespace
+{
+/// What the target covers in the world: what catches its touches, or else its own rectangle.
+Rect Extent(const Node* target)
+{
+    if (const Collider* collider = target->Get<Collider>())
+        return collider->Bounds();
+    if (target->Size() != Vec2{})
+        return target->WorldRect();
+    if (const Collider* collider = target->GetInChildren<Collider>())
+        return collider->Bounds();
+    return Rect::Around(target->Position(), {});
+}
+} // namespace
+
 void Hand::Set(HandType type)
 {
     skeleton->Play(Constant::HandType2Anim.At(type), true);
@@ -35,11 +53,28 @@ void Hand::Glide(Node* end, Node* start, bool isLoop)
     fx->SetActive(true);
 }
 
+void Hand::HoldBeside(const Node* target)
+{
+    Layout::Refresh();
+    const Rect box = Extent(target);
+    const Vec2 in = box.Size() * press;
+    Node* node = GetNode();
+    const auto pressAt = [&](bool left, bool above) {
+        node->scale = {left ? -1.0f : 1.0f, above ? -1.0f : 1.0f};
+        node->SetPosition({left ? box.min.x + in.x : box.max.x - in.x, above ? box.max.y - in.y : box.min.y + in.y});
+    };
+    pressAt(false, false);
+    const Rect seen =
+        Camera::WorldToScreen() * skeleton->GetNode()->WorldTransform() * skeleton->Bounds(skeleton->PixelSize());
+    pressAt(seen.max.x > referenceScreen.x, seen.min.y < 0);
+}
+
 void Hand::Bind(Binder& binder)
 {
     BIND(skeleton);
     BIND(fx);
     BIND(speed);
+    BIND(press);
 }
 
 REGISTER_COMPONENT(UIHand);

@@ -15,6 +15,9 @@ public:
     void Set(HandType type);
     /// Glides to `end`; when looping, again and again from `start`.
     void Move(Node* end, Node* start, bool isLoop);
+    /// Presses on a lower corner of `target`, so that the hand lies beside it and leaves what it says in sight. Where
+    /// the screen would cut the hand off, it comes from the other side.
+    void HoldBeside(const Node* target);
 
     void Bind(Binder& binder) override;
 
@@ -28,6 +31,8 @@ private:
     /// The trail that it leaves while gliding.
     Ref<Node> fx;
     float speed = 2;
+    /// Where the fingertip presses, from the target's outer lower corner inwards, in shares of its width and height.
+    Vec2 press;
     TickData tick;
 };
 

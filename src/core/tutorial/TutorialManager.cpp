@@ -103,6 +103,9 @@ bool SuitsTheMoment(int tut, const UserSave& user, const TutorialSave& record)
     case Tut::SpecialCard:
     case Tut::SpecialScreen:
         return inRestaurant;
+    case Tut::StaffButton:
+        // Its one tap must bring somebody: a full team waits for a merge to make room.
+        return !DataManager::Save->Human()->KindsToHire().empty();
     case Tut::Rate:
         return user.Zone == 0 ? user.Level == 3 && OpenStations() > 2 : user.Level == 0;
     case Tut::UniverseOffer:

@@ -55,8 +55,11 @@ void UITutorial::CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset)
     HideHand();
     hand = isUI ? static_cast<Vorn::Tutorial::Hand*>(uiHand.Instantiate(parent)) : objHand.Instantiate(parent);
     hand->GetNode()->Add<SortingGroup>()->sortingOrder = handOrder;
-    hand->GetNode()->anchoredPosition += offset;
     hand->Set(type);
+    // Never over what it points at: the player must read the label or the price to know what the tap does.
+    if (type == HandType::Click)
+        hand->HoldBeside(parent);
+    hand->GetNode()->anchoredPosition += offset;
 }
 
 void UITutorial::Guide(bool isUI, LockType lockT, bool isSkip, Nodes objs)

@@ -10,6 +10,15 @@ void UIConfirm::Ask(std::string tittle, std::string description, Callback yes, C
         box->Set(ConfirmType::YesNo, std::move(tittle), std::move(description), true, std::move(yes), std::move(no));
 }
 
+void UIConfirm::Tell(std::string tittle, std::string text, Callback done)
+{
+    if (UIConfirm* box = MainGameScene::S()->Show<UIConfirm>())
+    {
+        box->Set(ConfirmType::Notice, std::move(tittle), "", true, done, done);
+        box->txtDescription->SetText(std::move(text));
+    }
+}
+
 void UIConfirm::Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no)
 {
     callBackYes = std::move(yes);
@@ -19,6 +28,8 @@ void UIConfirm::Set(ConfirmType type, std::string tittle, std::string descriptio
     objMask->SetActive(mask);
     imgBtnYes->sprite = type == ConfirmType::YesNo ? spRed : spGreen;
     imgBtnNo->sprite = type == ConfirmType::YesNo ? spGreen : spRed;
+    imgBtnNo->GetNode()->SetActive(type != ConfirmType::Notice);
+    txtYes->SetTerm(type == ConfirmType::Notice ? "OK" : "Yes");
 }
 
 void UIConfirm::Answer(Callback& callback)
@@ -36,6 +47,7 @@ void UIConfirm::Bind(Binder& binder)
     BIND(objMask);
     BIND(imgBtnYes);
     BIND(imgBtnNo);
+    BIND(txtYes);
     BIND_REQUIRED(spRed);
     BIND_REQUIRED(spGreen);
     BIND_ACTION(OnClickYes);

@@ -6,8 +6,8 @@
 
 class Text;
 
-/// `YesNo` makes yes red and no green; `NoYes` the other way round.
-NAMED_ENUM(ConfirmType, YesNo, NoYes);
+/// `YesNo` makes yes red and no green; `NoYes` the other way round; `Notice` has only a green OK.
+NAMED_ENUM(ConfirmType, YesNo, NoYes, Notice);
 
 /// Asks a question. The back key answers no.
 class UIConfirm : public UIView, public IPopup
@@ -15,6 +15,9 @@ class UIConfirm : public UIView, public IPopup
 public:
     /// Opens the box over a dark backdrop, with yes in red. Both texts are terms.
     static void Ask(std::string tittle, std::string description, Callback yes, Callback no = {});
+    /// Tells the player something that needs no answer. The title is a term, the text final; OK and back both call
+    /// `done`.
+    static void Tell(std::string tittle, std::string text, Callback done);
 
     void Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no);
     void OnClickYes() { Answer(callBackYes); }
@@ -31,6 +34,7 @@ private:
     Ref<Node> objMask;
     Ref<Image> imgBtnYes;
     Ref<Image> imgBtnNo;
+    Ref<Text> txtYes;
     Sprite spRed;
     Sprite spGreen;
     Callback callBackYes;

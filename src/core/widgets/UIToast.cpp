@@ -9,11 +9,17 @@
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Layout.h"
 #include "progression/host/MainGameScene.h"
 
 void UIToastItem::Set(std::string text)
 {
     txtContent->SetText(std::move(text));
+}
+
+const std::string& UIToastItem::Content() const
+{
+    return txtContent->GetText();
 }
 
 void UIToastItem::Bind(Binder& binder)
@@ -49,18 +55,45 @@ void UIToast::ShowNotEnough(CurrencyType currency)
 
 void UIToast::Show(std::string content)
 {
-    PoolManager::Spawn(itemPrb, GetNode())->Set(std::move(content));
+    // A button tapped again must not stack its answer on itself: the one shown goes, and the new one starts over.
+    for (Node* shown : std::vector(GetNode()->Children().begin(), GetNode()->Children().end()))
+    {
+        const UIToastItem* item = shown->Get<UIToastItem>();
+        if (shown->IsActive() && item && !shown->Get<UIToastCurrency>() && item->Content() == content)
+            PoolManager::Despawn(shown);
+    }
+    UIToastItem* item = PoolManager::Spawn(itemPrb, GetNode());
+    item->Set(std::move(content));
+    Place(item);
 }
 
 void UIToast::ShowCurrency(const CurrencyData& currency)
 {
-    PoolManager::Spawn(currencyPrb, GetNode())->Set(currency);
+    UIToastCurrency* item = PoolManager::Spawn(currencyPrb, GetNode());
+    item->Set(currency);
+    Place(item);
+}
+
+// All rise along the same curve, so one that began earlier is never lower than one after it: room made once is
+// room for good.
+void UIToast::Place(UIToastItem* item)
+{
+    Node* placed = item->GetNode();
+    placed->SetLocalPosition({});
+    Layout::Refresh();
+    float height = 0;
+    for (const Node* part : placed->Children())
+        height = std::max(height, part->Size().y);
+    for (Node* shown : GetNode()->Children())
+        if (shown != placed && shown->IsActive() && shown->Get<UIToastItem>())
+            shown->anchoredPosition.y += height + gap;
 }
 
 void UIToast::Bind(Binder& binder)
 {
     BIND(itemPrb);
     BIND(currencyPrb);
+    BIND(gap);
 }
 
 REGISTER_COMPONENT(UIToastItem);

@@ -12,6 +12,7 @@ class UIToastItem : public Component
 {
 public:
     void Set(std::string text);
+    const std::string& Content() const;
     void Bind(Binder& binder) override;
 
 private:
@@ -30,7 +31,8 @@ private:
     Ref<Image> imgIcon;
 };
 
-/// The place where toasts appear. There is no queue: those of one moment overlap.
+/// The place where toasts appear. There is no queue: each shows at once, at the foot of those still shown, which
+/// move up to make room. The same text again starts over instead of showing twice.
 class UIToast : public Component
 {
 public:
@@ -45,6 +47,11 @@ public:
     void Bind(Binder& binder) override;
 
 private:
+    /// At the foot, with room made above it.
+    void Place(UIToastItem* item);
+
     Prefab<UIToastItem> itemPrb;
     Prefab<UIToastCurrency> currencyPrb;
+    /// Between two toasts shown at once.
+    float gap = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioChannel.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Score.h"
 #include "engine/markup/Binder.h"
 #include "engine/time/GameTime.h"
 
@@ -15,10 +16,24 @@ void AudioChannel::Play()
 
 void AudioChannel::PlayOneShot(const AudioClip& sound)
 {
-    if (!sound || !IsActiveAndEnabled())
+    if (!sound || !IsActiveAndEnabled() || Crowded(sound))
         return;
     AudioDevice::S()->Play(*this, sound, AudioDevice::Voice::OneShot);
     played.Raise(sound);
+}
+
+bool AudioChannel::Crowded(const AudioClip& sound)
+{
+    const Score& score = sound.GetScore();
+    if (score.repeats <= 0)
+        return false;
+    const double now = GameTime::RealNow();
+    std::vector<double>& starts = recentStarts[sound.Path()];
+    std::erase_if(starts, [&](double start) { return start <= now - score.spacing; });
+    if (std::ssize(starts) >= score.repeats)
+        return true;
+    starts.push_back(now);
+    return false;
 }
 
 void AudioChannel::Stop()

@@ -4,6 +4,8 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <map>
+
 /// Plays a clip of its own and any number of one-shots over it. Disabling it stops them all; enabling it starts its
 /// clip afresh. It keeps the same state whether or not anything can be heard.
 class AudioChannel : public Component
@@ -14,6 +16,7 @@ public:
 
     /// Starts `clip` from its beginning.
     void Play();
+    /// Skipped while the clip's score says it has been started often enough of late.
     void PlayOneShot(const AudioClip& sound);
     void Stop();
     /// Whether `clip` is running.
@@ -33,7 +36,11 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
+    bool Crowded(const AudioClip& sound);
+
     float volume = 1;
     /// In real time.
     double clipEnd = 0;
+    /// When the recent one-shots of each clip started, in real time.
+    std::map<std::string, std::vector<double>> recentStarts;
 };

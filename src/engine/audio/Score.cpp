@@ -21,9 +21,9 @@ Instrument ReadInstrument(const XmlElement& element)
     Instrument instrument{element.Require<float>("attack"), element.Require<float>("release")};
     for (const XmlElement& partial : element.children)
     {
-        partial.AllowOnly({"ratio", "level", "decay"});
-        instrument.partials.push_back(
-            {partial.Get("ratio", 1.0f), partial.Get("level", 1.0f), partial.Require<float>("decay")});
+        partial.AllowOnly({"ratio", "level", "decay", "width"});
+        instrument.partials.push_back({partial.Get("ratio", 1.0f), partial.Get("level", 1.0f),
+                                       partial.Require<float>("decay"), partial.Get<float>("width")});
     }
     return instrument;
 }
@@ -96,12 +96,14 @@ Score Score::Load(std::string_view path)
 {
     const XmlElement instruments = LoadXml("audio/instruments.xml");
     const XmlElement top = LoadXml(path);
-    top.AllowOnly({"tempo", "loop", "peak", "swing", "echo"});
+    top.AllowOnly({"tempo", "loop", "peak", "swing", "echo", "repeats", "spacing"});
     const double beat = 60 / top.Require<double>("tempo");
     Score score{.loop = top.Get<bool>("loop"),
                 .peak = top.Require<float>("peak"),
                 .echo = top.Get<float>("echo"),
-                .echoDelay = beat};
+                .echoDelay = beat,
+                .repeats = top.Get<int>("repeats"),
+                .spacing = top.Get<double>("spacing")};
     if (!std::isfinite(beat) || beat <= 0)
         top.Fail("the tempo must be above zero");
 

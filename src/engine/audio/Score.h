@@ -8,11 +8,13 @@ struct Instrument
 {
     struct Partial
     {
-        /// Times the note's frequency; zero is a hiss.
+        /// Times the note's frequency.
         float ratio = 1;
         float level = 1;
         /// The seconds in which it falls to about a third.
         float decay = 1;
+        /// Above zero, hiss in a band of that many octaves around the frequency, in place of the sine.
+        float width = 0;
     };
 
     /// Seconds to swell, and to fade once the note has ended.
@@ -52,4 +54,9 @@ struct Score
     float peak = 0;
     float echo = 0;
     double echoDelay = 0;
+    /// Above zero, the most one-shots of it that a channel starts within `spacing` seconds of real time. A sound that
+    /// the floor makes again and again would otherwise blur into noise, such as a chop from every board of a busy
+    /// kitchen.
+    int repeats = 0;
+    double spacing = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Score.h"
 
+#include <array>
 #include <complex>
 #include <numbers>
 #include <random>
@@ -31,17 +32,35 @@ void AddSine(Samples& samples, double frequency, double level, double fade)
         samples[i] += static_cast<float>(wave.imag());
 }
 
-void AddHiss(Samples& samples, double level, double fade)
+/// White noise through two band-pass filters in a row, as strong as a sine of the same level. One filter alone
+/// would let through a shrill hiss far above the band.
+void AddBand(Samples& samples, double frequency, double octaves, double level, double fade)
 {
-    std::minstd_rand noise;
-    std::array<double, 3> recent{};
-    for (float& sample : samples)
+    if (frequency >= sampleRate / 2.0)
+        return;
+    const double w = 2 * std::numbers::pi * frequency / sampleRate;
+    const double alpha = std::sin(w) * std::sinh(std::numbers::ln2 / 2 * octaves * w / std::sin(w));
+    const double b0 = alpha / (1 + alpha);
+    const double a1 = -2 * std::cos(w) / (1 + alpha);
+    const double a2 = (1 - alpha) / (1 + alpha);
+    std::minstd_rand noise(static_cast<unsigned>(frequency));
+    std::array<std::array<double, 4>, 2> state{};
+    Samples band(samples.size());
+    double energy = 1e-12;
+    for (float& sample : band)
     {
-        // The difference across two samples takes out both the rumble and the harsh top.
-        recent = {static_cast<double>(noise()) / std::minstd_rand::max(), recent[0], recent[1]};
-        sample += static_cast<float>((recent[0] - recent[2]) * level);
-        level *= fade;
+        double x = 2.0 * noise() / std::minstd_rand::max() - 1;
+        for (auto& [x1, x2, y1, y2] : state)
+        {
+            const double y = b0 * (x - x2) - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y, x = y;
+        }
+        sample = static_cast<float>(x);
+        energy += x * x;
     }
+    level *= std::sqrt(0.5 * static_cast<double>(band.size()) / energy);
+    for (size_t i = 0; i < samples.size(); ++i, level *= fade)
+        samples[i] += static_cast<float>(band[i] * level);
 }
 
 Samples RenderNote(const Instrument& instrument, const Score::Note& note)
@@ -51,10 +70,10 @@ Samples RenderNote(const Instrument& instrument, const Score::Note& note)
     for (const Instrument::Partial& partial : instrument.partials)
     {
         const double fade = std::exp(-1.0 / (partial.decay * sampleRate));
-        if (partial.ratio > 0)
-            AddSine(samples, frequency * partial.ratio, partial.level, fade);
+        if (partial.width > 0)
+            AddBand(samples, frequency * partial.ratio, partial.width, partial.level, fade);
         else
-            AddHiss(samples, partial.level, fade);
+            AddSine(samples, frequency * partial.ratio, partial.level, fade);
     }
     const float attack = instrument.attack * sampleRate + 1;
     const float release = instrument.release * sampleRate + 1;

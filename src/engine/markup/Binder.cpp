@@ -15,6 +15,12 @@ auto& Factories()
     return factories;
 }
 
+auto& AllKinds()
+{
+    static std::map<std::string, ComponentRegistry::Kind, std::less<>> kinds;
+    return kinds;
+}
+
 std::string DottedName(const std::type_info& type)
 {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -39,9 +45,15 @@ void CollectById(const Node* parent, std::string_view id, std::vector<Node*>& fo
 }
 } // namespace
 
-bool ComponentRegistry::Add(const std::type_info& type, Factory factory)
+bool ComponentRegistry::Add(const std::type_info& type, Factory factory, Kind kind)
 {
+    AllKinds().emplace(NameOf(type), kind);
     return Factories().emplace(NameOf(type), factory).second;
+}
+
+const std::map<std::string, ComponentRegistry::Kind, std::less<>>& ComponentRegistry::Kinds()
+{
+    return AllKinds();
 }
 
 ComponentRegistry::Factory ComponentRegistry::Find(std::string_view className)

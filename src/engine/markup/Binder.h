@@ -5,6 +5,8 @@
 #include "platform/Enum.h"
 #include "platform/Strings.h"
 
+#include <map>
+
 /// Wires one component to its markup. A component lists its fields and actions in `Bind`, and registers its class:
 ///
 ///     void UIRate::Bind(Binder& binder)
@@ -133,9 +135,13 @@ private:
 namespace ComponentRegistry
 {
 using Factory = std::unique_ptr<Component> (*)();
+/// Whether a component is of the class, or of one derived from it.
+using Kind = bool (*)(const Component&);
 
-bool Add(const std::type_info& type, Factory factory);
+bool Add(const std::type_info& type, Factory factory, Kind kind);
 Factory Find(std::string_view className);
+/// Every class that markup can name, by name.
+const std::map<std::string, Kind, std::less<>>& Kinds();
 /// The dotted name of any class, registered or not.
 const std::string& NameOf(const std::type_info& type);
 
@@ -144,11 +150,17 @@ std::unique_ptr<Component> Make()
 {
     return std::make_unique<T>();
 }
+
+template <class T>
+bool IsA(const Component& component)
+{
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
 } // namespace ComponentRegistry
 
 #define REGISTER_COMPONENT_AT(Class, line)                                                                             \
     [[maybe_unused]] static const bool registered##line =                                                              \
-        ComponentRegistry::Add(typeid(Class), &ComponentRegistry::Make<Class>)
+        ComponentRegistry::Add(typeid(Class), &ComponentRegistry::Make<Class>, &ComponentRegistry::IsA<Class>)
 #define REGISTER_COMPONENT_ON(Class, line) REGISTER_COMPONENT_AT(Class, line)
 /// Lets markup name the class. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Class) REGISTER_COMPONENT_ON(Class, __LINE__)

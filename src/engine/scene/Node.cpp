@@ -162,6 +162,26 @@ Rect Node::LocalRect() const
     return {-size * pivot, size - size * pivot};
 }
 
+namespace
+{
+auto& Noted()
+{
+    static std::vector<const std::type_info*> types;
+    return types;
+}
+} // namespace
+
+bool CodePlacement::Note(const std::type_info& type)
+{
+    Noted().push_back(&type);
+    return true;
+}
+
+const std::vector<const std::type_info*>& CodePlacement::All()
+{
+    return Noted();
+}
+
 Component* Node::Attach(std::unique_ptr<Component> component)
 {
     Component* added = components.emplace_back(std::move(component)).get();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 /// The layer of screen elements. Markup puts a canvas and all under it there.
@@ -23,6 +24,17 @@ enum class Keep
     LocalPosition,
     WorldPosition
 };
+
+/// The classes that code adds to nodes, which the content check counts as placed. Each `Node::Add<T>` in the program
+/// notes its class when the program starts, whether or not that line ever runs.
+namespace CodePlacement
+{
+bool Note(const std::type_info& type);
+const std::vector<const std::type_info*>& All();
+
+template <class T>
+inline const bool noted = Note(typeid(T));
+} // namespace CodePlacement
 
 /// A place in the scene tree that carries components.
 ///
@@ -105,6 +117,7 @@ public:
     template <class T>
     T* Add()
     {
+        static_cast<void>(CodePlacement::noted<T>);
         return static_cast<T*>(Attach(std::make_unique<T>()));
     }
     Component* Attach(std::unique_ptr<Component> component);

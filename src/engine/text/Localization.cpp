@@ -45,11 +45,12 @@ void Localization::ReadFile(const std::string& path)
 
     for (const Csv::Row& row : csv.rows)
     {
-        const Term term{{row.cells.begin() + 1, row.cells.end()}, fmt::format("{}:{}", path, row.line)};
-        const Term& first = terms.try_emplace(row.cells.front(), term).first->second;
-        if (first.texts != term.texts)
-            throw ContentError(
-                fmt::format("{}: the term \"{}\" has other texts at {}", term.where, row.cells.front(), first.where));
+        Term term{{row.cells.begin() + 1, row.cells.end()}, fmt::format("{}:{}", path, row.line)};
+        // A second definition is kept aside for the check, not thrown: a translator's fix to one copy must not
+        // stop the game from starting.
+        const auto [first, added] = terms.try_emplace(row.cells.front(), term);
+        if (!added)
+            repeats.emplace_back(row.cells.front(), std::move(term.where));
     }
 }
 
@@ -81,6 +82,9 @@ std::string Localization::Text(std::string_view term) const
 std::vector<std::string> Localization::Check() const
 {
     std::vector<std::string> problems;
+    for (const auto& [name, where] : repeats)
+        problems.push_back(fmt::format("{}: \"{}\" is defined again; its first definition is at {}", where, name,
+                                       terms.find(name)->second.where));
     for (const auto& [name, term] : terms)
         for (size_t i = 0; i < languages.size(); ++i)
         {

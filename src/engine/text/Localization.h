@@ -10,7 +10,7 @@
 class Localization : public PerRun<Localization>
 {
 public:
-    /// Throws a `ContentError` for a malformed file, or a term that is given twice with different texts.
+    /// Throws a `ContentError` for a malformed file. A term given twice keeps its first texts.
     Localization();
 
     /// Named in English, in the order of the columns. The first stands in for missing translations.
@@ -23,7 +23,8 @@ public:
     /// An unknown term logs an error and gives itself; an empty one gives an empty text.
     std::string Text(std::string_view term) const;
 
-    /// A line for every translation that is missing or has other placeholders than the English text.
+    /// A line for every term defined more than once, and every translation that is missing or has other placeholders
+    /// than the English text.
     std::vector<std::string> Check() const;
 
     Event<> languageChanged;
@@ -40,6 +41,8 @@ private:
 
     std::vector<std::string> languages{"English", "Spanish", "German"};
     std::map<std::string, Term, std::less<>> terms;
+    /// The names and places of second definitions.
+    std::vector<std::pair<std::string, std::string>> repeats;
     size_t current = 0;
 };
 

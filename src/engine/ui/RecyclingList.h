@@ -34,6 +34,8 @@ public:
     void SetCount(int entries);
     /// The most rows that it keeps.
     int Capacity() const;
+    /// How high a view would have to be to show every entry, padding included, without scrolling.
+    float ContentHeight() const { return container->Size().y; }
 
     /// Puts the entry at the top, as far as the ends allow.
     void ScrollToIndex(int index);

@@ -37,7 +37,7 @@ void UITabRookie::Set(int day)
 {
     index = day;
     for (Text* number : txtNumber)
-        number->SetText(fmt::format("D{}", day + 1));
+        number->SetText(Translate("Rookie/Day", day + 1));
     objLock->SetActive(IsLocked());
 }
 

@@ -148,6 +148,16 @@ int HumansSave::CountHuman(HumanType type) const
     return (roster ? roster->Count() : 0) + GiftBox.Get(type);
 }
 
+std::vector<HumanType> HumansSave::KindsToHire() const
+{
+    const std::vector<float>& weights = DataManager::Base->Zone.Level()->Buy;
+    std::vector<HumanType> kinds;
+    for (HumanType kind : {HumanType::Waiter, HumanType::Chef, HumanType::Staff})
+        if (weights.at(static_cast<size_t>(kind)) > 0 && !CheckFull(kind))
+            kinds.push_back(kind);
+    return kinds;
+}
+
 void HumansSave::Synchronized()
 {
     if (!DataManager::Save->Universe()->IsInit)

@@ -54,6 +54,8 @@ struct HumansSave final : DataSave<HumansSave>
     /// Unopened gift boxes count.
     int CountHuman(HumanType type) const;
     bool CheckFull(HumanType type) const { return CountHuman(type) >= Slot.Get(type); }
+    /// The kinds that a gift box may bring on the level in play: it hires them, and they have a free slot.
+    std::vector<HumanType> KindsToHire() const;
 
     void SetSlot(HumanType type, int value) { Slot[type] = value; }
     void IncreaseSlot(HumanType type, int value) { Slot[type] += value; }

@@ -10,9 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "events/leaderboard/UIEndLeaderBoard.h"
 #include "events/lotto/UIDaily.h"
 #include "events/universe/UniversePopups.h"
+#include "platform/SaveStore.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/hud/UIButtonPackage.h"
 #include "progression/hud/UIMainGame.h"
@@ -27,6 +29,8 @@
 #include "restaurant/staff/UIUnlockHuman.h"
 #include "shop/chests/UIUnlockChest.h"
 #include "shop/packs/UINavigation.h"
+
+#include <fmt/format.h>
 
 void MainGameScene::OnWake()
 {
@@ -51,8 +55,34 @@ void MainGameScene::OnStartGame()
         starts.emplace_back(this, [this, chests] { Show<UIUnlockChest>(*chests); });
     if (Main && std::exchange(GameManager::S()->IsShowPackage, false))
         starts.emplace_back(Main->Package.Get(), &UIButtonPackage::OnClick);
+    QueueKeptFiles();
     ShowStartPopup();
     tick.RegisterTick({this, &MainGameScene::CheckBack});
+}
+
+// First of all: a player who finds a new game must learn at once that the old one is not lost.
+void MainGameScene::QueueKeptFiles()
+{
+    std::vector<std::string> damaged;
+    std::string folder;
+    for (const SaveStore::Kept& kept : SaveStore::S()->TakeKept())
+    {
+        if (kept.isSet)
+            starts.emplace_front(this, [this, text = Translate("Save/Replaced", kept.folder)] { TellKept(text); });
+        else
+        {
+            damaged.push_back(kept.name);
+            folder = kept.folder;
+        }
+    }
+    if (!damaged.empty())
+        starts.emplace_front(this, [this, text = Translate("Save/Damaged", fmt::format("{}", fmt::join(damaged, ", ")),
+                                                           folder)] { TellKept(text); });
+}
+
+void MainGameScene::TellKept(const std::string& text)
+{
+    UIConfirm::Tell("Save/Kept", text, {this, &MainGameScene::ShowStartPopup});
 }
 
 void MainGameScene::QueueEventPopups()

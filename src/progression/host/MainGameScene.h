@@ -58,6 +58,8 @@ private:
     void OnStartGame();
     void QueueEventPopups();
     void QueueWelcome();
+    void QueueKeptFiles();
+    void TellKept(const std::string& text);
     void OnMergeHumanSuccess(Human* worker);
     void OnMergeHumanSuccessMax(const ConditionMergeHumanData& condition);
     void OnStartTutorial(int tut);

@@ -10,6 +10,7 @@
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Layout.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/level/MainGameManager.h"
@@ -21,6 +22,11 @@ namespace
 {
 constexpr int LastLevelOfZone = 6;
 constexpr const char* Unknown = "???";
+
+bool IsEverythingBought()
+{
+    return DataManager::Save->Upgrade()->First == -1 && DictionaryMachine::S()->CheckAllLevelMax();
+}
 
 bool HasTheCoins()
 {
@@ -49,7 +55,7 @@ void UIRenovateStep::Bind(Binder& binder)
 
 bool UIRenovate::CheckRenovate()
 {
-    return DataManager::Save->Upgrade()->First == -1 && HasTheCoins() && DictionaryMachine::S()->CheckAllLevelMax();
+    return IsEverythingBought() && HasTheCoins();
 }
 
 void UIRenovate::Show(const Payload& payload)
@@ -68,10 +74,21 @@ void UIRenovate::Show(const Payload& payload)
     const LevelEntity* level = DataManager::Base->Zone.Level();
     currency->Set(level->Renovate);
     chestTxt->SetText(fmt::format("x{}", level->Chest));
+    objGift->SetActive(level->Chest > 0);
+    objHint->SetActive(!IsEverythingBought());
+    Layout::Refresh();
+    window->SetSize({window->Size().x, fullHeight - (fullMiddle - middle->ContentSize().y)});
     renovate = CheckRenovate();
     imgUnlock->sprite = renovate ? spActive : spUnActive;
     if (Tutorial::Check(Tut::Renovate, 2))
-        Tutorial::PointOnScreen(imgUnlock->GetNode(), LockType::Transparent, {100, 0});
+        Tutorial::PointOnScreen(imgUnlock->GetNode(), LockType::Transparent);
+}
+
+void UIRenovate::Init()
+{
+    Layout::Refresh();
+    fullHeight = window->Size().y;
+    fullMiddle = middle->ContentSize().y;
 }
 
 void UIRenovate::ShowLevels()
@@ -120,6 +137,10 @@ void UIRenovate::Bind(Binder& binder)
     BIND(groupMap);
     BIND(currency);
     BIND(chestTxt);
+    BIND(objGift);
+    BIND(objHint);
+    BIND(window);
+    BIND(middle);
     BIND(imgUnlock);
     BIND_REQUIRED(spActive);
     BIND_REQUIRED(spUnActive);

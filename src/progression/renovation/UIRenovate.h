@@ -4,6 +4,7 @@
 #include "engine/draw/Sprite.h"
 
 class Image;
+class LayoutGroup;
 class Text;
 class UICurrency;
 
@@ -36,6 +37,7 @@ public:
     void Bind(Binder& binder) override;
 
 private:
+    void Init() override;
     void ShowLevels();
     void ShowZones();
 
@@ -44,6 +46,15 @@ private:
     Ref<UIRenovateStep> groupMap;
     Ref<UICurrency> currency;
     Ref<Text> chestTxt;
+    /// The moving-in gift, shown only where there is one.
+    Ref<Node> objGift;
+    /// What is left to do before the renovation, shown only while something is.
+    Ref<Node> objHint;
+    /// The window shrinks by what its middle leaves out.
+    Ref<Node> window;
+    Ref<LayoutGroup> middle;
+    float fullHeight = 0;
+    float fullMiddle = 0;
     Ref<Image> imgUnlock;
     Sprite spActive;
     Sprite spUnActive;

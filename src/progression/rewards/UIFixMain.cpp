@@ -1,6 +1,7 @@
 #include "progression/rewards/UIFixMain.h"
 
 #include "core/base/Utils.h"
+#include "core/behaviours/Effects.h"
 #include "core/resources/PoolManager.h"
 #include "core/widgets/Dummy.h"
 #include "engine/markup/Binder.h"
@@ -78,7 +79,11 @@ Node* UIFixMain::LandingOf(CurrencyType type) const
 void UIFixMain::Fly(int tokens, std::string_view picture, Node* start, Node* end, float delay,
                     Delegate<void(int)> landed)
 {
-    const Callback arrival(this, [flying = std::make_shared<int>(tokens), landed] { landed(--*flying); });
+    const Callback arrival(this, [flying = std::make_shared<int>(tokens), landed, end = Ref<Node>(end)] {
+        if (FlashSprite* counter = end ? end->Get<FlashSprite>() : nullptr)
+            counter->Flash();
+        landed(--*flying);
+    });
     for (int i = 0; i < tokens; ++i)
     {
         UIDummy* token = PoolManager::Spawn(dummyUi, end);

@@ -50,6 +50,8 @@ void UIUpgrade::OnWake()
     const GameConfig& config = DataManager::Live->GameConfig;
     btnUpgrade->SetTime(config.TimeDelayPress, config.DecreaseDelayPress);
     btnUpgrade->Set({this, &UIUpgrade::Upgrade}, {this, &UIUpgrade::ConditionUpgrade});
+    // A long hold is a spree: the station jolts at every stretch of it.
+    btnUpgrade->Step({this, [this] { machine->Nudge(); }}, {this, [this] { return machine != nullptr; }});
 }
 
 void UIUpgrade::OnStartGameSuccess()

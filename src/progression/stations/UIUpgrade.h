@@ -4,7 +4,7 @@
 #include "progression/stations/StationPopup.h"
 
 class AutoDestroyObject;
-class ButtonLongPressListener;
+class ButtonLongPressStepListener;
 class UIBonus;
 class UICurrency;
 class UIStar;
@@ -66,7 +66,7 @@ private:
     Ref<Node> posEffUpgrade;
     Prefab<AutoDestroyObject> effUpgradePrb;
     Prefab<AutoDestroyObject> effUpgradeLevelPrb;
-    Ref<ButtonLongPressListener> btnUpgrade;
+    Ref<ButtonLongPressStepListener> btnUpgrade;
 
     PooledRef<AutoDestroyObject> effUpgrade;
     std::vector<Ref<UIStar>> stars;

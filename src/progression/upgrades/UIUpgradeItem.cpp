@@ -109,7 +109,7 @@ void UIUpgradeItem::ShowHand()
 {
     if (!IsAffordable())
         DataManager::Save->User()->IncreaseCurrency(Utils::LevelCurrency(), Entity()->Price);
-    Tutorial::PointOnScreen(imgBuy->GetNode(), LockType::Black, {50, 0}, {GetNode()});
+    Tutorial::PointOnScreen(imgBuy->GetNode(), LockType::Black, {}, {GetNode()});
 }
 
 void UIUpgradeItem::Bind(Binder& binder)

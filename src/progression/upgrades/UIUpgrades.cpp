@@ -16,6 +16,8 @@
 void UIUpgrades::Init()
 {
     UIView::Init();
+    fullSize = window->Size();
+    fullY = window->anchoredPosition.y;
     SetData();
     dsc->Init(static_cast<int>(data.size()), {this, &UIUpgrades::OnSeedComplete});
 }
@@ -66,6 +68,18 @@ void UIUpgrades::ShowListOrNone()
 {
     objNone->SetActive(data.empty());
     dsc->SetActive(!data.empty());
+    FitToRows();
+}
+
+void UIUpgrades::FitToRows()
+{
+    // A short list leaves no empty cream below its last row: the window keeps its top edge and gives up the rest. The
+    // panel for an empty list needs the whole window.
+    window->SetSize(fullSize);
+    window->anchoredPosition.y = fullY;
+    const float spare = data.empty() ? 0 : std::max(dsc->GetNode()->Size().y - dsc->ContentHeight(), 0.0f);
+    window->SetSize({fullSize.x, fullSize.y - spare});
+    window->anchoredPosition.y = fullY + spare / 2;
 }
 
 void UIUpgrades::Bind(Binder& binder)
@@ -74,6 +88,7 @@ void UIUpgrades::Bind(Binder& binder)
     BIND(dsc);
     BIND(objNone);
     BIND(piggy);
+    BIND(window);
 }
 
 REGISTER_COMPONENT(UIUpgrades);

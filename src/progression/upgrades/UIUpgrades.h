@@ -32,9 +32,14 @@ private:
     void SetData();
     void OnSeedComplete();
     void ShowListOrNone();
+    void FitToRows();
 
     Ref<RecyclingList> dsc;
     Ref<Node> objNone;
     Ref<UIPiggyGauge> piggy;
+    Ref<Node> window;
+    /// The window as the markup made it, with room for a full list.
+    Vec2 fullSize;
+    float fullY = 0;
     std::vector<UpgradeData> data;
 };

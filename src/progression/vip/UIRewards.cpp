@@ -33,7 +33,7 @@ void UIRewards::Show(const Payload& payload)
     const bool teaching = Tutorial::Check(Tut::Zephyrix, 2) || Tutorial::Check(Tut::Miner, 2);
     objAds->SetActive(!teaching);
     if (teaching)
-        Tutorial::PointOnScreen(objTake, LockType::Transparent, {100, 0});
+        Tutorial::PointOnScreen(objTake, LockType::Transparent);
     AppManager::Analytics->OnPopupVip(offer->Type);
 }
 

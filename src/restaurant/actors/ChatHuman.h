@@ -34,6 +34,8 @@ public:
     /// Hides the bubble and ends the cooldown.
     void StopChat();
     void Flip(int sign);
+    /// Where the bubble stands, over the head.
+    Node* BubblePlace() const { return posUi; }
 
     void Bind(Binder& binder) override;
 

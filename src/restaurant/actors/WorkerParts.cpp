@@ -1,5 +1,9 @@
 #include "restaurant/actors/WorkerParts.h"
 
+#include "core/behaviours/AutoDestroyObject.h"
+#include "core/behaviours/Effects.h"
+#include "core/behaviours/Movers.h"
+
 #include "core/base/Utils.h"
 #include "core/config/Constant.h"
 #include "core/resources/PoolManager.h"
@@ -76,6 +80,14 @@ void LevelHuman::EffLevelUp()
 {
     effect.Despawn();
     effect = PoolManager::Spawn(effLevelUp, GetNode());
+    if (Node* words = effect->Find("rise"))
+    {
+        const Vec2 from = effect->Find("riseFrom")->Position();
+        const Vec2 to = effect->Find("riseTo")->Position();
+        words->Get<DOMoveObject>()->Set(from, to, Distance(from, to) / effect->Get<AutoDestroyObject>()->Exit(), false);
+    }
+    if (auto* figure = GetNode()->GetInChildren<FlashSkeletonAnimation>())
+        figure->Flash(FlashSkeletonAnimation::bought);
 }
 
 void LevelHuman::Bind(Binder& binder)

@@ -5,6 +5,7 @@
 #include "core/events/EventBus.h"
 #include "core/resources/PoolManager.h"
 #include "core/tutorial/Tutorial.h"
+#include "core/tutorial/UITutorial.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/actors/Staff.h"
@@ -16,9 +17,17 @@ void HandMerge::OnWake()
     Channels::S()->evtDeselectHuman.AddListener({this, &HandMerge::CheckMergeHand});
 }
 
-void HandMerge::CheckMergeHand()
+void HandMerge::HideHand()
 {
     hand.Despawn();
+    // A lesson that began meanwhile has put up its own line.
+    if (std::exchange(saysIt, false) && Tutorial::Current() == 0)
+        Tutorial::UI()->HideText();
+}
+
+void HandMerge::CheckMergeHand()
+{
+    HideHand();
     const UserSave* user = DataManager::Save->User();
     const bool due = (user->Zone != 0 || user->Level == 1) && Tutorial::IsComplete(Tut::Tip) &&
                      DataManager::Save->Human()->CountHandMerge <= DataManager::Live->GameConfig.CountHandMerge;
@@ -37,6 +46,12 @@ Routine HandMerge::ShowLater()
     hand = PoolManager::Spawn(handObj, start);
     hand->Set(HandType::Move);
     hand->Move(pair->second->GetNode(), start, true);
+    // A gliding hand alone reads as a tap: the hint line tells to drag one worker onto the other.
+    if (Tutorial::Current() == 0)
+    {
+        Tutorial::ShowText("Tutorial/Drag to merge");
+        saysIt = true;
+    }
     DataManager::Save->Human()->HandMerge();
     DataManager::Save->Human()->Save();
 }

@@ -17,8 +17,12 @@ private:
     void CheckMergeHand();
     Routine ShowLater();
 
+    void HideHand();
+
     Prefab<Vorn::Tutorial::Hand> handObj;
     PooledRef<Vorn::Tutorial::Hand> hand;
+    /// The hint line that says what the glide means is ours to take down.
+    bool saysIt = false;
     /// Once set, it stays set for the scene.
     RoutineHandle handle;
 };

@@ -29,23 +29,44 @@ const LevelEntity& CurrentLevel()
 /// By the level's weights, among the kinds that have a free slot.
 std::optional<HumanType> DrawKindToHire()
 {
-    std::vector<HumanType> kinds;
-    std::vector<float> weights;
-    float total = 0;
-    for (HumanType kind : {HumanType::Waiter, HumanType::Chef, HumanType::Staff})
-    {
-        const float weight = CurrentLevel().Buy.at(static_cast<size_t>(kind));
-        if (weight <= 0 || DataManager::Save->Human()->CheckFull(kind))
-            continue;
-        kinds.push_back(kind);
-        weights.push_back(weight);
-        total += weight;
-    }
+    const std::vector<HumanType> kinds = DataManager::Save->Human()->KindsToHire();
     if (kinds.empty())
         return {};
+    std::vector<float> weights;
+    float total = 0;
+    for (HumanType kind : kinds)
+        total += weights.emplace_back(CurrentLevel().Buy.at(static_cast<size_t>(kind)));
     for (float& weight : weights)
         weight /= total;
     return kinds[Helper::RandomIndexRate(Helper::RateNormalized(weights))];
+}
+
+/// The level of a pair that could be merged: the lowest among the kinds, or none.
+std::optional<int> LowestPairLevel()
+{
+    std::optional<int> lowest;
+    const auto note = [&](const auto& pair) {
+        if (pair && (!lowest || pair->first->Save()->Level < *lowest))
+            lowest = pair->first->Save()->Level;
+    };
+    note(DictionaryStaff::S()->FindSameLevel());
+    note(DictionaryChef::S()->FindSameLevel());
+    note(DictionaryWaiter::S()->FindSameLevel());
+    return lowest;
+}
+
+bool IsHiringUpgradeLeft()
+{
+    const std::vector<UpgradeEntity>& upgrades = CurrentLevel().Upgrade;
+    const std::vector<bool>& bought = DataManager::Save->Upgrade()->Bought;
+    for (size_t index = 0; index < upgrades.size(); ++index)
+    {
+        const auto* kind = std::get_if<HumanType>(&upgrades[index].Desc);
+        const bool hires = kind && *kind != HumanType::Customer && *kind != HumanType::Car;
+        if (upgrades[index].Type == UpgradeType::Human && hires && !(index < bought.size() && bought[index]))
+            return true;
+    }
+    return false;
 }
 
 Worker* PickPlainWorker()
@@ -152,11 +173,25 @@ void HumanManager::BuyHuman()
 {
     const std::optional<HumanType> kind = DrawKindToHire();
     if (!kind)
-        return UIToast::ShowTerm("Staff was full of areas");
+        return UIToast::ShowTerm(FullTeamAdvice());
     SpawBox(*kind);
     DataManager::Save->Human()->IncreaGiftBox(*kind);
     Channels::S()->evtBuyHumanSuccess.Raise(*kind);
     DataManager::Save->Human()->Save();
+}
+
+// Only a move that the player can make now: a merge that the stations allow, else what opens it, else the upgrade
+// that hires, else a bigger restaurant.
+std::string_view HumanManager::FullTeamAdvice() const
+{
+    if (const std::optional<int> pair = LowestPairLevel())
+    {
+        if (cap.Allows(*pair))
+            return "Staff was full of areas";
+        if (cap.NextToOpen() != ConditionMergeHumanData::AllOpen)
+            return "Staff/Full open";
+    }
+    return IsHiringUpgradeLeft() ? "Staff/Full upgrade" : "Staff/Full renovate";
 }
 
 MergeType HumanManager::CheckMaxLevel(int level)

@@ -53,6 +53,9 @@ protected:
     void OnWake() override;
 
 private:
+    /// The toast for a hire that finds the team full.
+    std::string_view FullTeamAdvice() const;
+
     SpawnHumanData* SpawnOf(HumanType type) const { return dicSpawn.At(type); }
     Human* iSpawnHuman(Node* point, HumanType type, const InitHumanData& init);
 

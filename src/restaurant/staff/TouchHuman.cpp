@@ -1,5 +1,6 @@
 #include "restaurant/staff/TouchHuman.h"
 
+#include "core/behaviours/Effects.h"
 #include "core/events/Channels.h"
 #include "core/math/Helper.h"
 #include "core/tutorial/Tutorial.h"
@@ -124,7 +125,12 @@ void TouchHumanHandler::OnDragHuman(Human* dragged)
     if (worker != dragged)
         lean->EnableSelect(false);
     if (!matches)
+    {
+        // What the dragged one cannot merge with steps back.
+        if (worker != dragged)
+            Blur(true);
         return;
+    }
     worker->Highlight()->Enable(true);
     lean->EnableDrop(true);
 }
@@ -136,6 +142,7 @@ void TouchHumanHandler::OnDeselectHuman()
     lean->EnableSelect(true);
     worker->Cl()->Enable(true);
     worker->Highlight()->Enable(false);
+    Blur(false);
     // One that has gone to the pool is left ready for its next life, but not woken.
     if (!IsActiveAndEnabled())
         return;
@@ -144,6 +151,12 @@ void TouchHumanHandler::OnDeselectHuman()
     const int lesson = Tutorial::Current();
     if (((lesson == Tut::Merge || lesson == Tut::Season) && !Tutorial::IsComplete(lesson)) || worker->IsTeachingSkill())
         worker->Highlight()->Enable(true);
+}
+
+void TouchHumanHandler::Blur(bool faded)
+{
+    if (auto* figure = GetNode()->GetInChildren<BlurSprites>())
+        faded ? figure->OnBlur() : figure->OffBlur();
 }
 
 void TouchHumanHandler::Bind(Binder& binder)

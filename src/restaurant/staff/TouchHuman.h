@@ -50,6 +50,7 @@ protected:
 private:
     void OnDragHuman(Human* dragged);
     void OnDeselectHuman();
+    void Blur(bool faded);
 
     Ref<Worker> worker;
     Ref<LeanHuman> lean;

@@ -25,6 +25,7 @@ void UIBuy::OnWake()
 {
     RegisterListener(EventID::StartGameSuccess, {this, &UIBuy::OnStartGame});
     Channels::S()->evtBuyHumanSuccess.AddListener({this, &UIBuy::OnBought});
+    Channels::S()->evtDeselectHuman.AddListener({this, &UIBuy::OfferLesson});
 }
 
 void UIBuy::OnStartGame()
@@ -36,12 +37,18 @@ void UIBuy::OnStartGame()
     Tutorial::Init(Tut::StaffButton);
 }
 
+void UIBuy::OfferLesson()
+{
+    if (Tutorial::Current() == 0)
+        Tutorial::Init(Tut::StaffButton);
+}
+
 void UIBuy::Teach()
 {
     SetStock(1);
     imgProgress->fillAmount = 0;
     content->SetActive(true);
-    Tutorial::PointOnScreen(content, LockType::Black, handOffset);
+    Tutorial::PointOnScreen(content);
     Tutorial::ShowText("Tutorial/Click to appear staff");
 }
 

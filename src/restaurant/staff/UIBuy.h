@@ -23,6 +23,8 @@ protected:
 private:
     void OnStartGame();
     void OnBought();
+    /// Starts the lesson, unless another is running: a team that was full may have made room since.
+    void OfferLesson();
     void Teach();
     void Run();
     void Refill();

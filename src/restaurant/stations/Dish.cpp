@@ -1,5 +1,7 @@
 #include "restaurant/stations/Dish.h"
 
+#include "core/behaviours/Movers.h"
+
 #include "core/app/DataManager.h"
 #include "core/base/Utils.h"
 #include "core/resources/PoolManager.h"
@@ -59,7 +61,11 @@ void Dish::Perfect(std::optional<Vec2> position)
     if (data->IsPerfect)
         return;
     data->Perfect();
-    PoolManager::Spawn(effPerfectFood)->SetPosition(position.value_or(content->Position()));
+    Node* praise = PoolManager::Spawn(effPerfectFood);
+    praise->SetPosition(position.value_or(content->Position()));
+    // Without a place of its own it rides along with the dish, which may be on its way to a table.
+    if (auto* follower = praise->Get<AutoFollowTarget>(); follower && !position)
+        follower->Follow(content);
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "core/app/DataliveManager.h"
 #include "core/app/DataManager.h"
 #include "core/base/Utils.h"
+#include "core/behaviours/Effects.h"
 #include "core/config/Constant.h"
 #include "core/events/Channels.h"
 #include "core/math/Helper.h"
@@ -152,6 +153,7 @@ void Machines::Unlock(bool force)
         return;
 
     save->Open();
+    Flash();
     AppManager::Analytics->OnUnlockMachine(DishId());
     DataManager::Save->Machine()->Save();
     RefreshLeaderBoard();
@@ -205,7 +207,22 @@ void Machines::Upgrade(bool force)
         }
     }
     if (!force)
+    {
+        Flash();
         AppManager::Analytics->OnUpgradeMachine(DishId(), data.Level);
+    }
+}
+
+void Machines::Flash()
+{
+    for (FlashSkeletonAnimation* visual : GetNode()->GetAllInChildren<FlashSkeletonAnimation>())
+        visual->Flash(FlashSkeletonAnimation::bought);
+}
+
+void Machines::Nudge()
+{
+    for (VibrateObject* visual : GetNode()->GetAllInChildren<VibrateObject>())
+        visual->Vibrate();
 }
 
 void Machines::Grant(const UpgradeMachineData& reward, bool force)

@@ -27,6 +27,10 @@ public:
     void Upgrade(bool force);
     /// Opens the popup that fits its state.
     void OnClick();
+    /// Lights up the visuals of the open spots for an instant, to say that something was bought.
+    void Flash();
+    /// Gives the visuals of the open spots a small jolt.
+    void Nudge();
 
     int DishId() const { return data.Dish.Id; }
     bool IsOpen() const;

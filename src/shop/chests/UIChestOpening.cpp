@@ -143,7 +143,11 @@ void UIChestOpening::OnComplete(const std::string& clip)
     if (clip == "AAA_Born")
         anim->Play("AAA_Idle", true);
     else if (clip.starts_with("AAA_Atk"))
-        anim->Play(Rest(), true);
+    {
+        const std::string_view rest = Rest();
+        // After the last card there is nothing left to shut away: the chest stays open.
+        anim->Play(steps.empty() ? std::string_view("AAA_Idle_Open") : rest, true);
+    }
     else
         return;
     isClick = true;

@@ -17,11 +17,6 @@
 
 REGISTER_COMPONENT(UIRecruitmentSeason);
 
-namespace
-{
-constexpr Vec2 handOffset{0, -40};
-} // namespace
-
 void UIRecruitmentSeason::Bind(Binder& binder)
 {
     UIView::Bind(binder);
@@ -42,7 +37,7 @@ void UIRecruitmentSeason::Init()
     Tutorial::RegisterNext(Tut::Season, 2,
                            {this, [this] {
                                 ShowFree(true);
-                                Tutorial::PointOnScreen(btnFree, LockType::Black, handOffset, {btnFree, GetNode()});
+                                Tutorial::PointOnScreen(btnFree, LockType::Black, {}, {btnFree, GetNode()});
                             }});
 }
 

@@ -89,7 +89,7 @@ void UIInforEquipment::SetLevel()
 {
     const EquipmentPiece piece(info.id);
     const bool canRise = piece.save->IsOwned() && !piece.IsMax();
-    txtLevel->SetText(Format("Lv{0}", piece.save->Level + 1));
+    txtLevel->SetText(Translate("Equipment/Level", piece.save->Level + 1));
     SetProgress();
 
     std::string bonus = Format("{0:0.##}%", PercentAt(*piece.entity, piece.Level()));

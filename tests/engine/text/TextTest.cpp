@@ -1,6 +1,5 @@
 #include "engine/text/Localization.h"
 #include "platform/Content.h"
-#include "platform/Errors.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -72,10 +71,15 @@ TEST_F(TextTest, TranslatesIntoTheRememberedLanguageAndFallsBackToEnglish)
 
 TEST_F(TextTest, FindsFaultyTerms)
 {
-    AddTerms("Sample/A,{0} of {1},{1}: {0},{0} von\nSample/B,b,,b\nSample/B,b,,b\n");
+    AddTerms("Sample/A,{0} of {1},{1}: {0},{0} von\nSample/B,b,,b\nSample/B,b,,b\nSample/C,c,c,c\nSample/C,c,d,c\n");
     EXPECT_THAT(Localization().Check(),
                 testing::IsSupersetOf({HasSubstr(":2: \"Sample/A\" has other placeholders in G"),
-                                       HasSubstr(":3: \"Sample/B\" has no Spanish")}));
-    AddTerms("Sample/A,a,a,a\nSample/A,a,b,a\n");
-    EXPECT_THROW(Localization(), ContentError);
+                                       HasSubstr(":3: \"Sample/B\" has no Spanish"),
+                                       HasSubstr(":4: \"Sample/B\" is defined again; its first definition is at"),
+                                       HasSubstr(":6: \"Sample/C\" is defined again")}));
+
+    // A second definition neither stops the game nor changes what it shows.
+    Localization terms;
+    terms.SetLanguage("Spanish");
+    EXPECT_EQ(terms.Text("Sample/C"), "c");
 }

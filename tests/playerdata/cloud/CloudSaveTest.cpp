@@ -1,6 +1,7 @@
 #include "core/app/GameManager.h"
 #include "core/app/MonoScene.h"
 #include "engine/time/GameTime.h"
+#include "platform/SaveStore.h"
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/cloud/LoginManager.h"
 #include "support/LoopbackServer.h"
@@ -12,6 +13,7 @@ using Fault = LoopbackServer::Fault;
 using Reply = LoopbackServer::Reply;
 using Request = LoopbackServer::Request;
 using testing::ElementsAre;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 /// A server that keeps one copy of one player's save.
 class CloudSaveTest : public OnlineTest
@@ -95,6 +97,7 @@ TEST_F(CloudSaveTest, AnUploadIsRestoredIntoAnEmptyFolderWithoutATap)
     Settle();
 
     EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+    EXPECT_THAT(SaveStore::S()->TakeKept(), testing::IsEmpty()) << "a new player has lost nothing to hear of";
     const Json restored = game->State();
     for (const auto& [key, record] : uploaded.AsObject())
     {
@@ -181,6 +184,57 @@ TEST_F(CloudSaveTest, EveryFailureLeavesTheSaveWholeAndTheGamePlayable)
     }
 }
 
+TEST_F(CloudSaveTest, ACopyOfNothingIsRefusedAndTheSaveItReplacesIsKeptAside)
+{
+    UploadFromAnotherDevice();
+    const std::string sound = copy;
+    game->Frames(2);
+    const auto play = [&](int level) {
+        User()->Level = level;
+        User()->Save();
+    };
+    const auto keptLevel = [](int set) {
+        const std::string text = DataFolder::S()->Read(fmt::format("Save.replaced-{}/User", set)).value_or("");
+        return Json::Parse(text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0))["Level"];
+    };
+    play(4);
+    Connect();
+
+    for (const char* nothing : {"{}", R"({"key":"User"})", R"({"Level":)", "[]"})
+    {
+        SCOPED_TRACE(nothing);
+        Json texts;
+        for (const IDataSave* record : DataManager::Save->Records())
+            texts.Set(record->Key(), nothing);
+        copy = texts.Dump();
+        ++code;
+        AppManager::Login->Login();
+        Settle();
+        EXPECT_EQ(User()->Level, 4);
+        EXPECT_EQ(Scene::S()->Name(), "Splash");
+        EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-1"));
+        TakeErrors();
+    }
+
+    copy = sound;
+    for (const int level : {11, 12, 13, 14})
+    {
+        play(level);
+        ++code;
+        AppManager::Login->Login();
+        Settle();
+        EXPECT_EQ(User()->Level, 2);
+        EXPECT_EQ(Scene::S()->Name(), "Zone0_2");
+        const std::vector<SaveStore::Kept> kept = SaveStore::S()->TakeKept();
+        ASSERT_EQ(kept.size(), 1u) << "the player is to hear where the save went";
+        EXPECT_EQ(kept[0].folder, "Save.replaced-1");
+    }
+    EXPECT_EQ(keptLevel(1), 14);
+    EXPECT_EQ(keptLevel(2), 13);
+    EXPECT_EQ(keptLevel(3), 12);
+    EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
+}
+
 TEST_F(CloudSaveTest, TheGameGoesOnWhileTheServerIsSilent)
 {
     faultyPath = "/version";
@@ -198,7 +252,7 @@ TEST_F(CloudSaveTest, AHostileKeyWritesNowhereElse)
     code = 1;
     copy = Json()
                .Set("User", R"({"key":"../preferences.json","Level":2,"CloudVersion":1})")
-               .Set("Tutorial", R"({"key":"User"})")
+               .Set("Tutorial", R"({"key":"User","CurTut":1})")
                .Dump();
     Connect();
     Settle();

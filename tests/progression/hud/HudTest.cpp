@@ -3,9 +3,11 @@
 #include "database/DatabaseManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/GameTime.h"
+#include "engine/ui/Layout.h"
 #include "progression/level/MainGameManager.h"
 #include "progression/RewardTest.h"
 #include "restaurant/registries/DictionaryStat.h"
+#include "script/Screen.h"
 #include "script/Staging.h"
 
 class HudTest : public RewardTest
@@ -62,6 +64,27 @@ TEST_F(HudTest, AnUpgradeIsPaidOnceFeedsThePiggyAndNeverComesBack)
     EXPECT_NEAR(Balance(CurrencyType::Piggy), piggy, 1e-6);
 }
 
+TEST_F(HudTest, TheListIsAsHighAsItsRows)
+{
+    OpenStations(0);
+    const int upgrades = static_cast<int>(Level().Upgrade.size());
+    const auto emptyBelowRows = [&](int left) {
+        for (int index = 0; index < upgrades - left; ++index)
+            DataManager::Save->Upgrade()->Buy(index);
+        DataManager::Save->Upgrade()->Save();
+        ComeBackAfter(0);
+        Run("back\ntap btnUpgrades\nwait 1");
+        Layout::Refresh();
+        float lastRow = Screen::Extent(Screen::FindAll("UIUpgrades/UIUpgradeItem").front()).min.y;
+        for (const Node* row : Screen::FindAll("UIUpgrades/UIUpgradeItem"))
+            lastRow = std::min(lastRow, Screen::Extent(row).min.y);
+        return lastRow - Screen::Extent(Screen::FindVisible("UIUpgrades/piggy")).max.y;
+    };
+    // One row, or a few, leave no more cream under them than the gap between two rows; a long list scrolls.
+    for (const int left : {3, 1})
+        EXPECT_LT(emptyBelowRows(left), 60) << left << " rows";
+}
+
 TEST_F(HudTest, RenovatingTakesEveryConditionAndStartsTheNextLevelAfresh)
 {
     OpenStations(1000);
@@ -87,6 +110,37 @@ TEST_F(HudTest, RenovatingTakesEveryConditionAndStartsTheNextLevelAfresh)
     EXPECT_EQ(Coins(), Level().Base);
     EXPECT_EQ(DataManager::Save->Upgrade()->First, 0);
     EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(HudTest, TheRenovationShowsTheGiftAndTheHintOnlyWhereTheyHold)
+{
+    OpenStations(1000);
+    SetCoins(Level().Renovate);
+    auto& chests = const_cast<LevelEntity&>(Level()).Chest;
+    const Node* window = nullptr;
+    std::optional<float> fullHeight;
+    const struct
+    {
+        int chests;
+        bool bought, gift, hint;
+    } cases[] = {{2, false, true, true}, {0, false, false, true}, {2, true, true, false}, {0, true, false, false}};
+    for (const auto& [count, bought, gift, hint] : cases)
+    {
+        chests = count;
+        if (bought)
+            for (int index = 0; index < std::ssize(Level().Upgrade); ++index)
+                DataManager::Save->Upgrade()->Buy(index);
+        Run("tap btnRenovate\nwait 0.5");
+        EXPECT_EQ(Screen::FindVisible("UIRenovate/objGift") != nullptr, gift) << count << bought;
+        EXPECT_EQ(Screen::FindVisible("UIRenovate/objHint") != nullptr, hint) << count << bought;
+        window = Screen::FindVisible("UIRenovate/window");
+        ASSERT_TRUE(window);
+        if (!fullHeight)
+            fullHeight = window->Size().y;
+        else
+            EXPECT_LT(window->Size().y, *fullHeight) << "what is left out leaves no hole";
+        Run("back\nwait 0.5");
+    }
 }
 
 TEST_F(HudTest, TheHelperOfferComesAndGoes)
@@ -122,4 +176,12 @@ TEST_F(HudTest, TheProfitLabelShowsOnlyARaisedProfit)
 
     PostEvent(EventID::AddStat, StatData{Stat::FoodProfit, 1.5f});
     Run(Format("expect text txtAllProfit \"x{0:0.##}\"", profit * 1.5f));
+
+    // It has a place of its own, inside the coin pill's outline and beside the amount.
+    Layout::Refresh();
+    const Rect label = Screen::Extent(Screen::FindVisible("txtAllProfit"));
+    const Rect pill = Screen::Extent(Screen::FindVisible("UIFixMain/coins"));
+    constexpr Vec2 outline{10, 10};
+    EXPECT_EQ(Intersection(label, {pill.min + outline, pill.max - outline}), label);
+    EXPECT_FALSE(label.Overlaps(Screen::Extent(Screen::FindVisible("UIFixMain/coins/txtAmount"))));
 }

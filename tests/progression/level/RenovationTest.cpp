@@ -1,5 +1,6 @@
 #include "database/DatabaseManager.h"
 #include "engine/scene/Scene.h"
+#include "platform/SaveStore.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/level/MainGameManager.h"
 #include "script/Staging.h"
@@ -49,6 +50,7 @@ TEST_F(RenovationTest, AMoveCutShortAnywhereIsFinishedOrNotBegunAtTheNextLaunch)
         Staging::BuyEverything(2);
         Save().Upgrade()->Save();
         const double before = Chests();
+        SaveStore::S()->Flush();
         folder.CutAfter(cut);
         MainGameManager::S()->NextLevel();
         game.Relaunch();
