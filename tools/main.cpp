@@ -156,6 +156,7 @@ int main(int argc, char** argv)
             ->callback([&] { RunCrowd(common.Setup(), common.Now(), crowdOptions); });
     crowd->add_option("--only", crowdOptions.only, "Only the scenes whose name holds this text");
     crowd->add_option("--most", crowdOptions.most, "The most that the counts may add up to");
+    crowd->add_option("--language", crowdOptions.language, "English, Spanish or German");
 
     KillOptions killOptions;
     CLI::App* kill = tool.add_subcommand("kill", "Kills the game at random moments, and proves that its save survives")

@@ -3,6 +3,7 @@
 #include "engine/draw/Window.h"
 #include "engine/Engine.h"
 #include "platform/BuildInfo.h"
+#include "platform/Content.h"
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 
@@ -26,7 +27,7 @@ void Play(const AppSetup& setup)
     using Ticker = std::chrono::steady_clock;
 
     App app(setup);
-    const std::unique_ptr<Window> window = Window::Open("Bistro");
+    const std::unique_ptr<Window> window = Window::Open("Bistro", Content::Read("Icon.svg"));
     AudioDevice::S()->Open();
     Desktop::S()->Connect();
 

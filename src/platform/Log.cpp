@@ -10,6 +10,7 @@
 namespace
 {
 Log::Capture* newest = nullptr;
+thread_local std::vector<Log::Line>* kept = nullptr;
 
 // Captures belong to the main thread, so what other threads say waits for it.
 const std::thread::id mainThread = std::this_thread::get_id();
@@ -30,6 +31,11 @@ void Print(LogLevel level, std::string_view message)
 
 void Log::Capture::Send(LogLevel level, std::string_view message)
 {
+    if (kept)
+    {
+        kept->emplace_back(level, message);
+        return;
+    }
     for (Capture* capture = newest; capture; capture = capture->outer)
     {
         capture->sink(level, message);
@@ -77,4 +83,11 @@ Log::Capture::~Capture()
     while (*link != this)
         link = &(*link)->outer;
     *link = outer;
+}
+
+Log::Keep::Keep(std::vector<Line>& lines) : outer(std::exchange(kept, &lines)) {}
+
+Log::Keep::~Keep()
+{
+    kept = outer;
 }

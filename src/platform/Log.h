@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -58,5 +60,21 @@ private:
     Sink sink;
     bool passOn;
     Capture* outer;
+};
+
+using Line = std::pair<LogLevel, std::string>;
+
+/// While it lives, what its own thread writes is kept in `lines`. The log and its captures belong to the main thread,
+/// which writes the lines of helper threads once their work is done, in an order that does not depend on timing.
+class Keep
+{
+public:
+    explicit Keep(std::vector<Line>& lines);
+    ~Keep();
+    Keep(const Keep&) = delete;
+    Keep& operator=(const Keep&) = delete;
+
+private:
+    std::vector<Line>* outer;
 };
 } // namespace Log

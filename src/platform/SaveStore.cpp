@@ -42,7 +42,11 @@ SaveStore::SaveStore() : writer(&SaveStore::Run, this) {}
 SaveStore::~SaveStore()
 {
     {
+        // Those that failed get one last try.
         const std::scoped_lock lock(mutex);
+        for (auto& [key, pending] : failed)
+            queue.push_back(std::move(pending));
+        failed.clear();
         stopping = true;
     }
     changed.notify_all();

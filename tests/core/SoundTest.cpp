@@ -18,7 +18,6 @@
 #include "restaurant/registries/DictionaryWorker.h"
 #include "script/Screen.h"
 #include "script/Staging.h"
-#include "sound/SoundMeter.h"
 #include "specials/popups/UIPlaySkill.h"
 #include "support/GameTest.h"
 
@@ -35,6 +34,15 @@ protected:
                                                                 heard[clip.Path().substr(sounds.size())].push_back(
                                                                     GameTime::RealNow());
                                                             }});
+    }
+
+    /// The RMS in dB of full scale.
+    static double Level(std::span<const float> samples)
+    {
+        double energy = 0;
+        for (const float sample : samples)
+            energy += sample * sample;
+        return 10 * std::log10(energy / static_cast<double>(samples.size())) - 20 * std::log10(32768.0);
     }
 
     static constexpr std::string_view sounds = "Audios/Sound/";
@@ -71,6 +79,7 @@ TEST_F(SoundTest, ABusyFloorIsHeardWithoutTurningIntoNoise)
     std::vector<float> mix(2 * static_cast<size_t>(seconds * Synthesizer::sampleRate));
     for (size_t i = 0; i < mix.size(); ++i)
         mix[i] = music[i % music.size()];
+    const double musicLevel = Level(mix);
     for (const auto& [clip, times] : heard)
     {
         const std::vector<std::int16_t> sound =
@@ -83,12 +92,9 @@ TEST_F(SoundTest, ABusyFloorIsHeardWithoutTurningIntoNoise)
     const float loudest = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
     EXPECT_LT(20 * std::log10(std::abs(loudest) / 32768), -1) << "the mix clips";
     // And the floor hums under the music rather than drowning it, however busy it gets.
-    const std::vector<std::int16_t> heardMix(mix.begin(), mix.end());
-    const double musicLevel = Measure(music, true).rms;
     const size_t window = 2 * 3 * Synthesizer::sampleRate;
-    for (size_t i = 0; i + window <= heardMix.size(); i += window)
-        EXPECT_LT(Measure(std::span(heardMix).subspan(i, window), true).rms, musicLevel + 6)
-            << "at " << i / 2 / Synthesizer::sampleRate;
+    for (size_t i = 0; i + window <= mix.size(); i += window)
+        EXPECT_LT(Level(std::span(mix).subspan(i, window)), musicLevel + 6) << "at " << i / 2 / Synthesizer::sampleRate;
 }
 
 TEST_F(SoundTest, WhatHappensOnTheScreensIsHeard)

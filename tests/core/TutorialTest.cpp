@@ -259,7 +259,8 @@ TEST_F(TutorialTest, AHandPressesBesideWhatItPointsAtAndStaysOnScreen)
             screenRect(button, button->LocalRect()).Contains(Camera::WorldToScreen(hand->GetNode()->Position())))
             << place;
         EXPECT_FALSE(drawn.Overlaps(word)) << place << ": the hand covers the label";
-        EXPECT_TRUE(Rect({}, referenceScreen).Contains(drawn.min) && Rect({}, referenceScreen).Contains(drawn.max))
+        const Rect screen{{}, referenceScreen};
+        EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max))
             << place << ": the hand leaves the screen";
         Tutorial::HideHand();
         button->Destroy();

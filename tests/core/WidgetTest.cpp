@@ -8,6 +8,7 @@
 #include "core/resources/Pooling.h"
 #include "core/resources/PoolManager.h"
 #include "core/settings/UIPause.h"
+#include "core/settings/UISetting.h"
 #include "core/widgets/Dummy.h"
 #include "core/widgets/SmallWidgets.h"
 #include "core/widgets/UIConfirm.h"
@@ -136,6 +137,20 @@ TEST_F(WidgetTest, AHeldButtonRepeatsFasterUntilItsConditionFails)
     EXPECT_EQ(calls, 8);
     game.Hold(Screen::Centre(button), 3);
     EXPECT_EQ(calls, 20);
+}
+
+TEST_F(WidgetTest, ALongHoldTakesAStepAtItsTwentiethRepeatAndEveryPressCountsAfresh)
+{
+    Node* button = OnScreen(R"(<GreenButton component="ButtonLongPressStepListener"/>)");
+    auto* listener = button->Get<ButtonLongPressStepListener>();
+    std::vector<int> steps;
+    listener->Set(Count(), [] { return true; });
+    listener->Step({&owner, [&] { steps.push_back(calls); }}, [] { return true; });
+    game.Hold(Screen::Centre(button), 3);
+    game.Hold(Screen::Centre(button), 1);
+    const int before = calls;
+    game.Hold(Screen::Centre(button), 3);
+    EXPECT_THAT(steps, testing::ElementsAre(20, before + 20));
 }
 
 TEST_F(WidgetTest, TheCameraKeepsToItsTrackAndSurvivesAControlThatClosesUnderTheFinger)
@@ -312,6 +327,26 @@ TEST_F(WidgetTest, ToastsOfOneMomentStandClearAndTheSameTextStartsOver)
             for (size_t b = a + 1; b < items.size(); ++b)
                 EXPECT_FALSE(items[a]->Child(0)->WorldRect().Overlaps(items[b]->Child(0)->WorldRect()))
                     << Screen::TextOf(items[a]) << " and " << Screen::TextOf(items[b]) << " at " << frame;
+        game.Wait(0.1);
+    }
+}
+
+TEST_F(WidgetTest, AToastOverAPopupRisesToJustUnderItsWindow)
+{
+    MainGameScene::S()->Show<UISetting>();
+    game.Wait(0.6);
+    game.Tap("UISetting/btnCopy");
+    const Node* window = Screen::FindVisible("UISetting/window");
+    ASSERT_TRUE(window);
+    for (int frame = 0; frame < 14; ++frame)
+    {
+        Layout::Refresh();
+        for (const Node* item : Find("Toast")->Children())
+        {
+            if (!item->IsActive())
+                continue;
+            EXPECT_FALSE(item->Child(0)->WorldRect().Overlaps(window->WorldRect())) << "at " << frame;
+        }
         game.Wait(0.1);
     }
 }

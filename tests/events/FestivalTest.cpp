@@ -1,3 +1,4 @@
+#include "core/events/Channels.h"
 #include "database/DatabaseManager.h"
 #include "events/lotto/UIDaily.h"
 #include "playerdata/DatasaveManager.h"
@@ -169,6 +170,23 @@ TEST_F(FestivalTest, TheCheckInPaysOnceADayAndOpensAtTheStart)
     game.Wait(1);
     game.Tap("UIDaily/btnClaim");
     EXPECT_EQ(Balance(Ticket), 8);
+}
+
+TEST_F(FestivalTest, TheLottoButtonShowsOneDotWhileAnyOfItsNewsWaits)
+{
+    constexpr std::string_view dot = "UIIconEventLotto/UINotiLink/content";
+    Open("Lotto", Ticket, 0);
+    game.Tap("UIDaily/btnClaim");
+    game.Wait(3);
+    game.Back();
+    game.Back();
+    // The check-in is done, but the merchant's free tickets wait.
+    EXPECT_TRUE(Sees(dot));
+    DataManager::Save->MerchantLotto()->Buy(MerchantLottoSave::FreeRow);
+    Channels::S()->evtReceivedMerchantLotto.Raise(MerchantLottoSave::FreeRow);
+    EXPECT_FALSE(Sees(dot));
+    DataManager::Save->AchievementLotto()->Tracking(LottoMissionType::Customer, 60);
+    EXPECT_TRUE(Sees(dot));
 }
 
 TEST_F(FestivalTest, ACheckInRecordBelowItsFirstDayPaysTheFirstDay)

@@ -37,6 +37,7 @@ TEST_F(PlacementRule, NamesWhatNoContentAndNoCodePlaces)
     game.Frames(2);
     const std::vector<std::string> unplaced = UnplacedComponents();
     EXPECT_THAT(unplaced, Contains("PlacedNowhere"));
-    for (const char* placed : {"PlacedBase", "PlacedDerived", "PlacedByCode", "AutoRotateObject", "UINotiLink"})
+    for (const char* placed : {"PlacedBase", "PlacedDerived", "PlacedByCode", "AutoRotateObject", "UINotiLink",
+                               "PlaySound", "AnimPlaySound"})
         EXPECT_THAT(unplaced, Not(Contains(placed))) << placed;
 }

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PerRun.h"
 #include "platform/SaveEncoding.h"
+#include "platform/SaveStore.h"
 #include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
 #include "restaurant/floor/CollectionPositionDinner.h"
@@ -158,22 +159,41 @@ void MeasureFloor(Driver& game, const Counts& counts)
     Print("crowd_ratio", manyCost / fewCost);
 }
 
-/// One write of the user record, encoded, to a folder on disk, over one derivation of a key alone.
+/// One write of the user record to a folder on disk: what the game's thread pays for it, over one derivation of a key
+/// alone; and the wall time until it is enciphered and safely on disk.
 void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
 {
     AppSetup onDisk = setup;
     onDisk.data = DataFolder::Open(folder);
     Driver game(onDisk, now);
     game.StartAt(busiest);
-    std::vector<double> writes, derivations;
+    std::vector<double> writes, durable, derivations;
     for (int i = 0; i < counts.writes; ++i)
     {
+        SaveStore::S()->Flush();
+        const double start = Measure::WallSeconds();
         writes.push_back(SecondsFor([] { DataManager::Save->User()->Save(); }));
+        SaveStore::S()->Flush();
+        durable.push_back(Measure::WallSeconds() - start);
         derivations.push_back(SecondsFor([] { SaveEncoding::DeriveKey(Settings::S()->savePassword, {}); }));
     }
     Print("save_write_ms", 1000 * Measure::Median(writes));
+    Print("save_durable_ms", 1000 * Measure::Median(durable));
     Print("key_derivation_ms", 1000 * Measure::Median(derivations));
     Print("save_write_ratio", Measure::Median(writes) / Measure::Median(derivations));
+}
+
+/// The crowded floor again, with its save enciphered on a real disk.
+void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
+{
+    AppSetup onDisk = setup;
+    onDisk.data = DataFolder::Open(folder);
+    Driver game(onDisk, now);
+    Crowd(game, fewActors);
+    Print("sim_speed_disk", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
+    std::vector<double> frames = FrameMicroseconds(game, counts.frames);
+    std::ranges::sort(frames);
+    Print("frame_us_p99_disk", frames[frames.size() * 99 / 100]);
 }
 
 /// Goes through every screen, as the pictures do, and times each first show: from the moment that the screen begins
@@ -206,7 +226,8 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
             return;
         const double frame = Measure::ProcessorSeconds() - start;
         const double painted = SecondsFor([&] { painter.PaintScene(); });
-        const double drawn = SecondsFor([&] { window->Draw(); });
+        const double waited = window->WaitedSeconds();
+        const double drawn = SecondsFor([&] { window->Draw(); }) + window->WaitedSeconds() - waited;
         auto& [slowest, slowestDrawn] = times[std::exchange(opening, {})];
         slowest = std::max(slowest, 1000 * (frame + painted));
         slowestDrawn = std::max(slowestDrawn, 1000 * (frame + drawn));
@@ -226,19 +247,26 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
     report("screen_drawn", &std::pair<double, double>::second);
 }
 
-/// The longest frame of the bot's play through the first zone, each frame drawn in software on the dummy display:
+/// The longest frame of the bot's play through the first zone, each frame drawn as the screens are:
 /// logic, layout, rasterising what comes into view and the graphics driver. Quick, it plays one minute.
 void MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // There the window draws in software, and this SDL's software renderer crashes on some frames of play.
+    return;
+#endif
     Driver game(Fresh(setup), now);
     const std::unique_ptr<Window> window = Window::Offscreen();
     double longest = 0;
     std::string where;
     int frames = 0;
-    double frameStart = Measure::ProcessorSeconds();
+    // The helpers that rasterise pictures work beside this thread, and what they take beyond its own work is waited
+    // for.
+    const auto clock = [&] { return Measure::ProcessorSeconds() + window->WaitedSeconds(); };
+    double frameStart = clock();
     Driver::afterFrame = [&] {
         window->Draw();
-        const double end = Measure::ProcessorSeconds();
+        const double end = clock();
         // The splash's first frame is the launch's, which start_ms times.
         if (Scene::S()->Name() != "Splash" && end - frameStart > longest)
         {
@@ -297,6 +325,7 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
         MeasureFloor(game, counts);
     }
     MeasureSave(setup, now, scratch.Path() + "/save", counts);
+    MeasureFloorOnDisk(setup, now, scratch.Path() + "/floor", counts);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
     MeasureScreens(setup, now, options.quick);

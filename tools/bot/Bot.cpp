@@ -34,16 +34,6 @@ Node* HandTarget()
                                                                                : nullptr;
 }
 
-/// The screens opened by class that are up, the latest first.
-std::vector<UIView*> OpenScreens()
-{
-    std::vector<UIView*> screens;
-    for (const Node* node : MainGameScene::S()->GetNode()->Find("posPopup")->Children())
-        if (UIView* view = node->Get<UIView>(); view && node->IsActive() && view->IsShown() && !node->Get<UITutorial>())
-            screens.insert(screens.begin(), view);
-    return screens;
-}
-
 /// The best purchase that can be paid for now, unless a much better one is worth saving for.
 std::optional<Purchase> Choose()
 {
@@ -70,6 +60,15 @@ bool IsCampaignOver()
     return MainGameScene::S() && !user->IsNextLevel() && !user->IsNextZone() && UIRenovate::CheckRenovate();
 }
 } // namespace
+
+std::vector<UIView*> OpenScreens()
+{
+    std::vector<UIView*> screens;
+    for (const Node* node : MainGameScene::S()->GetNode()->Find("posPopup")->Children())
+        if (UIView* view = node->Get<UIView>(); view && node->IsActive() && view->IsShown() && !node->Get<UITutorial>())
+            screens.insert(screens.begin(), view);
+    return screens;
+}
 
 void Bot::PlayFor(double seconds)
 {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Driver;
 class Machines;
@@ -51,6 +52,9 @@ private:
 
 /// Hears of each level as the bot leaves it, with its minutes of play.
 using LevelDone = std::function<void(std::string_view level, double minutes, Bot& bot)>;
+
+/// The screens opened by class that are up, the latest first. The tutorial's overlay is none of them.
+std::vector<UIView*> OpenScreens();
 
 /// Plays on until that scene is in play, or the last level is finished when none is given.
 void PlayLevels(Driver& game, std::string_view scene, const LevelDone& done = {});

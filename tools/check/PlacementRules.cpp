@@ -25,9 +25,6 @@ const std::map<std::string_view, std::string_view> unplacedOnPurpose = {
     {"PointerEvents", "buttons and floor objects take every touch"},
     {"PolygonCollider", "boxes and circles fit every floor object"},
 };
-
-/// Placed by the change that brings the game its sounds; this goes once that is in.
-const std::set<std::string_view> awaitingTheirSounds = {"PlaySound", "AnimPlaySound"};
 } // namespace
 
 std::vector<std::string> UnplacedComponents()
@@ -49,9 +46,12 @@ std::vector<std::string> UnplacedComponents()
         {
             continue;
         }
-        for (const Ref<Component>& component : tree->GetAllInChildren<Component>(Search::IncludeInactive))
-            if (seen.insert(typeid(*component)).second)
-                std::erase_if(waiting, [&](const auto& entry) { return entry.second(*component); });
+        for (const Ref<Component>& placed : tree->GetAllInChildren<Component>(Search::IncludeInactive))
+        {
+            const Component& component = *placed;
+            if (seen.insert(typeid(component)).second)
+                std::erase_if(waiting, [&](const auto& entry) { return entry.second(component); });
+        }
     }
 
     std::vector<std::string> names;
@@ -64,7 +64,7 @@ CONTENT_RULE(Placement)
 {
     const std::vector<std::string> unplaced = UnplacedComponents();
     for (const std::string& name : unplaced)
-        if (!unplacedOnPurpose.contains(name) && !awaitingTheirSounds.contains(name))
+        if (!unplacedOnPurpose.contains(name))
             problems.push_back(fmt::format("no content or code places the component {}", name));
     for (const auto& [name, reason] : unplacedOnPurpose)
         if (!std::ranges::binary_search(unplaced, name))

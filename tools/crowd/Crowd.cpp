@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Layout.h"
 #include "platform/Log.h"
 #include "restaurant/actors/Guest.h"
@@ -171,6 +172,7 @@ void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options)
     constexpr double apart = 2.5;
     constexpr int framesToArrange = 8;
     Driver game(setup, now);
+    Localization::S()->SetLanguage(options.language);
     game.StartAt("Zone0_0");
     CrowdCounts total;
     for (const LevelScene& level : LevelScenes())

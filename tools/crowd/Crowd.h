@@ -28,6 +28,7 @@ struct CrowdOptions
     std::string only;
     /// The most that the counts may add up to.
     int most = 0;
+    std::string language = "English";
 };
 
 /// Fills every level and side map, prints a line of counts for each and their sum, and fails when that is above `most`.

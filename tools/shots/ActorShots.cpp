@@ -4,6 +4,7 @@
 #include "restaurant/actors/WorkerParts.h"
 #include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "script/Screen.h"
 #include "script/Staging.h"
 #include "shots/Shots.h"
 
@@ -15,6 +16,12 @@ SHOTS(Actors)
     Staging::HireFullStaff();
     game.Snap("ActorsNapping", 4);
     game.Snap("ActorsAtWork", 14);
+    // A plate that keeps to the waiter's hand, and what a guest has paid, rising.
+    for (const auto& [behaviour, name] : {std::pair{"LockPositionObject", "Carrying"}, {"MoveForwardObject", "Paid"}})
+    {
+        game.WaitUntil([&] { return Screen::FindVisible(behaviour) != nullptr; }, name, 60);
+        game.Snap(name, 0.3);
+    }
 
     DictionaryStat::S()->AddStat(Stat::SpeedUp, 2);
     DictionaryWorker::S()->Get(0)->Level()->Up();

@@ -4,6 +4,8 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "playerdata/cloud/UserDataCloud.h"
+#include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "script/Screen.h"
 #include "shots/Shots.h"
@@ -50,4 +52,10 @@ SHOTS(KeptFiles)
         game.EnterGame();
     }
     game.Snap("UIConfirm.Kept");
+    game.Tap("UIConfirm/buttonYes");
+
+    // And the one that a cloud copy leaves when it replaces the save.
+    DataManager::Save->OverwriteCurrentUserData(DatasaveManager::GetNewUserDataCloud());
+    game.StartAt("Zone0_1");
+    game.Snap("UIConfirm.Replaced");
 }

@@ -10,6 +10,9 @@ SHOTS(Splash)
 {
     game.Snap("UILoading", 1.2);
     game.Snap("Splash", 1.2);
+    game.Back();
+    game.Snap("UIConfirm-splash");
+    game.Back();
     Scene::S()->Root()->GetInChildren<UIWaitting>()->Show(UIWaitting::untilHidden);
     game.Snap("UIWaitting");
     AppManager::Ads->ShowRewardedAd({}, "");

@@ -9,6 +9,8 @@ SHOTS(Settings)
     game.StartAt("Zone0_1");
     MainGameScene::S()->Show<UISetting>();
     game.Snap("UISetting");
+    game.Tap("btnCopy");
+    game.Snap("UISetting-copied", 0.8);
     game.Tap("btnLanguage");
     game.Snap("UILanguage");
     game.Back();

@@ -20,7 +20,7 @@ namespace
 {
 void CloseScreens(Driver& game)
 {
-    for (int tries = 0; tries < 8 && Screen::FindVisible("posPopup/content"); ++tries)
+    for (int tries = 0; tries < 8 && !OpenScreens().empty(); ++tries)
     {
         game.Back();
         game.Wait(0.4);

@@ -108,6 +108,7 @@ void DOMoveObject::Bind(Binder& binder)
 void ScaleMotion::OnEnable()
 {
     grown = 0;
+    tw.Kill();
     Motion();
 }
 

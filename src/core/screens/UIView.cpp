@@ -1,18 +1,30 @@
 #include "core/screens/UIView.h"
 
+#include "core/app/SplashGameManager.h"
 #include "engine/markup/Binder.h"
+#include "platform/Log.h"
 #include "progression/host/MainGameScene.h"
+
+ScreenHost* UIView::Host()
+{
+    if (MainGameScene* level = MainGameScene::S())
+        return level;
+    return SplashGameManager::S();
+}
 
 void UIView::Show(const Payload&)
 {
-    MainGameScene::S()->Show(this);
+    ScreenHost* host = Host();
+    if (!host)
+        return Log::Error("No screen host for {}", GetNode()->Path());
+    host->Show(this);
     Initialize();
 }
 
 void UIView::Hide()
 {
     // Screens are also hidden by hooks that run while the scene, host included, is going away.
-    if (MainGameScene* host = MainGameScene::S())
+    if (ScreenHost* host = Host())
         host->Hide(this);
 }
 

@@ -3,6 +3,8 @@
 #include "core/base/Payload.h"
 #include "engine/scene/Node.h"
 
+class ScreenHost;
+
 /// Marks a screen as a popup, which the start of a tutorial closes.
 class IPopup
 {
@@ -24,6 +26,8 @@ public:
     /// Its answer to the back key.
     virtual void Back() { Hide(); }
     bool IsShown() const { return content->IsActive(); }
+    /// The screen host of the scene in play: the level's, or the splash's. None while neither is there.
+    static ScreenHost* Host();
 
     /// Gives markup the actions `Show`, `Hide` and `Back`.
     void Bind(Binder& binder) override;

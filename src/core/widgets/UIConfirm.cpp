@@ -1,22 +1,28 @@
 #include "core/widgets/UIConfirm.h"
 
+#include "core/screens/GameScene.h"
 #include "engine/draw/Text.h"
+#include "engine/Engine.h"
 #include "engine/markup/Binder.h"
-#include "progression/host/MainGameScene.h"
 
 void UIConfirm::Ask(std::string tittle, std::string description, Callback yes, Callback no)
 {
-    if (UIConfirm* box = MainGameScene::S()->Show<UIConfirm>())
+    if (UIConfirm* box = Host()->Show<UIConfirm>())
         box->Set(ConfirmType::YesNo, std::move(tittle), std::move(description), true, std::move(yes), std::move(no));
 }
 
 void UIConfirm::Tell(std::string tittle, std::string text, Callback done)
 {
-    if (UIConfirm* box = MainGameScene::S()->Show<UIConfirm>())
+    if (UIConfirm* box = Host()->Show<UIConfirm>())
     {
         box->Set(ConfirmType::Notice, std::move(tittle), "", true, done, done);
         box->txtDescription->SetText(std::move(text));
     }
+}
+
+void UIConfirm::AskQuit()
+{
+    Ask("Title Confirm Quit Game", "Des Confirm Quit Game", [] { Engine::S()->Quit(); });
 }
 
 void UIConfirm::Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no)

@@ -18,6 +18,8 @@ public:
     /// Tells the player something that needs no answer. The title is a term, the text final; OK and back both call
     /// `done`.
     static void Tell(std::string tittle, std::string text, Callback done);
+    /// What the back key does where there is nothing to go back to.
+    static void AskQuit();
 
     void Set(ConfirmType type, std::string tittle, std::string description, bool mask, Callback yes, Callback no);
     void OnClickYes() { Answer(callBackYes); }

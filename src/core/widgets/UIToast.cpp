@@ -79,14 +79,28 @@ void UIToast::ShowCurrency(const CurrencyData& currency)
 void UIToast::Place(UIToastItem* item)
 {
     Node* placed = item->GetNode();
-    placed->SetLocalPosition({});
     Layout::Refresh();
     float height = 0;
     for (const Node* part : placed->Children())
         height = std::max(height, part->Size().y);
+    placed->SetLocalPosition({0, Foot(height)});
     for (Node* shown : GetNode()->Children())
         if (shown != placed && shown->IsActive() && shown->Get<UIToastItem>())
             shown->anchoredPosition.y += height + gap;
+}
+
+// Over a popup a toast would hide what the popup says: it rises to just under the popup's window instead, where
+// there is room for that.
+float UIToast::Foot(float height) const
+{
+    const UIView* popup = MainGameScene::S()->TopPopup();
+    const Node* window = popup ? popup->content->Find("window") : nullptr;
+    if (!window)
+        return 0;
+    const Transform toLocal = GetNode()->WorldTransform().Inverse();
+    const float under = (toLocal * window->WorldRect()).min.y - gap - height / 2 - rise;
+    const float screenFoot = (toLocal * GetNode()->Parent()->WorldRect()).min.y + height / 2 + gap;
+    return under >= screenFoot ? std::min(under, 0.0f) : 0;
 }
 
 void UIToast::Bind(Binder& binder)
@@ -94,6 +108,7 @@ void UIToast::Bind(Binder& binder)
     BIND(itemPrb);
     BIND(currencyPrb);
     BIND(gap);
+    BIND(rise);
 }
 
 REGISTER_COMPONENT(UIToastItem);

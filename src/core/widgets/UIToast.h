@@ -49,9 +49,13 @@ public:
 private:
     /// At the foot, with room made above it.
     void Place(UIToastItem* item);
+    /// Where a new toast of that height starts.
+    float Foot(float height) const;
 
     Prefab<UIToastItem> itemPrb;
     Prefab<UIToastCurrency> currencyPrb;
-    /// Between two toasts shown at once.
+    /// Between two toasts shown at once, and between a toast and a popup.
     float gap = 0;
+    /// How far a toast floats up: its clip's doing.
+    float rise = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/draw/Artwork.h"
 
+#include "engine/base/Parallel.h"
 #include "engine/draw/Font.h"
 #include "engine/markup/Xml.h"
 #include "platform/Log.h"
@@ -65,15 +66,16 @@ SvgArt::SvgArt(const XmlElement& svg)
     size = {svg.Get("width", size.x), svg.Get("height", size.y)};
     if (size.x <= 0 || size.y <= 0)
         svg.Fail("the picture needs a viewBox, or a width and a height");
+    Vec2 corner;
+    Vec2 extent = size;
+    if (!box.empty() && !(ParseValue(box[0], corner.x) && ParseValue(box[1], corner.y) &&
+                          ParseValue(box[2], extent.x) && ParseValue(box[3], extent.y)))
+        svg.Find("viewBox")->FailUnreadable();
+    shown = {corner, corner + extent};
     pivot = svg.Get("data-pivot", pivot);
     border = svg.Get("data-border", border);
     if (svg.Find("data-origin"))
     {
-        Vec2 corner;
-        Vec2 extent = size;
-        if (!box.empty() && !(ParseValue(box[0], corner.x) && ParseValue(box[1], corner.y) &&
-                              ParseValue(box[2], extent.x) && ParseValue(box[3], extent.y)))
-            svg.Find("viewBox")->FailUnreadable();
         const Vec2 origin = svg.Get<Vec2>("data-origin") - corner;
         pivot = {origin.x / extent.x, 1 - origin.y / extent.y};
     }
@@ -83,21 +85,49 @@ SvgArt::SvgArt(const XmlElement& svg)
     std::erase_if(group.attributes, [](const XmlAttribute& each) {
         return !each.name.starts_with("fill") && !each.name.starts_with("stroke") && each.name != "opacity";
     });
-    rest = fmt::format(R"( viewBox="{}" preserveAspectRatio="none">)",
-                       box.empty() ? fmt::format("0 0 {} {}", size.x, size.y) : viewBox);
-    WriteElement(group, rest);
-    rest += "</svg>";
+    WriteElement(group, body);
+    body += "</svg>";
 }
 
-Bitmap SvgArt::Rasterise(int width, int height) const
+Bitmap SvgArt::Band(int width, int height, int top, int rows, std::string& error) const
 {
-    const std::string document = fmt::format(R"(<svg width="{}" height="{}"{})", width, height, rest);
+    const Vec2 extent = shown.Size();
+    const float y = shown.min.y + extent.y * static_cast<float>(top) / static_cast<float>(height);
+    const std::string document =
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none">{})", width, rows,
+                    shown.min.x, y, extent.x, extent.y * static_cast<float>(rows) / static_cast<float>(height), body);
     SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     const Bitmap bitmap = Bitmap::Take(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     if (bitmap.pixels.empty())
-        Log::Error("Cannot draw {}: {}", path, IMG_GetError());
-    return bitmap.Cropped(0, 0, width, height);
+        error = IMG_GetError();
+    return bitmap.Cropped(0, 0, width, rows);
+}
+
+Bitmap SvgArt::Rasterise(int width, int height) const
+{
+    // A big picture, such as a town's on its welcome, is drawn in bands at once, each from its own copy of the
+    // document.
+    constexpr int pixelsPerBand = 60000;
+    constexpr unsigned mostBands = 4;
+    const int bands = std::clamp(width * height / pixelsPerBand, 1, static_cast<int>(mostBands));
+    const auto rowOf = [&](int band) { return height * band / bands; };
+    std::vector<Bitmap> parts(bands);
+    std::vector<std::string> errors(bands);
+    InParallel(bands, 1, mostBands - 1, [&](size_t band) {
+        const int top = rowOf(static_cast<int>(band));
+        parts[band] = Band(width, height, top, rowOf(static_cast<int>(band) + 1) - top, errors[band]);
+    });
+    if (const auto failed = std::ranges::find_if(errors, [](const std::string& e) { return !e.empty(); });
+        failed != errors.end())
+        Log::Error("Cannot draw {}: {}", path, *failed);
+    if (bands == 1)
+        return std::move(parts.front());
+
+    Bitmap whole(width, height);
+    for (int band = 0; band < bands; ++band)
+        std::ranges::copy(parts[band].pixels, whole.pixels.begin() + static_cast<ptrdiff_t>(rowOf(band)) * width);
+    return whole;
 }
 
 GlyphArt::GlyphArt(std::string text) : text(std::move(text))
@@ -107,7 +137,8 @@ GlyphArt::GlyphArt(std::string text) : text(std::move(text))
 
 Bitmap GlyphArt::Rasterise(int width, int height) const
 {
-    return Font::S()->ColorGlyph(text).Resized(width, height);
+    std::call_once(rendered, [this] { master = Font::S()->ColorGlyph(text); });
+    return master.Resized(width, height);
 }
 
 Bitmap StackArt::Rasterise(int width, int height) const

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Bitmap.h"
 
+#include <mutex>
 #include <string>
 
 struct XmlElement;
@@ -24,8 +25,13 @@ public:
     Bitmap Rasterise(int width, int height) const override;
 
 private:
-    /// The document from the end of the root's size attributes on.
-    std::string rest;
+    /// Rows `top` to `top + rows` of the picture at that size, or nothing with the rasteriser's complaint.
+    Bitmap Band(int width, int height, int top, int rows, std::string& error) const;
+
+    /// What the viewBox shows, in the drawing's own units.
+    Rect shown;
+    /// The document after the root's attributes.
+    std::string body;
 };
 
 /// A glyph of the colour font.
@@ -38,6 +44,8 @@ public:
 
 private:
     std::string text;
+    mutable std::once_flag rendered;
+    mutable Bitmap master;
 };
 
 /// Other art, layer on layer.

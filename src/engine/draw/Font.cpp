@@ -26,8 +26,13 @@ TTF_Font* OpenFace(const char* path, int size)
 
 Bitmap Letter::Rasterise(int width, int height) const
 {
-    if (master.pixels.empty())
-        master = Font::S()->Render(code, rim).Cropped(left, top, static_cast<int>(size.x), static_cast<int>(size.y));
+    Font* font = Font::S();
+    {
+        // Once made, the master is only read.
+        const std::scoped_lock lock(font->rendering);
+        if (master.pixels.empty())
+            master = font->Render(code, rim).Cropped(left, top, static_cast<int>(size.x), static_cast<int>(size.y));
+    }
     return master.Resized(width, height);
 }
 
@@ -108,6 +113,7 @@ Bitmap Font::Render(char32_t code, int rim)
 
 Bitmap Font::ColorGlyph(const std::string& text)
 {
+    const std::scoped_lock lock(rendering);
     if (!colorFace)
         colorFace = OpenFace(colorFacePath, colorFaceSize);
     const Bitmap glyph = Bitmap::Take(TTF_RenderUTF8_Blended(colorFace, text.c_str(), white));

@@ -4,6 +4,7 @@
 #include "platform/PerRun.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 struct _TTF_Font; // NOLINT(bugprone-reserved-identifier)
@@ -44,7 +45,7 @@ public:
     /// It lasts as long as the run. With a `rim`, the outline of that width.
     const Letter& GetLetter(char32_t code, int rim = 0);
     float Kerning(char32_t first, char32_t second);
-    /// Square. One that the font lacks logs an error.
+    /// Square. One that the font lacks logs an error. Any thread may ask, as for a letter's picture.
     Bitmap ColorGlyph(const std::string& text);
 
 private:
@@ -53,6 +54,8 @@ private:
     Bitmap Render(char32_t code, int rim);
     int Width(std::u16string_view text);
 
+    /// Pictures are rasterised on several threads at once, and the font library is not to be entered by two.
+    std::mutex rendering;
     _TTF_Font* face = nullptr;
     _TTF_Font* colorFace = nullptr;
     std::map<std::pair<char32_t, int>, Letter> letters;

@@ -1,11 +1,16 @@
 #include "engine/draw/Renderer.h"
 
+#include "engine/base/Parallel.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Font.h"
+#include "platform/Log.h"
 
 #include <SDL.h>
 
+#include <numeric>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace
 {
@@ -40,6 +45,10 @@ void Upload(SDL_Texture* texture, const Bitmap& bitmap, int x, int y)
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
 }
+
+/// A frame that brings a screen can need hundreds of pictures; one that brings a few draws them itself.
+constexpr size_t picturesPerHelper = 4;
+constexpr unsigned mostHelpers = 7;
 
 SDL_Color ToBytes(Color color)
 {
@@ -94,10 +103,11 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target)
     };
 
     const float density = target.Size().y / referenceScreen.y;
+    Prepare(mesh, density);
     const Rect white = Rect::Around(Vec2{whiteSize, whiteSize} / (2.0f * pageSize), {});
     for (const Mesh::Patch& patch : mesh.patches)
     {
-        const Slot slot = patch.picture ? SlotOf(patch, density) : Slot{page, white};
+        const Slot slot = patch.picture ? slots.at(KeyOf(patch, density)) : Slot{page, white};
         if (slot.page != page)
             flush();
         page = slot.page;
@@ -122,21 +132,66 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target)
     return drawCalls;
 }
 
-const Renderer::Slot& Renderer::SlotOf(const Mesh::Patch& patch, float density)
+struct Renderer::Job
 {
-    const Key key{patch.picture, LevelFor(*patch.picture, patch.scale * density), patch.silhouette};
-    if (const auto found = slots.find(key); found != slots.end())
-        return found->second;
+    Key key;
+    Bitmap bitmap;
+    std::vector<Log::Line> log;
+};
 
-    const Vec2 size = patch.picture->size * std::exp2(key.level / 2.0f);
+Renderer::Key Renderer::KeyOf(const Mesh::Patch& patch, float density)
+{
+    return {patch.picture, LevelFor(*patch.picture, patch.scale * density), patch.silhouette};
+}
+
+Bitmap Renderer::Rasterise(const Key& key) const
+{
+    const Vec2 size = key.picture->size * std::exp2(key.level / 2.0f);
     const float fit = std::min(1.0f, (pageSize / 2.0f - 2) / std::max(size.x, size.y));
     const auto texels = [&](float length) { return std::max(1, static_cast<int>(std::lround(length * fit))); };
-    Bitmap bitmap = patch.picture->Rasterise(texels(size.x), texels(size.y));
-    if (patch.silhouette)
+    Bitmap bitmap = key.picture->Rasterise(texels(size.x), texels(size.y));
+    if (key.silhouette)
         bitmap.Whiten();
     else
         bitmap.Bleed();
-    return slots[key] = Store(bitmap);
+    return bitmap;
+}
+
+void Renderer::Prepare(const Mesh& mesh, float density)
+{
+    std::vector<Job> jobs;
+    std::unordered_set<Key, KeyHash> wanted;
+    for (const Mesh::Patch& patch : mesh.patches)
+        if (patch.picture)
+        {
+            const Key key = KeyOf(patch, density);
+            if (!slots.contains(key) && wanted.insert(key).second)
+                jobs.push_back({key, {}, {}});
+        }
+    if (jobs.empty())
+        return;
+
+    // The biggest go first, so that no thread is left with a big one at the end while the others wait.
+    std::vector<size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto area = [&](size_t i) {
+        return jobs[i].key.picture->size.x * jobs[i].key.picture->size.y * std::exp2(jobs[i].key.level);
+    };
+    std::ranges::stable_sort(order, std::greater{}, area);
+
+    // Made here, so that no helper makes it.
+    Font::S();
+    waitedSeconds += InParallel(jobs.size(), picturesPerHelper, mostHelpers, [&](size_t n) {
+        Job& job = jobs[order[n]];
+        const Log::Keep keep(job.log);
+        job.bitmap = Rasterise(job.key);
+    });
+    for (Job& job : jobs)
+    {
+        for (const auto& [level, line] : job.log)
+            Log::Write(level, line);
+        slots[job.key] = Store(job.bitmap);
+    }
 }
 
 Renderer::Slot Renderer::Store(const Bitmap& bitmap)

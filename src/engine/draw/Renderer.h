@@ -20,6 +20,8 @@ public:
     int Draw(const Mesh& mesh, const Rect& target);
     /// Drops every page, to be filled again as needed.
     void Forget();
+    /// How long drawing has waited for the threads that rasterise pictures with it.
+    double WaitedSeconds() const { return waitedSeconds; }
 
 private:
     struct Shelf
@@ -60,7 +62,14 @@ private:
         }
     };
 
-    const Slot& SlotOf(const Mesh::Patch& patch, float density);
+    /// A picture that a frame needs and that is not on a page yet.
+    struct Job;
+
+    static Key KeyOf(const Mesh::Patch& patch, float density);
+    Bitmap Rasterise(const Key& key) const;
+    /// Rasterises the frame's new pictures, on several threads when there are a few, and stores them in the order in
+    /// which the frame first needs them, so that the pages come out the same however the threads ran.
+    void Prepare(const Mesh& mesh, float density);
     Slot Store(const Bitmap& bitmap);
     Shelf* FindShelf(Page& page, int width, int height) const;
     void AddPage();
@@ -71,4 +80,5 @@ private:
     std::unordered_map<Key, Slot, KeyHash> slots;
     /// The pages that one frame filled after they were last dropped.
     size_t pagesNeeded = 0;
+    double waitedSeconds = 0;
 };

@@ -65,6 +65,19 @@ struct Window::Device
         renderer.emplace(sdl);
     }
 
+    // Without it the desktop shows a blank one, unless the game was installed with its desktop entry.
+    void SetIcon(std::string_view svg) const
+    {
+        constexpr int side = 256;
+        SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        SDL_Surface* icon = IMG_LoadSizedSVG_RW(stream, side, side);
+        SDL_RWclose(stream);
+        if (!icon)
+            Fail("draw the window's icon");
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+
     SDL_Point OutputSize() const
     {
         SDL_Point size{};
@@ -111,7 +124,7 @@ Window::Window(std::unique_ptr<Device> device) : device(std::move(device)) {}
 
 Window::~Window() = default;
 
-std::unique_ptr<Window> Window::Open(const std::string& title)
+std::unique_ptr<Window> Window::Open(const std::string& title, std::string_view icon)
 {
     auto device = std::make_unique<Device>();
     device->Start();
@@ -125,6 +138,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title)
     const int height = desktop.h * 9 / 10 / 16 * 16;
     device->Create(title.c_str(), height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(device->window, 180, 320);
+    device->SetIcon(icon);
     return std::unique_ptr<Window>(new Window(std::move(device)));
 }
 
@@ -174,4 +188,9 @@ int Window::SavePicture(const std::string& path)
         IMG_SavePNG(picture.get(), path.c_str()) != 0)
         Fail("write " + path);
     return drawCalls;
+}
+
+double Window::WaitedSeconds() const
+{
+    return device->renderer->WaitedSeconds();
 }

@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 /// Where frames are drawn: a resizable portrait window on the desktop, or a picture in memory. It must not outlive
 /// the run. What cannot be opened or written throws a `std::runtime_error`.
 class Window
 {
 public:
-    static std::unique_ptr<Window> Open(const std::string& title);
+    /// `icon` is an SVG document; the window shows it in the task bar and its title bar.
+    static std::unique_ptr<Window> Open(const std::string& title, std::string_view icon);
     /// Needs no display.
     static std::unique_ptr<Window> Offscreen(int width = 540, int height = 960);
     ~Window();
@@ -19,6 +21,9 @@ public:
     int Draw();
     /// Draws the scene into a PNG file. Gives the number of draw calls.
     int SavePicture(const std::string& path);
+    /// How long drawing has waited for the threads that help it rasterise pictures, which the processor time of the
+    /// drawing thread leaves out.
+    double WaitedSeconds() const;
 
 private:
     struct Device;

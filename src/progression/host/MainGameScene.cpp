@@ -7,7 +7,6 @@
 #include "core/widgets/UIConfirm.h"
 #include "core/widgets/UIToast.h"
 #include "engine/draw/Canvas.h"
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
 #include "engine/text/Localization.h"
@@ -171,6 +170,14 @@ void MainGameScene::SortFixed(bool value)
         canvas->overrideSorting = value;
 }
 
+UIView* MainGameScene::TopPopup() const
+{
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup)
+        if (*popup && (*popup)->content->IsActiveInScene())
+            return *popup;
+    return nullptr;
+}
+
 void MainGameScene::OnStartTutorial(int tut)
 {
     if (Constant::TutorialNotHidePopup.contains(tut))
@@ -187,7 +194,7 @@ void MainGameScene::CheckBack()
         return;
     std::erase(backs, nullptr);
     if (backs.empty())
-        UIConfirm::Ask("Title Confirm Quit Game", "Des Confirm Quit Game", [] { Engine::S()->Quit(); });
+        UIConfirm::AskQuit();
     else
         backs.back()->Back();
 }

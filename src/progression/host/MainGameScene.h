@@ -45,6 +45,8 @@ public:
     void ShowFixed(UIView* screen, bool value);
     /// Off lets screens be drawn over the top bar.
     void SortFixed(bool value);
+    /// The popup shown last of those still open, if any.
+    UIView* TopPopup() const;
     /// Opens the next of the popups that were due when the level started. Each of them calls this as it closes.
     void ShowStartPopup();
 

@@ -8,6 +8,7 @@
 #include "core/tutorial/UITutorial.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
+#include "progression/host/MainGameScene.h"
 #include "restaurant/actors/Staff.h"
 #include "restaurant/registries/DictionaryWorker.h"
 
@@ -20,9 +21,22 @@ void HandMerge::OnWake()
 void HandMerge::HideHand()
 {
     hand.Despawn();
+    words.RemoveTick();
     // A lesson that began meanwhile has put up its own line.
     if (std::exchange(saysIt, false) && Tutorial::Current() == 0)
         Tutorial::UI()->HideText();
+}
+
+void HandMerge::KeepWordsClear()
+{
+    if (Tutorial::Current() != 0)
+        return;
+    const bool clear = !MainGameScene::S()->TopPopup();
+    if (clear && !saysIt)
+        Tutorial::ShowText("Tutorial/Drag to merge");
+    else if (!clear && saysIt)
+        Tutorial::UI()->HideText();
+    saysIt = clear;
 }
 
 void HandMerge::CheckMergeHand()
@@ -47,11 +61,7 @@ Routine HandMerge::ShowLater()
     hand->Set(HandType::Move);
     hand->Move(pair->second->GetNode(), start, true);
     // A gliding hand alone reads as a tap: the hint line tells to drag one worker onto the other.
-    if (Tutorial::Current() == 0)
-    {
-        Tutorial::ShowText("Tutorial/Drag to merge");
-        saysIt = true;
-    }
+    words.RegisterTick({this, &HandMerge::KeepWordsClear});
     DataManager::Save->Human()->HandMerge();
     DataManager::Save->Human()->Save();
 }

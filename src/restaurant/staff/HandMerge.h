@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/TickData.h"
 #include "core/tutorial/Hand.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/time/Routine.h"
@@ -18,11 +19,14 @@ private:
     Routine ShowLater();
 
     void HideHand();
+    /// Shows the hint line while no popup is open, which it would cover, and no lesson has a line of its own.
+    void KeepWordsClear();
 
     Prefab<Vorn::Tutorial::Hand> handObj;
     PooledRef<Vorn::Tutorial::Hand> hand;
-    /// The hint line that says what the glide means is ours to take down.
+    /// Whether the hint line that says what the glide means is up, and ours to take down.
     bool saysIt = false;
+    TickData words;
     /// Once set, it stays set for the scene.
     RoutineHandle handle;
 };

@@ -105,3 +105,21 @@ TEST_F(LoadingScreens, OnlyTheFirstBackgroundLoadIsHeldAndGameTimeReleasesIt)
     EXPECT_EQ(Scene::S()->Name(), "Moon");
 }
 } // namespace
+
+TEST_F(LoadingScreens, TheBackKeyOnTheSplashAsksBeforeQuittingAndAnswersNo)
+{
+    game->Wait(1);
+    game->Back();
+    EXPECT_TRUE(Screen::FindVisible("UIConfirm/buttonYes"));
+    EXPECT_FALSE(Screen::TapPoint(Screen::FindAll("Loading/content").front())) << "the question comes over the splash";
+    game->Back();
+    EXPECT_FALSE(Screen::FindVisible("UIConfirm/buttonYes") || game->HasQuit());
+    game->EnterGame();
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+
+    game->Relaunch();
+    game->Wait(1);
+    game->Back();
+    game->Tap("buttonYes");
+    EXPECT_TRUE(game->HasQuit());
+}

@@ -81,3 +81,59 @@ TEST_F(PictureTest, BrokenArtIsReportedWithItsLine)
     EXPECT_FALSE(Sprite::Find("Broken/8"));
     EXPECT_THROW(Build(R"(<Image sprite="Sample/Nowhere"/>)"), ContentError);
 }
+
+TEST_F(PictureTest, AScreenfulOfNewPicturesIsRasterisedTogetherAndReportedInOrder)
+{
+    std::ofstream(folder + "/art/Broken/sprites.xml") << R"(<Art>
+      <Repeat each="f00 0f0 00f ff0 0ff f0f 800 080 008 880 088 808" as="tone" index="i">
+        <svg name="Square${i}" viewBox="0 0 10 10"><rect width="10" height="10" fill="#${tone}"/></svg>
+      </Repeat>
+      <Repeat each="a b c d e f g h" as="letter" index="i"><Glyph name="Glyph${i}" text="${letter}"/></Repeat>
+    </Art>)";
+    Content::Mount(folder);
+    const std::unique_ptr<Window> window = Window::Offscreen();
+    Build(R"(<Canvas mode="Screen">
+      <Repeat count="12" as="i"><Image sprite="Broken/Square${i}" pos="${i * 80 - 440},200" size="60"/></Repeat>
+      <Repeat count="8" as="i"><Image sprite="Broken/Glyph${i}" pos="${i * 80 - 280},-200" size="60"/></Repeat>
+    </Canvas>)");
+    window->SavePicture(folder + "/shot.png");
+
+    const Bitmap picture = Bitmap::Take(IMG_Load((folder + "/shot.png").c_str()));
+    const char* tones[] = {"#f00", "#0f0", "#00f", "#ff0", "#0ff", "#f0f",
+                           "#800", "#080", "#008", "#880", "#088", "#808"};
+    for (int i = 0; i < 12; ++i)
+    {
+        const Bitmap::Pixel pixel = picture.At(270 + (i * 80 - 440) / 2, 480 - 100);
+        Color wanted;
+        ASSERT_TRUE(ParseValue(tones[i], wanted));
+        const Color off = Color::FromBytes(pixel.r, pixel.g, pixel.b) - wanted;
+        EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.06f) << tones[i];
+    }
+    // The rasterisers' complaints come in the order in which the frame needs the pictures, as they did from one thread.
+    std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 8u);
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_THAT(errors[i], testing::HasSubstr(fmt::format("\"{}\"", static_cast<char>('a' + i))));
+}
+
+TEST_F(PictureTest, ABigPictureIsDrawnInBandsThatMeetExactly)
+{
+    std::ofstream(folder + "/art/Broken/Fade.svg") << R"svg(<svg viewBox="0 0 100 100">
+      <defs><linearGradient id="down" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>
+      </linearGradient></defs>
+      <rect width="100" height="100" fill="url(#down)"/>
+    </svg>)svg";
+    Content::Mount(folder);
+    const std::unique_ptr<Window> window = Window::Offscreen();
+    Build(R"(<Canvas mode="Screen"><Image sprite="Broken/Fade" size="900"/></Canvas>)");
+    window->SavePicture(folder + "/shot.png");
+
+    // Half a million pixels, so four bands: a band out of place would break the fade.
+    const Bitmap picture = Bitmap::Take(IMG_Load((folder + "/shot.png").c_str()));
+    for (int y = 480 - 220; y <= 480 + 220; y += 5)
+    {
+        const float wanted = static_cast<float>(y - (480 - 225)) / 450;
+        EXPECT_NEAR(picture.At(270, y).g / 255.0f, wanted, 0.03f) << y;
+    }
+}

@@ -50,6 +50,7 @@ TEST_F(RenovationTest, AMoveCutShortAnywhereIsFinishedOrNotBegunAtTheNextLaunch)
         Staging::BuyEverything(2);
         Save().Upgrade()->Save();
         const double before = Chests();
+        // The cut counts from here, so the writes asked for before it must be on file first.
         SaveStore::S()->Flush();
         folder.CutAfter(cut);
         MainGameManager::S()->NextLevel();
