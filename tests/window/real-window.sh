@@ -13,7 +13,12 @@ trap 'kill -KILL $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXI
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Bistro$')
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The game's own icon, from its content: installed or not, the desktop has one to show.
-icon=$(xprop -id "$window" -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON)
+# The window may show a moment before its icon is set.
+for _ in $(seq 50); do
+    icon=$(xprop -id "$window" -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON)
+    [[ $icon == *"= 256, 256"* ]] && break
+    sleep 0.2
+done
 [[ $icon == *"= 256, 256"* ]] || { echo "The window has no icon: $icon"; exit 1; }
 
 for _ in $(seq 120); do
