@@ -1,5 +1,7 @@
 #include "playerdata/SaveTest.h"
 
+#include "core/tutorial/Tutorial.h"
+
 using testing::ElementsAre;
 using RecordsTest = SaveTest;
 
@@ -66,6 +68,33 @@ TEST_F(RecordsTest, TutorialsLeftBehindAreBackFilledInOrder)
     RelaunchWith("User", R"({"Zone":2})");
     EXPECT_THAT(Save().tutorial.Complete, ElementsAre(61, 62, 7, 15, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 31,
                                                       611, 101, 102, 131, 132, 161));
+}
+
+// The lessons of the upgrade buttons begin only while something is left to buy: on a first level where all was bought,
+// a lost record of the lessons would otherwise hide the renovation for good.
+TEST_F(RecordsTest, LessonsTaughtByWhatWasBoughtAreBackFilledOnTheFirstLevel)
+{
+    struct Case
+    {
+        std::string_view station;
+        std::string_view upgrades;
+        std::vector<int> learnt;
+        bool renovation;
+    };
+    for (const auto& [station, upgrades, learnt, renovation] : {
+             Case{R"({"Level":0,"IsOpen":false})", "[false,false]", {61, 62, 7}, false},
+             Case{R"({"Level":0,"IsOpen":true})", "[false,false]", {61, 62, 7, 1}, false},
+             Case{R"({"Level":19,"IsOpen":true})", "[false,false]", {61, 62, 7, 1, 2}, false},
+             Case{R"({"Level":19,"IsOpen":true})", "[true,true]", {61, 62, 7, 1, 2, 3}, true},
+         })
+    {
+        SaveStore::S()->Write("Machine",
+                              Json::Parse(fmt::format(R"({{"Dictionary":[{{"Key":0,"Value":{}}}]}})", station)));
+        SaveStore::S()->Write("Upgrade", Json::Parse(fmt::format(R"({{"Bought":{},"First":-1}})", upgrades)));
+        RelaunchWith("Tutorial", R"({"Complete":[]})");
+        EXPECT_EQ(Save().tutorial.Complete, learnt) << station << " " << upgrades;
+        EXPECT_EQ(Tutorial::ConditionInit(Tut::Renovate), renovation) << station << " " << upgrades;
+    }
 }
 
 TEST_F(RecordsTest, ABoosterIsExtendedWhileItRunsAndRestartedAfterwards)

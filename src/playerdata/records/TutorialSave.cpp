@@ -5,6 +5,8 @@
 namespace
 {
 constexpr int unlockTutorial = 1;
+constexpr int upgradeStationTutorial = 2;
+constexpr int upgradesTutorial = 3;
 constexpr int rookieTutorial = 15;
 } // namespace
 
@@ -27,6 +29,12 @@ void TutorialSave::Fix()
     const auto stations = DataManager::Save->Machine()->Dictionary.Values();
     if (std::ranges::any_of(stations, [](const auto& station) { return station && station->IsOpen; }))
         BackFill({unlockTutorial});
+    // The same holds for the lessons that bring the upgrades and the renovation buttons: each begins only while there
+    // is something left to buy, so on a level where all was bought they would never come, and the renovation with them.
+    if (std::ranges::any_of(stations, [](const auto& station) { return station && station->Level > 0; }))
+        BackFill({upgradeStationTutorial});
+    if (std::ranges::find(DataManager::Save->Upgrade()->Bought, true) != DataManager::Save->Upgrade()->Bought.end())
+        BackFill({upgradeStationTutorial, upgradesTutorial});
     if (user->Level >= 2)
         BackFill({8, 611, 11, rookieTutorial});
     if (user->Level >= 3)
