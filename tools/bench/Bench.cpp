@@ -196,15 +196,29 @@ void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& 
     Print("frame_us_p99_disk", frames[frames.size() * 99 / 100]);
 }
 
+/// How a screen's first show went.
+struct ScreenShow
+{
+    /// The frame in which it is made, with its draw list.
+    double openMs = 0;
+    /// The longest frame until it is drawn whole.
+    double drawnMs = 0;
+    /// The wall time from when it begins to be made to the end of that frame. The bench's frames follow one another
+    /// at once, without the pause of the game's.
+    double wholeMs = 0;
+};
+
 /// Goes through every screen, as the pictures do, and times each first show: from the moment that the screen begins
-/// to be made to the end of the next frame and its draw list. Drawn, the time also holds rasterising the pictures
-/// that the screen brings and handing them to the graphics driver; the window draws what was there before the screen
-/// began, so that only the screen's own pictures count.
+/// to be made to the end of the next frame and its draw list. Drawn, the frames are timed until one leaves nothing
+/// out, and the time also holds rasterising the pictures that the screen brings and handing them to the graphics
+/// driver; the window draws what was there before the screen began, so that only the screen's own pictures count.
 void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
 {
     std::string opening;
     double start = 0;
-    std::map<std::string, std::pair<double, double>> times;
+    bool firstFrame = false;
+    double began = 0;
+    std::map<std::string, ScreenShow> times;
     std::unique_ptr<Window> window;
     const Log::Capture listen(
         [&](LogLevel level, std::string_view line) {
@@ -215,8 +229,12 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
                 window = Window::Offscreen();
                 RunScope::AtEnd([&] { window.reset(); });
             }
-            window->Draw();
+            do
+                window->Draw();
+            while (window->LeftOut() > 0);
             opening = line.substr(7);
+            firstFrame = true;
+            began = Measure::WallSeconds();
             start = Measure::ProcessorSeconds();
         },
         true);
@@ -224,27 +242,34 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
     Driver::afterFrame = [&] {
         if (opening.empty())
             return;
+        ScreenShow& show = times[opening];
         const double frame = Measure::ProcessorSeconds() - start;
-        const double painted = SecondsFor([&] { painter.PaintScene(); });
+        if (std::exchange(firstFrame, false))
+            show.openMs = std::max(show.openMs, 1000 * (frame + SecondsFor([&] { painter.PaintScene(); })));
         const double waited = window->WaitedSeconds();
         const double drawn = SecondsFor([&] { window->Draw(); }) + window->WaitedSeconds() - waited;
-        auto& [slowest, slowestDrawn] = times[std::exchange(opening, {})];
-        slowest = std::max(slowest, 1000 * (frame + painted));
-        slowestDrawn = std::max(slowestDrawn, 1000 * (frame + drawn));
+        show.drawnMs = std::max(show.drawnMs, 1000 * (frame + drawn));
+        start = Measure::ProcessorSeconds();
+        if (window->LeftOut() > 0)
+            return;
+        show.wholeMs = std::max(show.wholeMs, 1000 * (Measure::WallSeconds() - began));
+        opening.clear();
     };
     TakeShots(setup, now, {.only = quick ? "Hud" : ""});
     Driver::afterFrame = nullptr;
 
     Print("screens", static_cast<int>(times.size()));
-    const auto report = [&](std::string_view figure, double std::pair<double, double>::*time) {
-        const auto slowest = std::ranges::max_element(times, {}, [&](const auto& entry) { return entry.second.*time; });
+    const auto report = [&](std::string_view figure, auto ScreenShow::*measure, std::string_view unit) {
+        const auto slowest =
+            std::ranges::max_element(times, {}, [&](const auto& entry) { return entry.second.*measure; });
         if (slowest == times.end())
             return;
         fmt::print("{}_slowest {}\n", figure, slowest->first);
-        Print(fmt::format("{}_ms_max", figure), slowest->second.*time);
+        Print(fmt::format("{}_{}_max", figure, unit), slowest->second.*measure);
     };
-    report("screen_open", &std::pair<double, double>::first);
-    report("screen_drawn", &std::pair<double, double>::second);
+    report("screen_open", &ScreenShow::openMs, "ms");
+    report("screen_drawn", &ScreenShow::drawnMs, "ms");
+    report("screen_whole", &ScreenShow::wholeMs, "ms");
 }
 
 /// The longest frame of the bot's play through the first zone, each frame drawn as the screens are:

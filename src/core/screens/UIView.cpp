@@ -1,6 +1,7 @@
 #include "core/screens/UIView.h"
 
 #include "core/app/SplashGameManager.h"
+#include "engine/draw/DrawList.h"
 #include "engine/markup/Binder.h"
 #include "platform/Log.h"
 #include "progression/host/MainGameScene.h"
@@ -32,6 +33,11 @@ void UIView::Initialize()
 {
     if (!std::exchange(isInit, true))
         Init();
+}
+
+void UIView::Describe(NodeLook& look)
+{
+    look.appearsWhole = true;
 }
 
 void UIView::Bind(Binder& binder)

@@ -31,6 +31,8 @@ public:
 
     /// Gives markup the actions `Show`, `Hide` and `Back`.
     void Bind(Binder& binder) override;
+    /// A screen opens whole, a frame or two late if its pictures take that long, rather than piece by piece.
+    void Describe(NodeLook& look) override;
 
 protected:
     /// Runs once, in the first `Show`, after the content has woken.

@@ -8,6 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr int backgroundNiceness = 10;
+} // namespace
+
 double InParallel(size_t count, size_t perHelper, unsigned mostHelpers, const std::function<void(size_t)>& work)
 {
     const unsigned helpers = std::min({mostHelpers, std::max(std::thread::hardware_concurrency(), 1u) - 1,
@@ -39,4 +47,51 @@ double InParallel(size_t count, size_t perHelper, unsigned mostHelpers, const st
     if (failure)
         std::rethrow_exception(failure);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - idle).count();
+}
+
+Backlog::~Backlog()
+{
+    {
+        const std::scoped_lock hold(lock);
+        tasks.clear();
+    }
+    for (std::jthread& thread : threads)
+        thread.request_stop();
+    threads.clear();
+}
+
+void Backlog::Add(std::function<void()> task)
+{
+    {
+        const std::scoped_lock hold(lock);
+        tasks.push_back(std::move(task));
+    }
+    if (threads.empty())
+        for (unsigned i = 0; i < threadCount; ++i)
+            threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    changed.notify_all();
+}
+
+void Backlog::WaitForAll()
+{
+    std::unique_lock hold(lock);
+    changed.wait(hold, [&] { return tasks.empty() && running == 0; });
+}
+
+void Backlog::Work(const std::stop_token& stop)
+{
+    // Background work: the game's own thread comes first. A thread's niceness is its own on Linux.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
+    std::unique_lock hold(lock);
+    while (changed.wait(hold, stop, [&] { return !tasks.empty(); }))
+    {
+        std::function<void()> task = std::move(tasks.front());
+        tasks.pop_front();
+        ++running;
+        hold.unlock();
+        task();
+        hold.lock();
+        --running;
+        changed.notify_all();
+    }
 }

@@ -28,6 +28,7 @@ struct Inherited
     float opacity = 1;
     float pixelSize = 1 / floorPixelsPerUnit;
     bool onScreen = false;
+    const Node* whole = nullptr;
     size_t layer = 0;
 };
 
@@ -66,6 +67,8 @@ private:
         state.toWorld = state.toWorld * node->LocalTransform();
         state.opacity *= look.opacity;
         state.onScreen |= look.startsScreen;
+        if (look.appearsWhole && !state.whole)
+            state.whole = node;
         if (look.startsCanvas)
             state.pixelSize = 1;
         if (look.order && (state.layer == 0 || *look.order > layers[state.layer].order))
@@ -101,7 +104,7 @@ private:
         Layer& layer = layers[state.layer];
         ++layer.itemCount;
         items.emplace_back(state.layer, DrawItem{graphic, state.toWorld, bounds, state.clip, state.opacity,
-                                                 state.pixelSize, layer.order, state.onScreen});
+                                                 state.pixelSize, layer.order, state.onScreen, state.whole});
     }
 
     Rect view = Camera::MainView();

@@ -18,6 +18,9 @@ struct NodeLook
     bool startsScreen = false;
     bool clips = false;
     float opacity = 1;
+    /// The first time the subtree shows, it waits until every picture in it is ready, rather than coming in piece by
+    /// piece.
+    bool appearsWhole = false;
 };
 
 /// One visible graphic. Rectangles are in world coordinates.
@@ -33,6 +36,8 @@ struct DrawItem
     int order;
     /// Under a screen canvas.
     bool onScreen;
+    /// The outermost node above that appears whole, if any.
+    const Node* whole;
 
     bool Contains(Vec2 worldPoint) const { return bounds.Contains(worldPoint) && clip.Contains(worldPoint); }
 };

@@ -57,6 +57,8 @@ const Letter& Font::GetLetter(char32_t code, int rim)
     if (!added)
         return letter;
 
+    // The rasterising threads may be rendering with the face, which changes its outline as it goes.
+    const std::scoped_lock lock(rendering);
     if (rim == 0 && !TTF_GlyphIsProvided32(face, code))
         Log::Warning("The font has no letter U+{:04X}", static_cast<unsigned>(code));
 
@@ -83,6 +85,7 @@ float Font::Kerning(char32_t first, char32_t second)
     const auto [found, added] = kerning.try_emplace({first, second});
     if (added)
     {
+        const std::scoped_lock lock(rendering);
         // The face has no plain kerning table, so shaped pairs are measured; the bars keep overhangs out of it.
         const std::u16string a(1, static_cast<char16_t>(first));
         const std::u16string b(1, static_cast<char16_t>(second));

@@ -36,6 +36,7 @@ const Mesh& Painter::PaintScene()
 {
     mesh.vertices.clear();
     mesh.patches.clear();
+    piece = -1;
     mesh.background = Camera::Main() ? Camera::Main()->background : Color{0, 0, 0, 1};
     const Transform worldToScreen = Camera::WorldToScreen();
     for (const DrawItem& item : DrawList::Build())
@@ -50,6 +51,8 @@ const Mesh& Painter::PaintScene()
 
 void Painter::Begin(const DrawItem& item, const Transform& worldToScreen)
 {
+    ++piece;
+    whole = item.whole;
     toScreen = worldToScreen * item.toWorld;
     zoom = std::sqrt(std::max(toScreen.xAxis.SqrLength(), toScreen.yAxis.SqrLength()));
     pixelSize = item.pixelSize;
@@ -122,7 +125,8 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
         mesh.vertices.insert(mesh.vertices.end(), cut.begin(), cut.begin() + count);
     }
 
-    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count});
+    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, whole});
     if (flash.a > 0)
-        mesh.patches.push_back({picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count});
+        mesh.patches.push_back(
+            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, whole});
 }

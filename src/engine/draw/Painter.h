@@ -31,6 +31,10 @@ struct Mesh
         bool silhouette;
         int firstVertex;
         int vertexCount;
+        /// The graphic that it belongs to, counted from the frame's first.
+        int piece;
+        /// What it appears whole with, if anything.
+        const void* whole;
     };
 
     Color background;
@@ -68,6 +72,8 @@ private:
     void Begin(const DrawItem& item, const Transform& worldToScreen);
 
     Mesh mesh;
+    int piece = -1;
+    const void* whole = nullptr;
     Transform toScreen;
     float zoom = 1;
     float pixelSize = 1;

@@ -8,9 +8,8 @@
 
 #include <SDL.h>
 
-#include <numeric>
+#include <atomic>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace
 {
@@ -46,9 +45,21 @@ void Upload(SDL_Texture* texture, const Bitmap& bitmap, int x, int y)
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
 }
 
-/// A frame that brings a screen can need hundreds of pictures; one that brings a few draws them itself.
-constexpr size_t picturesPerHelper = 4;
-constexpr unsigned mostHelpers = 7;
+/// A frame that brings a few small pictures, such as the letters of a new word, rasterises them itself, which takes
+/// a millisecond or so, so that they are never late. One that brings more, such as a screen's or a level's first, is
+/// busy enough already and goes on at once: its pictures come in over the next few frames.
+constexpr float texelsAtOnce = 1 << 17;
+constexpr unsigned mostThreads = 8;
+/// So far from the size wanted, a picture already on a page is too blurred or too coarse to stand in for it.
+constexpr int farthestStandIn = 4;
+/// Something that appears whole and is not ready after so many frames comes in piece by piece after all.
+constexpr int mostFramesHeld = 10;
+/// Making a page is slow where the driver draws in software: 50 ms for a 4096 square. So frames that bring no new
+/// pictures, such as those of the splash after the first, make a few ahead, which renewing the pages then recycles.
+constexpr int texturesAhead = 2;
+/// Handing pictures to the driver takes about a nanosecond a texel, so a frame that need not be complete hands over
+/// no more than this, and the rest of what is ready waits for the next frame.
+constexpr size_t texelsPerFrame = size_t{3} << 20;
 
 SDL_Color ToBytes(Color color)
 {
@@ -57,24 +68,38 @@ SDL_Color ToBytes(Color color)
 }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* device) : device(device)
+Renderer::Renderer(SDL_Renderer* device)
+    : device(device),
+      backlog(std::make_unique<Backlog>(std::clamp(std::thread::hardware_concurrency(), 2u, mostThreads + 1) - 1))
 {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(device, &info) == 0 && info.max_texture_width > 0)
         pageSize = std::min({pageSize, info.max_texture_width, info.max_texture_height});
 }
 
+Renderer::~Renderer()
+{
+    // Its threads may be working on pictures for this renderer.
+    backlog.reset();
+}
+
 void Renderer::Forget()
 {
     slots.clear();
     pages.clear();
+    oldSlots.clear();
+    oldPages = 0;
+    spareTextures.clear();
+    texturesMadeAhead = 0;
+    framesHeld.clear();
 }
 
-int Renderer::Draw(const Mesh& mesh, const Rect& target)
+int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
 {
-    // Pictures of earlier scenes and window sizes pile up. Starting afresh is rare, and brings those in use together.
-    if (pages.size() > pagesNeeded)
-        Forget();
+    // Pictures of earlier scenes and window sizes pile up. When they outgrow what was needed, those in view are
+    // rasterised again onto new pages, which brings them together.
+    if (oldPages == 0 && pages.size() > pagesNeeded)
+        Renew();
     const bool fresh = pages.empty();
     if (fresh)
         AddPage();
@@ -103,40 +128,59 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target)
     };
 
     const float density = target.Size().y / referenceScreen.y;
-    Prepare(mesh, density);
-    const Rect white = Rect::Around(Vec2{whiteSize, whiteSize} / (2.0f * pageSize), {});
-    for (const Mesh::Patch& patch : mesh.patches)
+    const bool calm = !Prepare(mesh, density, complete || fresh) && !fresh;
+    const Slot plain{0, Rect::Around(Vec2{whiteSize, whiteSize} / (2.0f * pageSize), {})};
+    std::vector<const Slot*> found(mesh.patches.size());
+    bool drawsOld = false;
+    const std::vector<bool> held = Held(mesh, density, found, drawsOld);
+    for (size_t i = 0; i < mesh.patches.size(); ++i)
     {
-        const Slot slot = patch.picture ? slots.at(KeyOf(patch, density)) : Slot{page, white};
+        const Mesh::Patch& patch = mesh.patches[i];
+        if (held[i] || (patch.picture && !found[i]))
+            continue;
+        Slot slot = patch.picture ? *found[i] : plain;
+        if (!patch.picture)
+            slot.page = page;
         if (slot.page != page)
             flush();
         page = slot.page;
 
         const int first = static_cast<int>(vertices.size());
         const SDL_Color color = ToBytes(patch.color);
-        for (int i = 0; i < patch.vertexCount; ++i)
+        for (int corner = 0; corner < patch.vertexCount; ++corner)
         {
-            const Mesh::Vertex& vertex = mesh.vertices[patch.firstVertex + i];
+            const Mesh::Vertex& vertex = mesh.vertices[patch.firstVertex + corner];
             vertices.push_back(
                 {{target.min.x + vertex.position.x * density, target.max.y - vertex.position.y * density},
                  color,
                  {Lerp(slot.area.min.x, slot.area.max.x, vertex.uv.x),
                   Lerp(slot.area.max.y, slot.area.min.y, vertex.uv.y)}});
-            if (i >= 2)
-                indices.insert(indices.end(), {first, first + i - 1, first + i});
+            if (corner >= 2)
+                indices.insert(indices.end(), {first, first + corner - 1, first + corner});
         }
     }
     flush();
     if (fresh)
         pagesNeeded = pages.size();
+    if (oldPages > 0 && !drawsOld)
+        EndRenewal();
+    if (calm && texturesMadeAhead < texturesAhead)
+    {
+        spareTextures.push_back(NewTexture());
+        ++texturesMadeAhead;
+    }
     return drawCalls;
 }
 
 struct Renderer::Job
 {
+    explicit Job(const Key& key) : key(key) {}
+
     Key key;
     Bitmap bitmap;
     std::vector<Log::Line> log;
+    std::exception_ptr failure;
+    std::atomic<bool> done = false;
 };
 
 Renderer::Key Renderer::KeyOf(const Mesh::Patch& patch, float density)
@@ -157,41 +201,153 @@ Bitmap Renderer::Rasterise(const Key& key) const
     return bitmap;
 }
 
-void Renderer::Prepare(const Mesh& mesh, float density)
+bool Renderer::Prepare(const Mesh& mesh, float density, bool complete)
 {
-    std::vector<Job> jobs;
-    std::unordered_set<Key, KeyHash> wanted;
+    std::vector<std::shared_ptr<Job>> jobs;
     for (const Mesh::Patch& patch : mesh.patches)
         if (patch.picture)
         {
             const Key key = KeyOf(patch, density);
-            if (!slots.contains(key) && wanted.insert(key).second)
-                jobs.push_back({key, {}, {}});
+            if (!slots.contains(key) && inFlight.insert(key).second)
+                jobs.push_back(std::make_shared<Job>(key));
         }
-    if (jobs.empty())
-        return;
+    if (jobs.empty() && pending.empty())
+        return false;
+    pending.insert(pending.end(), jobs.begin(), jobs.end());
 
-    // The biggest go first, so that no thread is left with a big one at the end while the others wait.
-    std::vector<size_t> order(jobs.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto area = [&](size_t i) {
-        return jobs[i].key.picture->size.x * jobs[i].key.picture->size.y * std::exp2(jobs[i].key.level);
+    const auto area = [](const std::shared_ptr<Job>& job) {
+        return job->key.picture->size.x * job->key.picture->size.y * std::exp2(job->key.level);
     };
-    std::ranges::stable_sort(order, std::greater{}, area);
-
-    // Made here, so that no helper makes it.
-    Font::S();
-    waitedSeconds += InParallel(jobs.size(), picturesPerHelper, mostHelpers, [&](size_t n) {
-        Job& job = jobs[order[n]];
-        const Log::Keep keep(job.log);
-        job.bitmap = Rasterise(job.key);
-    });
-    for (Job& job : jobs)
+    const auto work = [this](const std::shared_ptr<Job>& job) {
+        const Log::Keep keep(job->log);
+        try
+        {
+            job->bitmap = Rasterise(job->key);
+        }
+        catch (...)
+        {
+            job->failure = std::current_exception();
+        }
+        job->done.store(true, std::memory_order_release);
+    };
+    float brought = 0;
+    for (const std::shared_ptr<Job>& job : jobs)
+        brought += area(job);
+    if (!complete && brought <= texelsAtOnce)
+        std::ranges::for_each(jobs, work);
+    else
     {
-        for (const auto& [level, line] : job.log)
-            Log::Write(level, line);
-        slots[job.key] = Store(job.bitmap);
+        // The biggest go first, so that no thread is left with a big one at the end while the others wait.
+        std::ranges::stable_sort(jobs, std::greater{}, area);
+        // Made here, so that no thread of the backlog makes it.
+        Font::S();
+        for (const std::shared_ptr<Job>& job : jobs)
+            backlog->Add([work, job] { work(job); });
     }
+    if (complete)
+    {
+        const auto waiting = std::chrono::steady_clock::now();
+        backlog->WaitForAll();
+        waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count();
+    }
+
+    std::exception_ptr failure;
+    size_t texels = 0;
+    std::erase_if(pending, [&](const std::shared_ptr<Job>& job) {
+        if ((!complete && texels >= texelsPerFrame) || !job->done.load(std::memory_order_acquire))
+            return false;
+        texels += job->bitmap.pixels.size();
+        inFlight.erase(job->key);
+        for (const auto& [level, line] : job->log)
+            Log::Write(level, line);
+        if (job->failure)
+            failure = failure ? failure : job->failure;
+        else
+            slots[job->key] = Store(job->bitmap);
+        return true;
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
+}
+
+std::vector<bool> Renderer::Held(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld)
+{
+    // A graphic is left out while a picture of it is missing. Its flash is not needed: that comes in later.
+    std::vector<bool> heldPieces(mesh.patches.empty() ? 0 : mesh.patches.back().piece + 1);
+    std::unordered_set<const void*> unready;
+    for (size_t i = 0; i < mesh.patches.size(); ++i)
+    {
+        const Mesh::Patch& patch = mesh.patches[i];
+        if (!patch.picture)
+            continue;
+        bool old = false;
+        found[i] = Find(KeyOf(patch, density), old);
+        drawsOld |= old;
+        if (!found[i] && !patch.silhouette)
+        {
+            heldPieces[patch.piece] = true;
+            unready.insert(patch.whole);
+        }
+    }
+
+    std::unordered_set<const void*> heldWholes;
+    for (const Mesh::Patch& patch : mesh.patches)
+    {
+        if (!patch.whole || heldWholes.contains(patch.whole))
+            continue;
+        int& frames = framesHeld[patch.whole];
+        if (frames < mostFramesHeld && unready.contains(patch.whole))
+        {
+            ++frames;
+            heldWholes.insert(patch.whole);
+        }
+        else
+            frames = mostFramesHeld;
+    }
+
+    // A graphic's patches come one after another.
+    std::vector<bool> held(mesh.patches.size());
+    leftOut = 0;
+    for (size_t i = 0; i < mesh.patches.size(); ++i)
+    {
+        const Mesh::Patch& patch = mesh.patches[i];
+        held[i] = heldPieces[patch.piece] || heldWholes.contains(patch.whole);
+        leftOut += held[i] && (i == 0 || mesh.patches[i - 1].piece != patch.piece) ? 1 : 0;
+    }
+    return held;
+}
+
+const Renderer::Slot* Renderer::Find(const Key& key, bool& old) const
+{
+    for (const auto* where : {&slots, &oldSlots})
+        for (int off = 0; off <= farthestStandIn; ++off)
+            for (const int level : {key.level + off, key.level - off})
+                if (const auto found = where->find({key.picture, level, key.silhouette}); found != where->end())
+                {
+                    old = where == &oldSlots;
+                    return &found->second;
+                }
+    return nullptr;
+}
+
+void Renderer::Renew()
+{
+    oldSlots = std::exchange(slots, {});
+    oldPages = pages.size();
+    AddPage();
+}
+
+void Renderer::EndRenewal()
+{
+    for (size_t i = 0; i < oldPages; ++i)
+        spareTextures.push_back(std::move(pages[i].texture));
+    pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(oldPages));
+    for (auto& [key, slot] : slots)
+        slot.page -= oldPages;
+    oldSlots.clear();
+    oldPages = 0;
+    pagesNeeded = pages.size();
 }
 
 Renderer::Slot Renderer::Store(const Bitmap& bitmap)
@@ -224,6 +380,20 @@ Renderer::Shelf* Renderer::FindShelf(Page& page, int width, int height) const
 
 void Renderer::AddPage()
 {
+    // A spare keeps its white square, and the rest is written over as it is filled.
+    std::shared_ptr<SDL_Texture> texture;
+    if (spareTextures.empty())
+        texture = NewTexture();
+    else
+    {
+        texture = std::move(spareTextures.back());
+        spareTextures.pop_back();
+    }
+    pages.push_back({std::move(texture), {}, whiteSize});
+}
+
+std::shared_ptr<SDL_Texture> Renderer::NewTexture()
+{
     SDL_Texture* texture =
         SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize, pageSize);
     if (!texture)
@@ -233,5 +403,5 @@ void Renderer::AddPage()
     Bitmap square(whiteSize, whiteSize);
     std::ranges::fill(square.pixels, Bitmap::Pixel{255, 255, 255, 255});
     Upload(texture, square, 0, 0);
-    pages.push_back({{texture, SDL_DestroyTexture}, {}, whiteSize});
+    return {texture, SDL_DestroyTexture};
 }

@@ -4,24 +4,36 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+class Backlog;
 struct Bitmap;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 /// Draws meshes. Pictures are rasterised when first needed and packed into a few large pages, so that a frame is a
 /// handful of draw calls.
+///
+/// A frame rasterises a few small new pictures itself, and hands more to threads of the renderer's own. A picture that
+/// is not ready is drawn at another size if one is on a page; otherwise its graphic is left out and comes in with a
+/// later frame, and so does all that appears whole with it the first time it shows. The first frame after the pages
+/// are dropped waits for all of its pictures.
 class Renderer
 {
 public:
     explicit Renderer(SDL_Renderer* device);
+    ~Renderer();
 
     /// Fits the reference screen into `target`, in pixels from the top left. Gives the number of draw calls.
-    int Draw(const Mesh& mesh, const Rect& target);
-    /// Drops every page, to be filled again as needed.
+    /// `complete` waits for every picture, as a frame that is kept must.
+    int Draw(const Mesh& mesh, const Rect& target, bool complete = false);
+    /// Drops every page, to be filled again as needed; the next frame waits for all of its pictures.
     void Forget();
     /// How long drawing has waited for the threads that rasterise pictures with it.
     double WaitedSeconds() const { return waitedSeconds; }
+    /// The graphics that the last frame left out while their pictures were rasterised.
+    int LeftOut() const { return leftOut; }
 
 private:
     struct Shelf
@@ -67,18 +79,45 @@ private:
 
     static Key KeyOf(const Mesh::Patch& patch, float density);
     Bitmap Rasterise(const Key& key) const;
-    /// Rasterises the frame's new pictures, on several threads when there are a few, and stores them in the order in
-    /// which the frame first needs them, so that the pages come out the same however the threads ran.
-    void Prepare(const Mesh& mesh, float density);
+    /// Hands the frame's new pictures to the rasterising threads, waits for them as long as it may, and stores those
+    /// that are done in the order in which they were first needed: when a frame waits for all, the pages come out the
+    /// same however the threads ran.
+    /// Says whether the frame brought or was waiting for pictures.
+    bool Prepare(const Mesh& mesh, float density, bool complete);
+    /// Which patches wait for their pictures, and where the pictures of the others are.
+    std::vector<bool> Held(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld);
+    /// Where the picture is, or the nearest size of it that is on a page; none while neither is. Says whether that is
+    /// on an old page.
+    const Slot* Find(const Key& key, bool& old) const;
+    /// Starts new pages for the pictures in view.
+    void Renew();
+    /// Drops the old pages, once nothing in view is drawn from them.
+    void EndRenewal();
     Slot Store(const Bitmap& bitmap);
     Shelf* FindShelf(Page& page, int width, int height) const;
     void AddPage();
+    std::shared_ptr<SDL_Texture> NewTexture();
 
     SDL_Renderer* device;
     int pageSize = 4096;
     std::vector<Page> pages;
     std::unordered_map<Key, Slot, KeyHash> slots;
-    /// The pages that one frame filled after they were last dropped.
+    std::unique_ptr<Backlog> backlog;
+    /// Handed to the threads and not yet stored, in the order in which they were first needed.
+    std::vector<std::shared_ptr<Job>> pending;
+    std::unordered_set<Key, KeyHash> inFlight;
+    /// For each thing that appears whole and has shown, the frames for which it was held back; those that have
+    /// appeared count as held for the longest.
+    std::unordered_map<const void*, int> framesHeld;
+    /// The pages that the pictures in view filled when the pages were last dropped or renewed.
     size_t pagesNeeded = 0;
+    /// While the pages are renewed, the first of them are the old ones, whose pictures stand in for those that are
+    /// not on the new ones yet.
+    size_t oldPages = 0;
+    std::unordered_map<Key, Slot, KeyHash> oldSlots;
+    /// The textures of old pages, to be filled again.
+    std::vector<std::shared_ptr<SDL_Texture>> spareTextures;
+    int texturesMadeAhead = 0;
     double waitedSeconds = 0;
+    int leftOut = 0;
 };

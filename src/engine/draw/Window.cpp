@@ -85,7 +85,10 @@ struct Window::Device
         return size;
     }
 
-    int Render() { return renderer->Draw(painter.PaintScene(), Letterbox(OutputSize().x, OutputSize().y)); }
+    int Render(bool complete)
+    {
+        return renderer->Draw(painter.PaintScene(), Letterbox(OutputSize().x, OutputSize().y), complete);
+    }
 
     Vec2 ToScreen(int x, int y) const
     {
@@ -172,14 +175,14 @@ int Window::Draw()
 {
     if (device->minimised)
         return 0;
-    const int drawCalls = device->Render();
+    const int drawCalls = device->Render(false);
     SDL_RenderPresent(device->sdl);
     return drawCalls;
 }
 
 int Window::SavePicture(const std::string& path)
 {
-    const int drawCalls = device->Render();
+    const int drawCalls = device->Render(true);
     const SDL_Point size = device->OutputSize();
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
@@ -193,4 +196,9 @@ int Window::SavePicture(const std::string& path)
 double Window::WaitedSeconds() const
 {
     return device->renderer->WaitedSeconds();
+}
+
+int Window::LeftOut() const
+{
+    return device->renderer->LeftOut();
 }

@@ -17,13 +17,16 @@ public:
 
     /// Hands the mouse and Escape to `Input`, and minimising and closing to `Engine`.
     void PollEvents();
-    /// Draws the scene and shows it, unless the window is minimised. Gives the number of draw calls.
+    /// Draws the scene and shows it, unless the window is minimised. Gives the number of draw calls. New pictures
+    /// may come in over the next few frames: see `Renderer`.
     int Draw();
-    /// Draws the scene into a PNG file. Gives the number of draw calls.
+    /// Draws the scene into a PNG file, with every picture. Gives the number of draw calls.
     int SavePicture(const std::string& path);
     /// How long drawing has waited for the threads that help it rasterise pictures, which the processor time of the
     /// drawing thread leaves out.
     double WaitedSeconds() const;
+    /// The graphics that the last frame left out while their pictures were rasterised.
+    int LeftOut() const;
 
 private:
     struct Device;

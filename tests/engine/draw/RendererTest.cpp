@@ -1,0 +1,207 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/draw/Bitmap.h"
+#include "support/EngineTest.h"
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+/// One colour. Wider than `heldAbove` pixels, it is rasterised only once let go. It is big enough that a frame hands it
+/// to the rasterising threads, unless it is made small.
+class HeldPicture final : public Picture
+{
+public:
+    explicit HeldPicture(Bitmap::Pixel color, int heldAbove = 0, float side = 400) : color(color), heldAbove(heldAbove)
+    {
+        size = {side, side};
+    }
+
+    Bitmap Rasterise(int width, int height) const override
+    {
+        std::unique_lock lock(mutex);
+        // Never for ever, so that a failed test ends.
+        letGo.wait_for(lock, 10s, [&] { return released || width <= heldAbove; });
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, color);
+        return bitmap;
+    }
+
+    void Release()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+        }
+        letGo.notify_all();
+    }
+
+    void Hold()
+    {
+        const std::scoped_lock lock(mutex);
+        released = false;
+    }
+
+private:
+    Bitmap::Pixel color;
+    int heldAbove;
+    mutable std::mutex mutex;
+    mutable std::condition_variable letGo;
+    bool released = false;
+};
+
+constexpr Bitmap::Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+class RendererTest : public EngineTest
+{
+protected:
+    RendererTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface),
+          device(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer)
+    {
+    }
+
+    /// A square of the picture, 200 units wide, with its left edge at `x` and its bottom at 400. A patch may go on the
+    /// last graphic. The `scale` of 5 has a picture rasterised about a thousand pixels wide.
+    void Add(const Picture* picture, float x, const void* whole = nullptr, float scale = 5, bool newPiece = true)
+    {
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+            mesh.vertices.push_back({Vec2{x, 400} + corner * 200, corner});
+        const int piece = mesh.patches.empty() ? 0 : mesh.patches.back().piece + (newPiece ? 1 : 0);
+        mesh.patches.push_back({picture, scale, {1, 1, 1, 1}, false, first, 4, piece, whole});
+    }
+
+    int Draw(Renderer& renderer, bool complete = false) { return renderer.Draw(mesh, {{0, 0}, {540, 960}}, complete); }
+
+    /// The colour in the middle of the square at `x`.
+    std::string ColorAt(float x)
+    {
+        SDL_Rect pixel{static_cast<int>((x + 100) / 2), 960 - 250, 1, 1};
+        Bitmap::Pixel read;
+        SDL_RenderReadPixels(device.get(), &pixel, SDL_PIXELFORMAT_RGBA32, &read, 4);
+        return read.r > 128 ? "red" : read.g > 128 ? "green" : read.b > 128 ? "blue" : "none";
+    }
+
+    /// Draws frames until `done`, for at most a few seconds.
+    void DrawUntil(Renderer& renderer, const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < 500 && (Draw(renderer), !done()); ++frame)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_TRUE(done());
+    }
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device;
+    Mesh mesh{{0, 0, 0, 1}, {}, {}};
+};
+} // namespace
+
+TEST_F(RendererTest, AFrameGoesOnWithoutAPictureThatIsNotReadyAndItsGraphicComesInWhole)
+{
+    HeldPicture first(red), late(blue), beside(green), later(blue);
+    const int screen = 0;
+    Renderer renderer(device.get());
+    // The first frame waits for everything.
+    first.Release();
+    beside.Release();
+    Add(&first, 0);
+    Draw(renderer);
+    EXPECT_EQ(ColorAt(0), "red");
+
+    // A graphic of two patches, and a screen whose pictures are ready but one.
+    Add(&late, 220);
+    Add(&late, 440, nullptr, 2, false);
+    Add(&beside, 660, &screen);
+    Add(&later, 880, &screen);
+    const auto began = std::chrono::steady_clock::now();
+    Draw(renderer);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_EQ(renderer.LeftOut(), 3);
+    for (const auto& [x, color] : {std::pair{0.0f, "red"}, {220.0f, "none"}, {440.0f, "none"}, {660.0f, "none"}})
+        EXPECT_EQ(ColorAt(x), color) << x;
+
+    late.Release();
+    DrawUntil(renderer, [&] { return renderer.LeftOut() == 2; });
+    EXPECT_EQ(ColorAt(220), "blue");
+    EXPECT_EQ(ColorAt(440), "blue");
+    EXPECT_EQ(ColorAt(660), "none") << "a screen waits for all of its pictures";
+    // But not for ever.
+    DrawUntil(renderer, [&] { return ColorAt(660) == "green"; });
+    EXPECT_EQ(ColorAt(880), "none");
+    later.Release();
+    DrawUntil(renderer, [&] { return renderer.LeftOut() == 0; });
+    EXPECT_EQ(ColorAt(880), "blue");
+
+    // Once the screen has shown, a new picture in it holds back only its own graphic.
+    HeldPicture added(red);
+    Add(&added, 220, &screen);
+    Draw(renderer);
+    EXPECT_EQ(renderer.LeftOut(), 1);
+    EXPECT_EQ(ColorAt(660), "green");
+    added.Release();
+    // A frame that is kept waits for all.
+    Draw(renderer, true);
+    EXPECT_EQ(renderer.LeftOut(), 0);
+
+    // A few small pictures are rasterised at once, in the frame that brings them.
+    HeldPicture small(blue, 0, 20);
+    small.Release();
+    Add(&small, 0);
+    Draw(renderer);
+    EXPECT_EQ(renderer.LeftOut(), 0);
+    EXPECT_EQ(ColorAt(0), "blue");
+}
+
+TEST_F(RendererTest, APictureOnAPageStandsInForAnotherSizeOfItUntilThatIsReady)
+{
+    HeldPicture picture(green, 600);
+    Renderer renderer(device.get());
+    Add(&picture, 0, nullptr, 2);
+    Draw(renderer);
+    ASSERT_EQ(ColorAt(0), "green");
+
+    // Three half octaves finer.
+    mesh.patches.back().scale = 6;
+    Draw(renderer);
+    EXPECT_EQ(renderer.LeftOut(), 0);
+    EXPECT_EQ(ColorAt(0), "green");
+    picture.Release();
+}
+
+TEST_F(RendererTest, PagesAreRenewedWhileTheOldOnesStandIn)
+{
+    // So big that each fills a page.
+    constexpr float huge = 10;
+    HeldPicture first(red), second(blue);
+    first.Release();
+    second.Release();
+    Renderer renderer(device.get());
+    Add(&first, 0, nullptr, huge);
+    Draw(renderer);
+    Add(&second, 220, nullptr, huge);
+    Draw(renderer, true);
+    ASSERT_EQ(ColorAt(220), "blue");
+
+    // Two pages where one was needed: those in view are rasterised again, and meanwhile drawn from the old pages.
+    first.Hold();
+    second.Hold();
+    const auto began = std::chrono::steady_clock::now();
+    Draw(renderer);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_EQ(renderer.LeftOut(), 0);
+    EXPECT_EQ(ColorAt(0), "red");
+    EXPECT_EQ(ColorAt(220), "blue");
+    first.Release();
+    second.Release();
+    // Once both are on the new pages, the old go, and what is drawn stays the same.
+    Draw(renderer, true);
+    Draw(renderer);
+    EXPECT_EQ(ColorAt(0), "red");
+    EXPECT_EQ(ColorAt(220), "blue");
+}
