@@ -66,10 +66,19 @@ void Backlog::Add(std::function<void()> task)
         const std::scoped_lock hold(lock);
         tasks.push_back(std::move(task));
     }
+    ++outstanding;
     if (threads.empty())
         for (unsigned i = 0; i < threadCount; ++i)
             threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     changed.notify_all();
+}
+
+bool Backlog::SpinUntil(std::chrono::steady_clock::time_point deadline) const
+{
+    while (outstanding.load() > 0)
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+    return true;
 }
 
 void Backlog::WaitForAll()
@@ -90,6 +99,7 @@ void Backlog::Work(const std::stop_token& stop)
         ++running;
         hold.unlock();
         task();
+        --outstanding;
         hold.lock();
         --running;
         changed.notify_all();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -28,6 +30,9 @@ public:
 
     void Add(std::function<void()> task);
     void WaitForAll();
+    /// Waits until every task is done, or at most until `deadline`, without sleeping: a thread that sleeps can wake
+    /// late when the machine is busy. Says whether every task is done.
+    bool SpinUntil(std::chrono::steady_clock::time_point deadline) const;
 
 private:
     void Work(const std::stop_token& stop);
@@ -37,5 +42,7 @@ private:
     std::condition_variable_any changed;
     std::deque<std::function<void()>> tasks;
     int running = 0;
+    /// Added and not yet done.
+    std::atomic<int> outstanding = 0;
     std::vector<std::jthread> threads;
 };

@@ -45,21 +45,22 @@ void Upload(SDL_Texture* texture, const Bitmap& bitmap, int x, int y)
     SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
 }
 
-/// A frame that brings a few small pictures, such as the letters of a new word, rasterises them itself, which takes
-/// a millisecond or so, so that they are never late. One that brings more, such as a screen's or a level's first, is
-/// busy enough already and goes on at once: its pictures come in over the next few frames.
-constexpr float texelsAtOnce = 1 << 17;
+/// A frame that brings a few pictures, such as the letters of a new word, waits this long for them, so that they are
+/// seldom late. One that brings more, such as a screen's or a level's first, is busy enough already and goes on at
+/// once: its pictures come in over the next few frames.
+constexpr auto patience = std::chrono::microseconds(3000);
+constexpr size_t fewPictures = 8;
 constexpr unsigned mostThreads = 8;
 /// So far from the size wanted, a picture already on a page is too blurred or too coarse to stand in for it.
 constexpr int farthestStandIn = 4;
 /// Something that appears whole and is not ready after so many frames comes in piece by piece after all.
 constexpr int mostFramesHeld = 10;
-/// Making a page is slow where the driver draws in software: 50 ms for a 4096 square. So frames that bring no new
-/// pictures, such as those of the splash after the first, make a few ahead, which renewing the pages then recycles.
+/// Making a page is slow where the driver draws in software: 50 ms for a 4096 square. So a few are made ahead once the
+/// first frame is shown, and renewing the pages then recycles them.
 constexpr int texturesAhead = 2;
 /// Handing pictures to the driver takes about a nanosecond a texel, so a frame that need not be complete hands over
 /// no more than this, and the rest of what is ready waits for the next frame.
-constexpr size_t texelsPerFrame = size_t{3} << 20;
+constexpr size_t texelsPerFrame = size_t{1} << 20;
 
 SDL_Color ToBytes(Color color)
 {
@@ -128,7 +129,7 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
     };
 
     const float density = target.Size().y / referenceScreen.y;
-    const bool calm = !Prepare(mesh, density, complete || fresh) && !fresh;
+    Prepare(mesh, density, complete || fresh);
     const Slot plain{0, Rect::Around(Vec2{whiteSize, whiteSize} / (2.0f * pageSize), {})};
     std::vector<const Slot*> found(mesh.patches.size());
     bool drawsOld = false;
@@ -164,12 +165,13 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
         pagesNeeded = pages.size();
     if (oldPages > 0 && !drawsOld)
         EndRenewal();
-    if (calm && texturesMadeAhead < texturesAhead)
-    {
-        spareTextures.push_back(NewTexture());
-        ++texturesMadeAhead;
-    }
     return drawCalls;
+}
+
+void Renderer::Shown()
+{
+    for (; texturesMadeAhead < texturesAhead; ++texturesMadeAhead)
+        spareTextures.push_back(NewTexture());
 }
 
 struct Renderer::Job
@@ -201,7 +203,7 @@ Bitmap Renderer::Rasterise(const Key& key) const
     return bitmap;
 }
 
-bool Renderer::Prepare(const Mesh& mesh, float density, bool complete)
+void Renderer::Prepare(const Mesh& mesh, float density, bool complete)
 {
     std::vector<std::shared_ptr<Job>> jobs;
     for (const Mesh::Patch& patch : mesh.patches)
@@ -212,7 +214,7 @@ bool Renderer::Prepare(const Mesh& mesh, float density, bool complete)
                 jobs.push_back(std::make_shared<Job>(key));
         }
     if (jobs.empty() && pending.empty())
-        return false;
+        return;
     pending.insert(pending.end(), jobs.begin(), jobs.end());
 
     const auto area = [](const std::shared_ptr<Job>& job) {
@@ -230,26 +232,19 @@ bool Renderer::Prepare(const Mesh& mesh, float density, bool complete)
         }
         job->done.store(true, std::memory_order_release);
     };
-    float brought = 0;
+    // The biggest go first, so that no thread is left with a big one at the end while the others wait.
+    std::ranges::stable_sort(jobs, std::greater{}, area);
+    // Made here, so that no thread of the backlog makes it.
+    Font::S();
     for (const std::shared_ptr<Job>& job : jobs)
-        brought += area(job);
-    if (!complete && brought <= texelsAtOnce)
-        std::ranges::for_each(jobs, work);
-    else
-    {
-        // The biggest go first, so that no thread is left with a big one at the end while the others wait.
-        std::ranges::stable_sort(jobs, std::greater{}, area);
-        // Made here, so that no thread of the backlog makes it.
-        Font::S();
-        for (const std::shared_ptr<Job>& job : jobs)
-            backlog->Add([work, job] { work(job); });
-    }
+        backlog->Add([work, job] { work(job); });
+
+    const auto waiting = std::chrono::steady_clock::now();
     if (complete)
-    {
-        const auto waiting = std::chrono::steady_clock::now();
         backlog->WaitForAll();
-        waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count();
-    }
+    else if (pending.size() <= fewPictures)
+        backlog->SpinUntil(waiting + patience);
+    waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count();
 
     std::exception_ptr failure;
     size_t texels = 0;
@@ -268,7 +263,6 @@ bool Renderer::Prepare(const Mesh& mesh, float density, bool complete)
     });
     if (failure)
         std::rethrow_exception(failure);
-    return true;
 }
 
 std::vector<bool> Renderer::Held(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld)

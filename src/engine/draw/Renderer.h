@@ -15,9 +15,9 @@ struct SDL_Texture;
 /// Draws meshes. Pictures are rasterised when first needed and packed into a few large pages, so that a frame is a
 /// handful of draw calls.
 ///
-/// A frame rasterises a few small new pictures itself, and hands more to threads of the renderer's own. A picture that
-/// is not ready is drawn at another size if one is on a page; otherwise its graphic is left out and comes in with a
-/// later frame, and so does all that appears whole with it the first time it shows. The first frame after the pages
+/// A frame hands the pictures that it brings to threads of the renderer's own, and waits a moment for a few. A picture
+/// that is not ready is drawn at another size if one is on a page; otherwise its graphic is left out and comes in with
+/// a later frame, and so does all that appears whole with it the first time it shows. The first frame after the pages
 /// are dropped waits for all of its pictures.
 class Renderer
 {
@@ -28,6 +28,8 @@ public:
     /// Fits the reference screen into `target`, in pixels from the top left. Gives the number of draw calls.
     /// `complete` waits for every picture, as a frame that is kept must.
     int Draw(const Mesh& mesh, const Rect& target, bool complete = false);
+    /// Does what can wait until a frame is on the screen.
+    void Shown();
     /// Drops every page, to be filled again as needed; the next frame waits for all of its pictures.
     void Forget();
     /// How long drawing has waited for the threads that rasterise pictures with it.
@@ -82,8 +84,7 @@ private:
     /// Hands the frame's new pictures to the rasterising threads, waits for them as long as it may, and stores those
     /// that are done in the order in which they were first needed: when a frame waits for all, the pages come out the
     /// same however the threads ran.
-    /// Says whether the frame brought or was waiting for pictures.
-    bool Prepare(const Mesh& mesh, float density, bool complete);
+    void Prepare(const Mesh& mesh, float density, bool complete);
     /// Which patches wait for their pictures, and where the pictures of the others are.
     std::vector<bool> Held(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld);
     /// Where the picture is, or the nearest size of it that is on a page; none while neither is. Says whether that is

@@ -177,6 +177,7 @@ int Window::Draw()
         return 0;
     const int drawCalls = device->Render(false);
     SDL_RenderPresent(device->sdl);
+    device->renderer->Shown();
     return drawCalls;
 }
 
@@ -190,6 +191,7 @@ int Window::SavePicture(const std::string& path)
         SDL_RenderReadPixels(device->sdl, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
         IMG_SavePNG(picture.get(), path.c_str()) != 0)
         Fail("write " + path);
+    device->renderer->Shown();
     return drawCalls;
 }
 

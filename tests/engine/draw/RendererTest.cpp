@@ -12,14 +12,13 @@ namespace
 {
 using namespace std::chrono_literals;
 
-/// One colour. Wider than `heldAbove` pixels, it is rasterised only once let go. It is big enough that a frame hands it
-/// to the rasterising threads, unless it is made small.
+/// One colour. Wider than `heldAbove` pixels, it is rasterised only once let go.
 class HeldPicture final : public Picture
 {
 public:
-    explicit HeldPicture(Bitmap::Pixel color, int heldAbove = 0, float side = 400) : color(color), heldAbove(heldAbove)
+    explicit HeldPicture(Bitmap::Pixel color, int heldAbove = 0) : color(color), heldAbove(heldAbove)
     {
-        size = {side, side};
+        size = {400, 400};
     }
 
     Bitmap Rasterise(int width, int height) const override
@@ -148,14 +147,6 @@ TEST_F(RendererTest, AFrameGoesOnWithoutAPictureThatIsNotReadyAndItsGraphicComes
     // A frame that is kept waits for all.
     Draw(renderer, true);
     EXPECT_EQ(renderer.LeftOut(), 0);
-
-    // A few small pictures are rasterised at once, in the frame that brings them.
-    HeldPicture small(blue, 0, 20);
-    small.Release();
-    Add(&small, 0);
-    Draw(renderer);
-    EXPECT_EQ(renderer.LeftOut(), 0);
-    EXPECT_EQ(ColorAt(0), "blue");
 }
 
 TEST_F(RendererTest, APictureOnAPageStandsInForAnotherSizeOfItUntilThatIsReady)
