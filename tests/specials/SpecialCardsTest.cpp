@@ -63,16 +63,20 @@ TEST_F(SpecialCardsTest, OwnedCardsComeFirstByRarityAndThenStars)
 
 TEST_F(SpecialCardsTest, AFullLineUpChangesOnlyByASwapAndSurvivesARelaunch)
 {
-    for (const int id : {8, 7, 1, 0})
+    for (const int id : {8, 7, 1})
         Own(id);
+    Own(0, 0, 1);
     MainGameScene::S()->Show<UICollectionSpecial>();
     UseFirstCard();
     EXPECT_TRUE(OnFloor(8));
     UseFirstCard();
     UseFirstCard();
 
+    // The one who waits for a place is shown where the collection stood.
     UseFirstCard();
+    EXPECT_TRUE(Screen::TextOf(Screen::FindVisible("cardSwap/txtProgress")).starts_with("1/"));
     game.Tap("btnCancel");
+    EXPECT_FALSE(Screen::FindVisible("cardSwap"));
     EXPECT_EQ(Cards()->Equipped(), (std::vector{8, 7, 1}));
 
     UseFirstCard();
