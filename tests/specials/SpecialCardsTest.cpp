@@ -1,3 +1,7 @@
+#include "engine/draw/Text.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Layout.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
@@ -57,6 +61,26 @@ TEST_F(SpecialCardsTest, OwnedCardsComeFirstByRarityAndThenStars)
         EXPECT_EQ(Screen::TextOf(Screen::FindVisible("UIIntroduceSpecial/txtName")), name);
         EXPECT_EQ(Screen::TextOf(Screen::FindVisible("UIIntroduceSpecial/txtProgress")), progress);
         EXPECT_EQ(Screen::FindVisible("objUse") != nullptr, ++place <= 3) << name;
+        game.Back();
+    }
+}
+
+// One name squeezed smaller than the one beside it reads as a lesser thing.
+TEST_F(SpecialCardsTest, TheDetailNamesItsSpeedsAtOneSizeInEveryLanguage)
+{
+    MainGameScene::S()->Show<UICollectionSpecial>();
+    for (const char* language : {"English", "Spanish", "German"})
+    {
+        Localization::S()->SetLanguage(language);
+        Run("tap rectUnEquip/UICardSpecial\nwait 0.5");
+        Layout::Refresh();
+        const std::vector<Node*> names = Screen::FindAll("UIIntroduceSpecial/uiStats/txtTitle");
+        ASSERT_EQ(names.size(), 2u);
+        for (const Node* name : names)
+        {
+            const Text* text = name->Get<Text>();
+            EXPECT_EQ(text->Layout().fontSize, text->fontSize) << language << ": " << text->GetText();
+        }
         game.Back();
     }
 }
