@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -74,13 +75,13 @@ UIView* ScreenHost::ShowByClass(const std::type_info& type, const Payload& paylo
 void ScreenHost::Show(UIView* view)
 {
     view->content->SetActive(true);
-    ShowTitles();
+    Restack();
 }
 
 void ScreenHost::Hide(UIView* view)
 {
     view->content->SetActive(false);
-    ShowTitles();
+    Restack();
 }
 
 Node* ScreenHost::TopWindow() const
@@ -91,18 +92,20 @@ Node* ScreenHost::TopWindow() const
     return nullptr;
 }
 
-void ScreenHost::ShowTitles()
+void ScreenHost::Restack()
 {
     // A popup brings a ribbon and a close button of its own; those of the screen under it, full or framed, dimmed
     // just above, would read as a second title and a second way out.
     bool underPopup = false;
+    bool behind = false;
     for (auto child = posPopup->Children().rbegin(); child != posPopup->Children().rend(); ++child)
     {
-        const UIView* view = (*child)->Get<UIView>();
+        UIView* view = (*child)->Get<UIView>();
         if (!view || !view->content || !view->IsShown())
             continue;
         if (Node* title = view->content->Find("titleBar"))
             title->SetActive(!underPopup);
+        view->Covered(std::exchange(behind, true));
         underPopup |= WindowOf(*child) != nullptr;
     }
 }

@@ -59,8 +59,9 @@ private:
     static inline const std::type_info* const opened = NoteOpened(typeid(V));
 
     UIView* FindByClass(const std::type_info& type) const;
-    /// Lets each screen show its own title and close button only while no popup stands over it.
-    void ShowTitles();
+    /// Tells each screen whether another stands in front of it, and lets it show its own title and close button only
+    /// while no popup does.
+    void Restack();
 
     Ref<Node> posPopup;
     std::map<std::type_index, Ref<UIView>> views;
