@@ -347,7 +347,7 @@ TEST_F(WidgetTest, AToastStaysClearOfTheWindowInFrontAndOfTheScreensEdges)
         std::function<void()> show;
         std::string_view window;
     } cases[] = {
-        {"a long text alone", [&, this] { UIToast::ShowTerm(sayTomorrow); }, ""},
+        {"a long text alone", [&] { UIToast::ShowTerm(sayTomorrow); }, ""},
         {"the copied id over the settings",
          [this] {
              MainGameScene::S()->Show<UISetting>();
