@@ -17,10 +17,14 @@
 #include "core/widgets/UIToast.h"
 #include "database/ZoneTable.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/draw/Text.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/markup/Binder.h"
 #include "engine/physics/Collider.h"
+#include "engine/text/Localization.h"
 #include "engine/time/GameTime.h"
 #include "engine/ui/Layout.h"
+#include "events/lotto/UIDaily.h"
 #include "progression/host/MainGameScene.h"
 
 namespace
@@ -331,22 +335,61 @@ TEST_F(WidgetTest, ToastsOfOneMomentStandClearAndTheSameTextStartsOver)
     }
 }
 
-TEST_F(WidgetTest, AToastOverAPopupRisesToJustUnderItsWindow)
+// Over a framed screen, a popup or not, a toast rises under the window rather than across what it says; and a long
+// one keeps clear of the screen's edges on two lines.
+TEST_F(WidgetTest, AToastStaysClearOfTheWindowInFrontAndOfTheScreensEdges)
 {
-    MainGameScene::S()->Show<UISetting>();
-    game.Wait(0.6);
-    game.Tap("UISetting/btnCopy");
-    const Node* window = Screen::FindVisible("UISetting/window");
-    ASSERT_TRUE(window);
-    for (int frame = 0; frame < 14; ++frame)
+    Localization::S()->SetLanguage("German");
+    const std::string sayTomorrow = "Log in again tomorrow to get your reward";
+    const struct
     {
-        Layout::Refresh();
-        for (const Node* item : Find("Toast")->Children())
+        std::string_view name;
+        std::function<void()> show;
+        std::string_view window;
+    } cases[] = {
+        {"a long text alone", [&] { UIToast::ShowTerm(sayTomorrow); }, ""},
+        {"the copied id over the settings",
+         [this] {
+             MainGameScene::S()->Show<UISetting>();
+             game.Wait(0.6);
+             game.Tap("UISetting/btnCopy");
+         },
+         "UISetting/window"},
+        {"a long text over the check-in, which is no popup",
+         [&, this] {
+             MainGameScene::S()->Show<UIDaily>();
+             game.Wait(0.6);
+             UIToast::ShowTerm(sayTomorrow);
+         },
+         "UIDaily/window"},
+    };
+    for (const auto& [name, show, windowId] : cases)
+    {
+        SCOPED_TRACE(name);
+        show();
+        const Node* window = windowId.empty() ? nullptr : Screen::FindVisible(windowId);
+        ASSERT_EQ(!window, windowId.empty());
+        const Rect screen = Find("Toast")->Parent()->WorldRect();
+        for (int frame = 0; frame < 14; ++frame)
         {
-            if (!item->IsActive())
-                continue;
-            EXPECT_FALSE(item->Child(0)->WorldRect().Overlaps(window->WorldRect())) << "at " << frame;
+            Layout::Refresh();
+            for (const Node* item : Find("Toast")->Children())
+            {
+                if (!item->IsActive())
+                    continue;
+                const Rect box = item->Child(0)->WorldRect();
+                EXPECT_GE(std::min(box.min.x - screen.min.x, screen.max.x - box.max.x), screen.Size().x / 25)
+                    << "at " << frame;
+                EXPECT_LE(item->Find("txtContent")->Get<Text>()->Layout().lineCount, 2);
+                if (window)
+                {
+                    EXPECT_FALSE(box.Overlaps(window->WorldRect())) << "at " << frame;
+                }
+            }
+            game.Wait(0.1);
         }
-        game.Wait(0.1);
+        game.Wait(2);
+        if (window)
+            game.Back();
     }
 }

@@ -107,7 +107,7 @@ TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
     game.EnterGame();
     const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
     ASSERT_TRUE(notice);
-    EXPECT_THAT(Screen::TextOf(notice), testing::AllOf(HasSubstr(DataFolder::S()->Locate("Save") + "\n"),
+    EXPECT_THAT(Screen::TextOf(notice), testing::AllOf(HasSubstr(" " + DataFolder::S()->Locate("Save") + " "),
                                                        HasSubstr("Helper.damaged, Shop.damaged")));
     game.Tap("UIConfirm/buttonYes");
     game.Wait(1);

@@ -1,3 +1,7 @@
+#include "engine/draw/Text.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Layout.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
@@ -61,18 +65,42 @@ TEST_F(SpecialCardsTest, OwnedCardsComeFirstByRarityAndThenStars)
     }
 }
 
+// One name squeezed smaller than the one beside it reads as a lesser thing.
+TEST_F(SpecialCardsTest, TheDetailNamesItsSpeedsAtOneSizeInEveryLanguage)
+{
+    MainGameScene::S()->Show<UICollectionSpecial>();
+    for (const char* language : {"English", "Spanish", "German"})
+    {
+        Localization::S()->SetLanguage(language);
+        Run("tap rectUnEquip/UICardSpecial\nwait 0.5");
+        Layout::Refresh();
+        const std::vector<Node*> names = Screen::FindAll("UIIntroduceSpecial/uiStats/txtTitle");
+        ASSERT_EQ(names.size(), 2u);
+        for (const Node* name : names)
+        {
+            const Text* text = name->Get<Text>();
+            EXPECT_EQ(text->Layout().fontSize, text->fontSize) << language << ": " << text->GetText();
+        }
+        game.Back();
+    }
+}
+
 TEST_F(SpecialCardsTest, AFullLineUpChangesOnlyByASwapAndSurvivesARelaunch)
 {
-    for (const int id : {8, 7, 1, 0})
+    for (const int id : {8, 7, 1})
         Own(id);
+    Own(0, 0, 1);
     MainGameScene::S()->Show<UICollectionSpecial>();
     UseFirstCard();
     EXPECT_TRUE(OnFloor(8));
     UseFirstCard();
     UseFirstCard();
 
+    // The one who waits for a place is shown where the collection stood.
     UseFirstCard();
+    EXPECT_TRUE(Screen::TextOf(Screen::FindVisible("cardSwap/txtProgress")).starts_with("1/"));
     game.Tap("btnCancel");
+    EXPECT_FALSE(Screen::FindVisible("cardSwap"));
     EXPECT_EQ(Cards()->Equipped(), (std::vector{8, 7, 1}));
 
     UseFirstCard();

@@ -30,6 +30,9 @@ SHOTS(Lotto)
     game.Wait(0.6);
     game.Tap("UIDaily/btnClaim");
     game.Snap("UIDaily", 3);
+    // Tapped again, it answers under its window.
+    game.Tap("UIDaily/btnClaim");
+    game.Snap("UIDaily-again", 0.4);
     game.Back();
     // Today's check-in is done, but the achievement waits, and the button's one dot says so.
     game.Back();

@@ -33,6 +33,8 @@ SHOTS(Trips)
     host->Show<UILoadingMoon>(SideMapTrip{true, {}});
     game.Snap("UILoadingMoon-start", 0.4);
     game.Snap("UILoadingMoon", 2.4);
+    host->Show<UILoadingMoon>(SideMapTrip{false, {}});
+    game.Snap("UILoadingMoon-back", 2.4);
 
     host->Show<UILoadingFarm>(SideMapTrip{true, {}});
     game.Snap("UILoadingFarm", 2.6);

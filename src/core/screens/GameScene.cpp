@@ -4,12 +4,26 @@
 #include "engine/markup/Binder.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 std::vector<std::string>& Opened()
 {
     static std::vector<std::string> names;
     return names;
+}
+
+/// A framed screen stands over those behind it; a full screen, a banner or an overlay has no window.
+Node* WindowOf(const Node* screen)
+{
+    const UIView* view = screen->Get<UIView>();
+    if (!view || !view->content || !view->IsShown())
+        return nullptr;
+    const auto& parts = view->content->Children();
+    const auto window = std::ranges::find_if(parts, [](const Node* part) { return part->id == "window"; });
+    return window == parts.end() ? nullptr : *window;
 }
 } // namespace
 
@@ -61,29 +75,38 @@ UIView* ScreenHost::ShowByClass(const std::type_info& type, const Payload& paylo
 void ScreenHost::Show(UIView* view)
 {
     view->content->SetActive(true);
-    ShowTitles();
+    Restack();
 }
 
 void ScreenHost::Hide(UIView* view)
 {
     view->content->SetActive(false);
-    ShowTitles();
+    Restack();
 }
 
-void ScreenHost::ShowTitles()
+Node* ScreenHost::TopWindow() const
 {
-    // A popup brings a ribbon and a close button of its own; those of the full screen under it, dimmed just above,
-    // would read as a second title and a second way out.
+    for (auto child = posPopup->Children().rbegin(); child != posPopup->Children().rend(); ++child)
+        if (Node* window = WindowOf(*child))
+            return window;
+    return nullptr;
+}
+
+void ScreenHost::Restack()
+{
+    // A popup brings a ribbon and a close button of its own; those of the screen under it, full or framed, dimmed
+    // just above, would read as a second title and a second way out.
     bool underPopup = false;
+    bool behind = false;
     for (auto child = posPopup->Children().rbegin(); child != posPopup->Children().rend(); ++child)
     {
-        const UIView* view = (*child)->Get<UIView>();
+        UIView* view = (*child)->Get<UIView>();
         if (!view || !view->content || !view->IsShown())
             continue;
-        if (Node* title = view->content->Find("pageTitle"))
+        if (Node* title = view->content->Find("titleBar"))
             title->SetActive(!underPopup);
-        underPopup |=
-            std::ranges::any_of(view->content->Children(), [](const Node* part) { return part->id == "window"; });
+        view->Covered(std::exchange(behind, true));
+        underPopup |= WindowOf(*child) != nullptr;
     }
 }
 

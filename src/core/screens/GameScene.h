@@ -38,6 +38,9 @@ public:
             view->Hide();
     }
 
+    /// The window of the framed screen in front, if one is shown.
+    Node* TopWindow() const;
+
     /// Only `UIView` calls these two.
     virtual void Show(UIView* view);
     virtual void Hide(UIView* view);
@@ -56,8 +59,9 @@ private:
     static inline const std::type_info* const opened = NoteOpened(typeid(V));
 
     UIView* FindByClass(const std::type_info& type) const;
-    /// Lets each full screen show its own title only while no popup stands over it.
-    void ShowTitles();
+    /// Tells each screen whether another stands in front of it, and lets it show its own title and close button only
+    /// while no popup does.
+    void Restack();
 
     Ref<Node> posPopup;
     std::map<std::type_index, Ref<UIView>> views;

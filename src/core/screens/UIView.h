@@ -25,6 +25,8 @@ public:
     virtual void Hide();
     /// Its answer to the back key.
     virtual void Back() { Hide(); }
+    /// Hears, while shown, whether another screen stands in front of it, each time one opens or closes.
+    virtual void Covered(bool /*covered*/) {}
     bool IsShown() const { return content->IsActive(); }
     /// The screen host of the scene in play: the level's, or the splash's. None while neither is there.
     static ScreenHost* Host();

@@ -89,18 +89,19 @@ void UIToast::Place(UIToastItem* item)
             shown->anchoredPosition.y += height + gap;
 }
 
-// Over a popup a toast would hide what the popup says: it rises to just under the popup's window instead, where
-// there is room for that.
+// Over a framed screen, a popup or not, a toast would hide what it says: it rises to just under the window instead,
+// where there is room for that.
 float UIToast::Foot(float height) const
 {
-    const UIView* popup = MainGameScene::S()->TopPopup();
-    const Node* window = popup ? popup->content->Find("window") : nullptr;
+    const Node* window = MainGameScene::S()->TopWindow();
     if (!window)
         return 0;
     const Transform toLocal = GetNode()->WorldTransform().Inverse();
-    const float under = (toLocal * window->WorldRect()).min.y - gap - height / 2 - rise;
+    const float windowFoot = (toLocal * window->WorldRect()).min.y;
     const float screenFoot = (toLocal * GetNode()->Parent()->WorldRect()).min.y + height / 2 + gap;
-    return under >= screenFoot ? std::min(under, 0.0f) : 0;
+    // As close under the window as its rise allows; at the screen's foot the gap to the window may run short.
+    const float start = std::max(windowFoot - gap - height / 2 - rise, screenFoot);
+    return start + rise + height / 2 <= windowFoot ? std::min(start, 0.0f) : 0;
 }
 
 void UIToast::Bind(Binder& binder)

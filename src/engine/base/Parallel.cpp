@@ -53,6 +53,7 @@ Backlog::~Backlog()
 {
     {
         const std::scoped_lock hold(lock);
+        outstanding -= static_cast<int>(tasks.size());
         tasks.clear();
     }
     for (std::jthread& thread : threads)
@@ -65,8 +66,8 @@ void Backlog::Add(std::function<void()> task)
     {
         const std::scoped_lock hold(lock);
         tasks.push_back(std::move(task));
+        ++outstanding;
     }
-    ++outstanding;
     if (threads.empty())
         for (unsigned i = 0; i < threadCount; ++i)
             threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
@@ -84,7 +85,7 @@ bool Backlog::SpinUntil(std::chrono::steady_clock::time_point deadline) const
 void Backlog::WaitForAll()
 {
     std::unique_lock hold(lock);
-    changed.wait(hold, [&] { return tasks.empty() && running == 0; });
+    changed.wait(hold, [&] { return outstanding == 0; });
 }
 
 void Backlog::Work(const std::stop_token& stop)
@@ -96,12 +97,10 @@ void Backlog::Work(const std::stop_token& stop)
     {
         std::function<void()> task = std::move(tasks.front());
         tasks.pop_front();
-        ++running;
         hold.unlock();
         task();
-        --outstanding;
         hold.lock();
-        --running;
+        --outstanding;
         changed.notify_all();
     }
 }

@@ -41,8 +41,7 @@ private:
     std::mutex lock;
     std::condition_variable_any changed;
     std::deque<std::function<void()>> tasks;
-    int running = 0;
-    /// Added and not yet done.
+    /// Added and not yet done. It changes under the lock, and is read without it while spinning.
     std::atomic<int> outstanding = 0;
     std::vector<std::jthread> threads;
 };

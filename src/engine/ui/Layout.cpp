@@ -229,6 +229,7 @@ void SizeFitter::Bind(Binder& binder)
 {
     BIND(fitWidth);
     BIND(fitHeight);
+    BIND(maxWidth);
 }
 
 void SizeFitter::Measure()
@@ -238,7 +239,11 @@ void SizeFitter::Measure()
     if (const LayoutGroup* group = self->Get<LayoutGroup>())
         size = group->ContentSize();
     else if (const Graphic* graphic = self->Get<Graphic>())
+    {
         size = graphic->PreferredSize(fitWidth ? 0 : size.x);
+        if (fitWidth && maxWidth > 0 && size.x > maxWidth)
+            size = graphic->PreferredSize(maxWidth);
+    }
 
     if (fitWidth)
         Resize(self, &Vec2::x, size.x);

@@ -108,6 +108,8 @@ class SizeFitter : public LayoutPart
 public:
     bool fitWidth = false;
     bool fitHeight = true;
+    /// A text fitted to its width breaks its lines here rather than grow past it; 0 sets no limit.
+    float maxWidth = 0;
 
     void Bind(Binder& binder) override;
 

@@ -72,6 +72,13 @@ Routine UIMap::ScrollToLevel()
     sc->ScrollTo(levels.at(DataManager::Save->User()->Level)->GetNode());
 }
 
+// The shop button stands over the map alone: over a screen opened in front of the map, the shop's own above all,
+// it would hide what that screen shows.
+void UIMap::Covered(bool covered)
+{
+    LiftShopButton(!covered);
+}
+
 void UIMap::Hide()
 {
     UIView::Hide();

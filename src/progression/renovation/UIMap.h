@@ -27,6 +27,7 @@ class UIMap : public UIView, public IPopup
 public:
     void Show(const Payload& payload) override;
     void Hide() override;
+    void Covered(bool covered) override;
     void Bind(Binder& binder) override;
 
 private:

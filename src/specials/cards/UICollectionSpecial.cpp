@@ -22,6 +22,7 @@ void UICollectionSpecial::Bind(Binder& binder)
     BIND(slots);
     BIND(objNormal);
     BIND(objSwaps);
+    BIND_REQUIRED(cardSwap);
     BIND(tutorialHand);
     BIND_ACTION(Cancel);
     cardSpecial.Set(card, rectUnEquip);
@@ -52,6 +53,7 @@ void UICollectionSpecial::Equip(int id)
     if (blank == -1)
     {
         swap = id;
+        cardSwap->Set(id);
         SwapMode(true);
         sc->SetVerticalPosition(1);
         return;

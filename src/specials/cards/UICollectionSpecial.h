@@ -33,6 +33,8 @@ private:
     std::vector<Ref<UISlotSpecial>> slots;
     std::vector<Ref<Node>> objNormal;
     std::vector<Ref<Node>> objSwaps;
+    /// In swap mode, the card of the character who waits, where the collection stood.
+    Ref<UICardSpecial> cardSwap;
     Vec2 tutorialHand;
     /// The character who waits for a slot.
     int swap = -1;

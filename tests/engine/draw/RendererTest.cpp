@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <condition_variable>
 #include <mutex>
 
@@ -167,32 +168,32 @@ TEST_F(RendererTest, APictureOnAPageStandsInForAnotherSizeOfItUntilThatIsReady)
 
 TEST_F(RendererTest, PagesAreRenewedWhileTheOldOnesStandIn)
 {
-    // So big that each fills a page.
+    // So big that two fill a page.
     constexpr float huge = 10;
-    HeldPicture first(red), second(blue);
-    first.Release();
-    second.Release();
+    HeldPicture first(red), second(blue), third(green);
+    const std::array pictures{&first, &second, &third};
+    for (HeldPicture* picture : pictures)
+        picture->Release();
     Renderer renderer(device.get());
     Add(&first, 0, nullptr, huge);
     Draw(renderer);
     Add(&second, 220, nullptr, huge);
+    Add(&third, 440, nullptr, huge);
     Draw(renderer, true);
-    ASSERT_EQ(ColorAt(220), "blue");
+    ASSERT_EQ(ColorAt(440), "green");
 
     // Two pages where one was needed: those in view are rasterised again, and meanwhile drawn from the old pages.
-    first.Hold();
-    second.Hold();
+    for (HeldPicture* picture : pictures)
+        picture->Hold();
     const auto began = std::chrono::steady_clock::now();
     Draw(renderer);
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
     EXPECT_EQ(renderer.LeftOut(), 0);
-    EXPECT_EQ(ColorAt(0), "red");
-    EXPECT_EQ(ColorAt(220), "blue");
-    first.Release();
-    second.Release();
-    // Once both are on the new pages, the old go, and what is drawn stays the same.
+    for (HeldPicture* picture : pictures)
+        picture->Release();
+    // Once all are on the new pages, the old go, and what is drawn stays the same.
     Draw(renderer, true);
     Draw(renderer);
-    EXPECT_EQ(ColorAt(0), "red");
-    EXPECT_EQ(ColorAt(220), "blue");
+    for (const auto& [x, color] : {std::pair{0.0f, "red"}, {220.0f, "blue"}, {440.0f, "green"}})
+        EXPECT_EQ(ColorAt(x), color) << x;
 }

@@ -143,6 +143,23 @@ TEST_F(HudTest, TheRenovationShowsTheGiftAndTheHintOnlyWhereTheyHold)
     }
 }
 
+// The shop stays in reach over the map, but the button must not stand over a screen opened in front of the map.
+TEST_F(HudTest, TheShopButtonStandsOverTheMapAloneAndNotOverTheShop)
+{
+    OpenStations(1);
+    const auto reachable = [] { return Screen::TapPoint(Screen::FindAll("bottom/Shop").at(0)).has_value(); };
+    Run("tap btnRenovate\nwait 0.5");
+    EXPECT_FALSE(reachable());
+    Run("tap btnMap\nwait 0.5");
+    EXPECT_TRUE(reachable());
+    Run("tap bottom/Shop\nwait 1\nexpect visible UIShop");
+    EXPECT_FALSE(reachable());
+    Run("back\nwait 0.5\nexpect visible UIMap");
+    EXPECT_TRUE(reachable());
+    Run("back\nwait 0.5");
+    EXPECT_FALSE(reachable());
+}
+
 TEST_F(HudTest, TheHelperOfferComesAndGoes)
 {
     const GameConfig& config = DataManager::Live->GameConfig;
