@@ -84,8 +84,9 @@ int MixerVolume(float volume)
 
 Earwitness::Earwitness() : start(GameTime::RealNow())
 {
-    AudioDevice::S()->requested.AddListener(
-        {&owner, [this](const Request& request) { requests.push_back({GameTime::RealNow() - start, request}); }});
+    AudioDevice::S()->requested.AddListener({&owner, [this](const Request& request) {
+                                                 requests.push_back({GameTime::RealNow() - start, request});
+                                             }});
 }
 
 double Earwitness::Now() const
@@ -122,7 +123,8 @@ Earwitness::Stretch Earwitness::Render(double from, double to) const
         }
         for (Track& track : tracks)
             if (track.channel == request.channel &&
-                (request.kind == Request::Kind::Stop || (track.voice != Voice::OneShot && request.voice != Voice::OneShot)))
+                (request.kind == Request::Kind::Stop ||
+                 (track.voice != Voice::OneShot && request.voice != Voice::OneShot)))
                 track = {};
         if (request.kind == Request::Kind::Stop)
             continue;

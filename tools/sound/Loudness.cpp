@@ -53,9 +53,9 @@ std::array<Section, 2> WeightingSections()
     const double high = std::pow(10, shelfGain / 20);
     const double band = std::pow(high, 0.4996667741545416);
     double a0 = 1 + k / shelfQ + k * k;
-    const Section shelf{{(high + band * k / shelfQ + k * k) / a0, 2 * (k * k - high) / a0,
-                         (high - band * k / shelfQ + k * k) / a0},
-                        {2 * (k * k - 1) / a0, (1 - k / shelfQ + k * k) / a0}};
+    const Section shelf{
+        {(high + band * k / shelfQ + k * k) / a0, 2 * (k * k - high) / a0, (high - band * k / shelfQ + k * k) / a0},
+        {2 * (k * k - 1) / a0, (1 - k / shelfQ + k * k) / a0}};
 
     const double c = std::tan(std::numbers::pi * cutFrequency / sampleRate);
     a0 = 1 + c / cutQ + c * c;

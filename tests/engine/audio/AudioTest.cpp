@@ -139,6 +139,8 @@ TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
         EXPECT_NEAR(figures.integrated, band, 1) << path;
         // A phone's or a laptop's speaker gives back little below 300 Hz.
         EXPECT_GT(figures.small, 0.5) << path;
+        // The tunes' shaker is heard: the only voice of theirs that plays between 2 and 6 kHz.
+        EXPECT_TRUE(!music || figures.presence > 0.005) << path;
         EXPECT_LT(figures.edge, 1e-3) << path;
         EXPECT_LT(figures.click, 8) << path;
         EXPECT_LT(figures.dc, 3e-3) << path;
@@ -165,12 +167,47 @@ TEST_F(AudioTest, TheSoundsThatComeOftenAreShortDarkAndVaried)
         EXPECT_GT(score.detune, 0) << name;
         EXPECT_NE(measure(name, 0).centroid, measure(name, score.takes - 1).centroid) << name;
     }
+}
+
+TEST_F(AudioTest, EachRewardHasAFigureOfItsOwn)
+{
     // The fanfare is what the player waits for.
     for (const Score::Voice& voice : AudioClip::Load("Audios/Sound/Renovate").GetScore().voices)
         EXPECT_LE(voice.notes.front().start, 0.3);
-    // The tunes' shaker is heard: the only voice that plays between 2 and 6 kHz.
-    for (const char* tune : {"Audios/Music/0", "Audios/Music/1"})
-        EXPECT_GT(Measure(Synthesizer::Render(AudioClip::Load(tune).GetScore()), true).presence, 0.005) << tune;
+
+    // So that the ear tells what happened, no two move alike: no voice of one has four notes in a row that step as
+    // four of a voice of the other do, in any key.
+    const std::vector<std::string> rewards{"Merge",      "Upgrade_B", "Renovate", "Unlock_Machine",
+                                           "Chest_Open", "Gift_Open", "Skill",    "Card"};
+    const auto steps = [](const std::string& name) {
+        std::vector<std::vector<int>> voices;
+        for (const Score::Voice& voice : AudioClip::Load("Audios/Sound/" + name).GetScore().voices)
+        {
+            std::vector<Score::Note> notes = voice.notes;
+            std::ranges::sort(notes, {}, [](const Score::Note& note) { return std::pair(note.start, note.pitch); });
+            std::vector<int>& intervals = voices.emplace_back();
+            for (size_t i = 1; i < notes.size(); ++i)
+                intervals.push_back(notes[i].pitch - notes[i - 1].pitch);
+        }
+        return voices;
+    };
+    const auto longestRun = [](const std::vector<int>& first, const std::vector<int>& second) {
+        size_t longest = 0;
+        for (size_t i = 0; i < first.size(); ++i)
+            for (size_t j = 0; j < second.size(); ++j)
+            {
+                size_t run = 0;
+                while (i + run < first.size() && j + run < second.size() && first[i + run] == second[j + run])
+                    ++run;
+                longest = std::max(longest, run);
+            }
+        return longest;
+    };
+    for (size_t i = 0; i < rewards.size(); ++i)
+        for (size_t j = i + 1; j < rewards.size(); ++j)
+            for (const std::vector<int>& first : steps(rewards[i]))
+                for (const std::vector<int>& second : steps(rewards[j]))
+                    EXPECT_LT(longestRun(first, second), 3u) << rewards[i] << " and " << rewards[j];
 }
 
 TEST_F(AudioTest, ANoteSoundsAtItsPitch)
