@@ -21,7 +21,7 @@ constexpr double relativeGate = -10;
 constexpr double silence = -100;
 constexpr int oversampling = 4;
 /// Samples on each side of the point that the interpolation looks at.
-constexpr int reach = 8;
+constexpr int reach = 6;
 
 /// One filter section, its coefficients divided by the first of the feedback side.
 struct Section

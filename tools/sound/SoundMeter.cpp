@@ -84,13 +84,18 @@ void Transform(std::vector<std::complex<double>>& bins)
         const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
         for (size_t i = 0; i < size; i += length)
         {
-            std::complex<double> w = 1;
-            for (size_t j = 0; j < length / 2; ++j, w *= turn)
+            // Multiplied out by hand: the library's product checks every step for infinities.
+            double wr = 1, wi = 0;
+            for (size_t j = 0; j < length / 2; ++j)
             {
                 const std::complex<double> even = bins[i + j];
-                const std::complex<double> odd = bins[i + j + length / 2] * w;
+                const std::complex<double> x = bins[i + j + length / 2];
+                const std::complex<double> odd(x.real() * wr - x.imag() * wi, x.real() * wi + x.imag() * wr);
                 bins[i + j] = even + odd;
                 bins[i + j + length / 2] = even - odd;
+                const double next = wr * turn.real() - wi * turn.imag();
+                wi = wr * turn.imag() + wi * turn.real();
+                wr = next;
             }
         }
     }
@@ -99,16 +104,19 @@ void Transform(std::vector<std::complex<double>>& bins)
 /// The energy of both sides over frequency, in bins of `sampleRate / spectrumSize`, from windows that overlap by half.
 std::vector<double> Spectrum(const std::array<Side, 2>& sides)
 {
+    static const std::vector<double> window = [] {
+        std::vector<double> window(spectrumSize);
+        for (size_t i = 0; i < spectrumSize; ++i)
+            window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / spectrumSize);
+        return window;
+    }();
     std::vector<double> power(spectrumSize / 2);
     std::vector<std::complex<double>> bins(spectrumSize);
     for (const Side& side : sides)
         for (size_t start = 0; start < std::max<size_t>(side.size(), 1); start += spectrumSize / 2)
         {
             for (size_t i = 0; i < spectrumSize; ++i)
-            {
-                const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / spectrumSize);
-                bins[i] = start + i < side.size() ? side[start + i] * window : 0;
-            }
+                bins[i] = start + i < side.size() ? side[start + i] * window[i] : 0;
             Transform(bins);
             for (size_t i = 0; i < power.size(); ++i)
                 power[i] += std::norm(bins[i]);

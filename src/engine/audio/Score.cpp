@@ -9,7 +9,7 @@ constexpr int deepestPhrase = 8;
 /// Every take is rendered when the game starts.
 constexpr int maxTakes = 8;
 /// Later than this, a sound no longer belongs to what the player saw.
-constexpr double maxJitter = 0.5;
+constexpr double maxJitter = 0.25;
 
 const XmlElement* FindChild(const XmlElement& parent, std::string_view name, std::string_view id)
 {
@@ -113,7 +113,7 @@ Score Score::Load(std::string_view path)
                 .jitter = top.Get<double>("jitter")};
     if (score.takes < 1 || score.takes > maxTakes)
         top.Fail(fmt::format("a score has from 1 to {} takes", maxTakes));
-    if (score.jitter < 0 || score.jitter > maxJitter)
+    if (!(score.jitter >= 0 && score.jitter <= maxJitter))
         top.Fail(fmt::format("a start comes at most {} s late", maxJitter));
     if (!std::isfinite(beat) || beat <= 0)
         top.Fail("the tempo must be above zero");
