@@ -204,14 +204,17 @@ double Loudness::TruePeak(const Sides& sides, bool loop)
             else if (loop && frames > 0)
                 padded[i] = side[static_cast<size_t>((from % size + size) % size)];
         }
-        for (size_t i = 0; i < frames; ++i)
+        // Plain pointers, for the tests run this unoptimised over minutes of sound.
+        const double* wave = padded.data();
+        for (size_t i = 0; i < frames; ++i, ++wave)
         {
-            peak = std::max(peak, std::abs(side[i]));
+            peak = std::max(peak, std::abs(wave[reach]));
             for (int phase = 1; phase < oversampling; ++phase)
             {
+                const double* tap = taps[phase].data();
                 double value = 0;
                 for (size_t k = 0; k < 2 * reach; ++k)
-                    value += taps[phase][k] * padded[i + k + 1];
+                    value += tap[k] * wave[k + 1];
                 peak = std::max(peak, std::abs(value));
             }
         }

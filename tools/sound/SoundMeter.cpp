@@ -67,9 +67,11 @@ struct Biquad
 };
 
 /// A fast Fourier transform in place; the size is a power of two.
-void Transform(std::vector<std::complex<double>>& bins)
+void Transform(std::vector<std::complex<double>>& values)
 {
-    const size_t size = bins.size();
+    // Plain pointers, for the tests run this unoptimised over minutes of sound.
+    std::complex<double>* bins = values.data();
+    const size_t size = values.size();
     for (size_t i = 1, j = 0; i < size; ++i)
     {
         size_t bit = size >> 1;
