@@ -11,6 +11,7 @@
 #include "script/ScriptError.h"
 #include "script/Staging.h"
 #include "shots/Shots.h"
+#include "sound/Heard.h"
 #include "sound/Sounds.h"
 #include "sweep/Sweep.h"
 
@@ -142,6 +143,14 @@ int main(int argc, char** argv)
     });
     sounds->add_option("DIR", soundFolder, "Where the WAV files go; without it, only the figures");
     sounds->add_option("--only", soundOnly, "Only those whose name holds this text");
+
+    ListenOptions listenOptions;
+    CLI::App* listen =
+        tool.add_subcommand("listen", "Plays a busy stretch of a level, renders what a player hears, and measures it")
+            ->callback([&] { RunListen(common.Setup(), common.Now(), listenOptions); });
+    listen->add_option("WAV", listenOptions.wav, "Where the mix goes; without it, only the figures");
+    listen->add_option("--level", listenOptions.level, "The level, with everything bought and every hand hired");
+    listen->add_option("--seconds", listenOptions.seconds, "How long to listen");
 
     BenchOptions benchOptions;
     CLI::App* bench =

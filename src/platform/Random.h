@@ -13,4 +13,12 @@ float Value();
 float Range(float min, float max);
 /// From `min` up to but not including `max`; `min` when the two are equal.
 int Range(int min, int max);
+
+/// A second stream from the same seed, for what is only heard: the small changes from one start of a sound to the
+/// next draw from it, so that switching the sound off never changes what happens in the game.
+namespace Heard
+{
+float Value();
+int Range(int min, int max);
+} // namespace Heard
 } // namespace Random

@@ -4,7 +4,6 @@
 #include "core/config/Constant.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/Score.h"
-#include "engine/audio/Synthesizer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
@@ -16,8 +15,9 @@
 #include "restaurant/actors/Worker.h"
 #include "restaurant/actors/WorkerParts.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/tips/PositionTip.h"
 #include "script/Screen.h"
-#include "script/Staging.h"
+#include "sound/Heard.h"
 #include "specials/popups/UIPlaySkill.h"
 #include "support/GameTest.h"
 
@@ -36,65 +36,40 @@ protected:
                                                             }});
     }
 
-    /// The RMS in dB of full scale.
-    static double Level(std::span<const float> samples)
-    {
-        double energy = 0;
-        for (const float sample : samples)
-            energy += sample * sample;
-        return 10 * std::log10(energy / static_cast<double>(samples.size())) - 20 * std::log10(32768.0);
-    }
-
     static constexpr std::string_view sounds = "Audios/Sound/";
     const Object owner;
     std::map<std::string, std::vector<double>> heard;
 };
 } // namespace
 
-TEST_F(SoundTest, ABusyFloorIsHeardWithoutTurningIntoNoise)
+TEST_F(SoundTest, ABusyFloorHumsUnderTheMusicWithoutARhythmOfItsOwn)
 {
-    game.StartAt("Zone3_6");
-    Staging::BuyEverything(25);
-    Staging::HireFullStaff();
-    Listen();
-    constexpr double seconds = 120;
-    game.Wait(seconds);
+    constexpr double seconds = 60;
+    const Earwitness::Stretch heard = HearBusyFloor(game, "Zone3_6", seconds);
 
-    for (const char* sound : {"Chop", "Sizzle", "Bubble", "Plate", "Coin", "Tip", "Door_Bell"})
-        EXPECT_TRUE(heard.contains(sound)) << sound;
+    for (const char* sound : {"Chop", "Sizzle", "Bubble", "Plate", "Coin", "Door_Bell"})
+        EXPECT_TRUE(heard.starts.contains(sound)) << sound;
+    // Nobody sweeps up a tip here; a payment only chinks.
+    EXPECT_FALSE(heard.starts.contains("Tip"));
     size_t total = 0;
-    for (const auto& [clip, times] : heard)
+    for (const auto& [clip, times] : heard.starts)
     {
         total += times.size();
         const Score& limit = AudioClip::Load(fmt::format("{}{}", sounds, clip)).GetScore();
-        EXPECT_TRUE(limit.repeats > 0 || times.size() < 60) << clip << " comes often, but its score sets no limit";
+        EXPECT_TRUE(limit.repeats > 0 || times.size() < 30) << clip << " comes often, but its score sets no limit";
         for (auto i = static_cast<size_t>(limit.repeats); limit.repeats > 0 && i < times.size(); ++i)
-            EXPECT_GE(times[i] - times[i - limit.repeats], limit.spacing - 1e-6) << clip << " at " << times[i];
+            EXPECT_GE(times[i] - times[i - limit.repeats], limit.spacing - limit.jitter - 1e-6)
+                << clip << " at " << times[i];
     }
     EXPECT_LT(total / seconds, 6) << "sounds a second";
 
-    // What the loudspeaker gets: every sound where it started, over the music.
-    const double start = GameTime::RealNow() - seconds;
-    const std::vector<std::int16_t> music = Synthesizer::Render(AudioClip::Load("Audios/Music/0").GetScore());
-    std::vector<float> mix(2 * static_cast<size_t>(seconds * Synthesizer::sampleRate));
-    for (size_t i = 0; i < mix.size(); ++i)
-        mix[i] = music[i % music.size()];
-    const double musicLevel = Level(mix);
-    for (const auto& [clip, times] : heard)
-    {
-        const std::vector<std::int16_t> sound =
-            Synthesizer::Render(AudioClip::Load(fmt::format("{}{}", sounds, clip)).GetScore());
-        for (const double time : times)
-            for (auto i = 2 * static_cast<size_t>((time - start) * Synthesizer::sampleRate), j = size_t{0};
-                 i < mix.size() && j < sound.size(); ++i, ++j)
-                mix[i] += sound[j];
-    }
-    const float loudest = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
-    EXPECT_LT(20 * std::log10(std::abs(loudest) / 32768), -1) << "the mix clips";
-    // And the floor hums under the music rather than drowning it, however busy it gets.
-    const size_t window = 2 * 3 * Synthesizer::sampleRate;
-    for (size_t i = 0; i + window <= mix.size(); i += window)
-        EXPECT_LT(Level(std::span(mix).subspan(i, window)), musicLevel + 6) << "at " << i / 2 / Synthesizer::sampleRate;
+    const MixFigures figures = MeasureMix(heard);
+    for (const auto& [clip, sound] : figures.sounds)
+        EXPECT_LT(sound.locked, 0.1) << clip << " beats a rhythm";
+    EXPECT_LE(figures.truePeak, -3);
+    // The floor hums under the music rather than drowning it, however busy it gets.
+    EXPECT_LE(figures.Percentile(0.5), -3);
+    EXPECT_LE(figures.Percentile(0.95), 0);
 }
 
 TEST_F(SoundTest, WhatHappensOnTheScreensIsHeard)
@@ -105,8 +80,16 @@ TEST_F(SoundTest, WhatHappensOnTheScreensIsHeard)
         const char* what;
         std::function<void()> act;
         std::vector<std::string> sounds;
+        std::vector<std::string> silent = {};
     };
     const std::vector<Case> cases{
+        {"a tip swept up",
+         [&] {
+             Screen::FindAll("PositionTip").at(0)->Get<PositionTip>()->AddGold(10);
+             Run("wait 0.5\n tap GoldPrb\n wait 0.5");
+         },
+         {"Tip"},
+         {"Coin"}},
         {"a gift box",
          [&] {
              DataManager::Save->Human()->IncreaseSlot(HumanType::Staff, 1);
@@ -147,6 +130,8 @@ TEST_F(SoundTest, WhatHappensOnTheScreensIsHeard)
         test.act();
         for (const std::string& sound : test.sounds)
             EXPECT_TRUE(heard.contains(sound)) << test.what << " makes no " << sound;
+        for (const std::string& sound : test.silent)
+            EXPECT_FALSE(heard.contains(sound)) << test.what << " makes a " << sound;
     }
 }
 

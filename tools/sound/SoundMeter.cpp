@@ -1,10 +1,13 @@
 #include "sound/SoundMeter.h"
 
+#include "sound/Loudness.h"
+
 #include "engine/audio/Synthesizer.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <fstream>
 #include <numbers>
 #include <stdexcept>
@@ -15,13 +18,13 @@ namespace
 using Synthesizer::sampleRate;
 using Side = std::vector<double>;
 
-constexpr double fullScale = 32768;
 constexpr double loudnessWindow = 0.4;
 constexpr double loudnessStep = 0.1;
 constexpr size_t clickWindow = 256;
 /// Below this the ear hears no jump, however sudden.
 constexpr double quietest = 1e-4;
 constexpr double shrillFrequency = 9000;
+constexpr size_t spectrumSize = 4096;
 
 double Decibels(double share)
 {
@@ -40,19 +43,6 @@ struct Biquad
         const double alpha = std::sin(w) / (2 * q);
         const double c = std::cos(w);
         return Normalised({(1 + c) / 2, -(1 + c), (1 + c) / 2}, {1 + alpha, -2 * c, 1 - alpha});
-    }
-
-    static Biquad HighShelf(double frequency, double q, double gainDb)
-    {
-        const double amp = std::pow(10, gainDb / 40);
-        const double w = 2 * std::numbers::pi * frequency / sampleRate;
-        const double alpha = std::sin(w) / (2 * q);
-        const double c = std::cos(w);
-        const double root = 2 * std::sqrt(amp) * alpha;
-        return Normalised(
-            {amp * ((amp + 1) + (amp - 1) * c + root), -2 * amp * ((amp - 1) + (amp + 1) * c),
-             amp * ((amp + 1) + (amp - 1) * c - root)},
-            {(amp + 1) - (amp - 1) * c + root, 2 * ((amp - 1) - (amp + 1) * c), (amp + 1) - (amp - 1) * c - root});
     }
 
     static Biquad Normalised(std::array<double, 3> b, std::array<double, 3> a)
@@ -76,6 +66,66 @@ struct Biquad
     }
 };
 
+/// A fast Fourier transform in place; the size is a power of two.
+void Transform(std::vector<std::complex<double>>& values)
+{
+    // Plain pointers, for the tests run this unoptimised over minutes of sound.
+    std::complex<double>* bins = values.data();
+    const size_t size = values.size();
+    for (size_t i = 1, j = 0; i < size; ++i)
+    {
+        size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(bins[i], bins[j]);
+    }
+    for (size_t length = 2; length <= size; length <<= 1)
+    {
+        const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+        for (size_t i = 0; i < size; i += length)
+        {
+            // Multiplied out by hand: the library's product checks every step for infinities.
+            double wr = 1, wi = 0;
+            for (size_t j = 0; j < length / 2; ++j)
+            {
+                const std::complex<double> even = bins[i + j];
+                const std::complex<double> x = bins[i + j + length / 2];
+                const std::complex<double> odd(x.real() * wr - x.imag() * wi, x.real() * wi + x.imag() * wr);
+                bins[i + j] = even + odd;
+                bins[i + j + length / 2] = even - odd;
+                const double next = wr * turn.real() - wi * turn.imag();
+                wi = wr * turn.imag() + wi * turn.real();
+                wr = next;
+            }
+        }
+    }
+}
+
+/// The energy of both sides over frequency, in bins of `sampleRate / spectrumSize`, from windows that overlap by half.
+std::vector<double> Spectrum(const std::array<Side, 2>& sides)
+{
+    static const std::vector<double> window = [] {
+        std::vector<double> window(spectrumSize);
+        for (size_t i = 0; i < spectrumSize; ++i)
+            window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / spectrumSize);
+        return window;
+    }();
+    std::vector<double> power(spectrumSize / 2);
+    std::vector<std::complex<double>> bins(spectrumSize);
+    for (const Side& side : sides)
+        for (size_t start = 0; start < std::max<size_t>(side.size(), 1); start += spectrumSize / 2)
+        {
+            for (size_t i = 0; i < spectrumSize; ++i)
+                bins[i] = start + i < side.size() ? side[start + i] * window[i] : 0;
+            Transform(bins);
+            for (size_t i = 0; i < power.size(); ++i)
+                power[i] += std::norm(bins[i]);
+        }
+    return power;
+}
+
 double Energy(const Side& side)
 {
     double sum = 0;
@@ -84,13 +134,7 @@ double Energy(const Side& side)
     return sum;
 }
 
-/// The weighting of broadcast loudness meters: the head's lift of the highs, and no rumble.
-Side Weighted(const Side& side)
-{
-    return Biquad::HighPass(38.135, 0.5003).Apply(Biquad::HighShelf(1681.97, 0.7072, 4.0).Apply(side));
-}
-
-double Loudness(const std::array<Side, 2>& sides, bool loop)
+double LoudestMoment(const std::array<Side, 2>& sides, bool loop)
 {
     const size_t frames = sides[0].size();
     const auto window = static_cast<size_t>(loudnessWindow * sampleRate);
@@ -98,7 +142,7 @@ double Loudness(const std::array<Side, 2>& sides, bool loop)
     double loudest = 0;
     for (const Side& side : sides)
     {
-        const Side weighted = Weighted(side);
+        const Side weighted = Loudness::Weighted(side, loop);
         for (size_t start = 0; start < frames; start += step)
         {
             double sum = 0;
@@ -147,10 +191,7 @@ double WorstClick(const Side& side, bool loop)
 
 SoundFigures Measure(std::span<const std::int16_t> samples, bool loop)
 {
-    std::array<Side, 2> sides;
-    for (size_t i = 0; i + 1 < samples.size(); i += 2)
-        for (size_t side = 0; side < 2; ++side)
-            sides[side].push_back(samples[i + side] / fullScale);
+    const std::array<Side, 2> sides = Loudness::Split(samples);
     const size_t frames = sides[0].size();
 
     SoundFigures figures{.seconds = static_cast<double>(frames) / sampleRate};
@@ -177,9 +218,25 @@ SoundFigures Measure(std::span<const std::int16_t> samples, bool loop)
     }
     figures.peak = Decibels(peak);
     figures.rms = Decibels(std::sqrt(energy / (2.0 * frames)));
-    figures.loudness = Loudness(sides, loop);
+    figures.loudness = LoudestMoment(sides, loop);
+    figures.integrated = Loudness::Integrated(sides, loop);
+    figures.truePeak = Loudness::TruePeak(sides, loop);
     figures.dc = std::abs(sum) / (2.0 * frames);
     figures.shrill = shrill / std::max(energy, 1e-12);
+
+    const std::vector<double> power = Spectrum(sides);
+    double total = 1e-30, moment = 0, presence = 0, small = 0;
+    for (size_t i = 0; i < power.size(); ++i)
+    {
+        const double frequency = static_cast<double>(i) * sampleRate / spectrumSize;
+        total += power[i];
+        moment += power[i] * frequency;
+        presence += frequency >= 2000 && frequency < 6000 ? power[i] : 0;
+        small += frequency >= 300 ? power[i] : 0;
+    }
+    figures.centroid = moment / total;
+    figures.presence = presence / total;
+    figures.small = small / total;
     return figures;
 }
 

@@ -13,6 +13,10 @@ struct SoundFigures
     double rms = 0;
     /// The loudest 400 ms, weighted as the ear hears: what makes two short sounds seem equally loud.
     double loudness = 0;
+    /// As broadcast meters read the whole, in LUFS: what a player hears of it over minutes.
+    double integrated = 0;
+    /// The peak between samples too, as the loudspeaker rebuilds the wave.
+    double truePeak = 0;
     /// The offset of the middle, as a share of full scale.
     double dc = 0;
     /// The first and the last sample, as a share of full scale; a loop has no edges.
@@ -21,6 +25,12 @@ struct SoundFigures
     double click = 0;
     /// The share of the energy above 9 kHz, where a sound turns shrill.
     double shrill = 0;
+    /// The middle of the energy, in Hz: where a sound sits between dull and bright.
+    double centroid = 0;
+    /// The share of the energy between 2 and 6 kHz, where the ear hears best and a hiss tires it soonest.
+    double presence = 0;
+    /// The share of the energy above 300 Hz, which is all that a phone's or a laptop's speaker gives back.
+    double small = 0;
 };
 
 /// `samples` are left and right in turn, as the synthesizer renders them. A loop is measured round its seam.

@@ -32,10 +32,12 @@ void RenderSounds(const std::vector<std::string>& content, const std::string& fo
             std::filesystem::create_directories(file.parent_path());
             WriteWav(file.string(), samples);
         }
-        std::cout << fmt::format("{} seconds {:.2f} peak {:.1f} rms {:.1f} loudness {:.1f} shrill {:.3f} click {:.1f} "
-                                 "edge {:.4f} dc {:.5f}\n",
-                                 name, figures.seconds, figures.peak, figures.rms, figures.loudness, figures.shrill,
-                                 figures.click, figures.edge, figures.dc);
+        std::cout << fmt::format(
+            "{} seconds {:.2f} peak {:.1f} true-peak {:.1f} rms {:.1f} loudness {:.1f} "
+            "integrated {:.1f} centroid {:.0f} presence {:.3f} small {:.3f} shrill {:.3f} click {:.1f} "
+            "edge {:.4f} dc {:.5f}\n",
+            name, figures.seconds, figures.peak, figures.truePeak, figures.rms, figures.loudness, figures.integrated,
+            figures.centroid, figures.presence, figures.small, figures.shrill, figures.click, figures.edge, figures.dc);
     }
     if (rendered == 0)
         Log::Error("No sound or tune has \"{}\" in its name", only);

@@ -4,6 +4,7 @@
 #include "engine/audio/Score.h"
 #include "engine/markup/Binder.h"
 #include "engine/time/GameTime.h"
+#include "platform/Random.h"
 
 void AudioChannel::Play()
 {
@@ -14,12 +15,42 @@ void AudioChannel::Play()
     played.Raise(clip);
 }
 
+namespace
+{
+constexpr double stretchShare = 0.5;
+} // namespace
+
 void AudioChannel::PlayOneShot(const AudioClip& sound)
 {
     if (!sound || !IsActiveAndEnabled() || Crowded(sound))
         return;
-    AudioDevice::S()->Play(*this, sound, AudioDevice::Voice::OneShot);
+    const Score& score = sound.GetScore();
+    const int take = Random::Heard::Range(0, score.takes);
+    const double delay = score.jitter * Random::Heard::Value();
+    if (delay > 0)
+        lateStarts.push_back({GameTime::RealNow() + delay, sound, take});
+    else
+        Start(sound, take);
+}
+
+void AudioChannel::Start(const AudioClip& sound, int take)
+{
+    AudioDevice::S()->Play(*this, sound, AudioDevice::Voice::OneShot, take);
     played.Raise(sound);
+}
+
+void AudioChannel::OnUpdate()
+{
+    const double now = GameTime::RealNow();
+    std::vector<LateStart> due;
+    std::erase_if(lateStarts, [&](const LateStart& start) {
+        if (start.time > now)
+            return false;
+        due.push_back(start);
+        return true;
+    });
+    for (const LateStart& start : due)
+        Start(start.sound, start.take);
 }
 
 bool AudioChannel::Crowded(const AudioClip& sound)
@@ -28,17 +59,21 @@ bool AudioChannel::Crowded(const AudioClip& sound)
     if (score.repeats <= 0)
         return false;
     const double now = GameTime::RealNow();
-    std::vector<double>& starts = recentStarts[sound.Path()];
-    std::erase_if(starts, [&](double start) { return start <= now - score.spacing; });
-    if (std::ssize(starts) >= score.repeats)
+    std::vector<double>& ends = recentStarts[sound.Path()];
+    std::erase_if(ends, [&](double end) { return end <= now; });
+    if (std::ssize(ends) >= score.repeats)
         return true;
-    starts.push_back(now);
+    // A sound that comes late at random also keeps its place a little longer at random: on a busy floor the limit
+    // decides when it is heard, and a fixed limit would beat a rhythm of its own.
+    const double stretch = score.jitter > 0 ? 1 + stretchShare * Random::Heard::Value() : 1;
+    ends.push_back(now + score.spacing * stretch);
     return false;
 }
 
 void AudioChannel::Stop()
 {
     clipEnd = 0;
+    lateStarts.clear();
     AudioDevice::S()->Stop(*this);
 }
 

@@ -16,7 +16,8 @@ public:
 
     /// Starts `clip` from its beginning.
     void Play();
-    /// Skipped while the clip's score says it has been started often enough of late.
+    /// Skipped while the clip's score says it has been started often enough of late. It starts one of the score's
+    /// takes, and as late as the score lets it.
     void PlayOneShot(const AudioClip& sound);
     void Stop();
     /// Whether `clip` is running.
@@ -34,13 +35,25 @@ public:
 protected:
     void OnEnable() override { Play(); }
     void OnDisable() override { Stop(); }
+    Phase UpdatePhase() const override { return Phase::Update; }
+    void OnUpdate() override;
 
 private:
+    struct LateStart
+    {
+        double time = 0;
+        AudioClip sound;
+        int take = 0;
+    };
+
     bool Crowded(const AudioClip& sound);
+    void Start(const AudioClip& sound, int take);
 
     float volume = 1;
     /// In real time.
     double clipEnd = 0;
-    /// When the recent one-shots of each clip started, in real time.
+    /// Until when each recent one-shot of a clip counts against its limit, in real time.
     std::map<std::string, std::vector<double>> recentStarts;
+    /// One-shots waiting for their moment, in real time.
+    std::vector<LateStart> lateStarts;
 };

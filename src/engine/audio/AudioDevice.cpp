@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioChannel.h"
+#include "engine/audio/Score.h"
 #include "engine/audio/Synthesizer.h"
 #include "platform/Log.h"
 
@@ -22,8 +23,8 @@ int MixerVolume(const AudioChannel& channel)
 class Recording
 {
 public:
-    explicit Recording(const AudioClip& clip)
-        : rendering(std::async(std::launch::async, [clip] { return Synthesizer::Render(clip.GetScore()); }))
+    Recording(const AudioClip& clip, int take)
+        : rendering(std::async(std::launch::async, [clip, take] { return Synthesizer::Render(clip.GetScore(), take); }))
     {
     }
 
@@ -60,9 +61,12 @@ struct AudioDevice::Mixer
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    Recording& Record(const AudioClip& clip) { return recordings.try_emplace(clip.Path(), clip).first->second; }
+    Recording& Record(const AudioClip& clip, int take)
+    {
+        return recordings.try_emplace({clip.Path(), take}, clip, take).first->second;
+    }
 
-    std::map<std::string, Recording> recordings;
+    std::map<std::pair<std::string, int>, Recording> recordings;
     std::array<Track, trackCount> tracks;
 };
 
@@ -83,11 +87,16 @@ void AudioDevice::Open()
     mixer = std::make_unique<Mixer>();
     Mix_AllocateChannels(trackCount);
     for (const std::string& path : AudioClip::All())
-        mixer->Record(AudioClip::Load(path));
+    {
+        const AudioClip clip = AudioClip::Load(path);
+        for (int take = 0; take < clip.GetScore().takes; ++take)
+            mixer->Record(clip, take);
+    }
 }
 
-void AudioDevice::Play(const AudioChannel& channel, const AudioClip& clip, Voice voice)
+void AudioDevice::Play(const AudioChannel& channel, const AudioClip& clip, Voice voice, int take)
 {
+    requested.Raise({Request::Kind::Play, &channel, clip, voice, take, channel.Volume()});
     if (!mixer)
         return;
     for (int i = 0; i < trackCount && voice != Voice::OneShot; ++i)
@@ -99,11 +108,12 @@ void AudioDevice::Play(const AudioChannel& channel, const AudioClip& clip, Voice
         return;
     mixer->tracks[track] = {&channel, voice};
     Mix_Volume(track, MixerVolume(channel));
-    Mix_PlayChannel(track, mixer->Record(clip).Chunk(), voice == Voice::LoopedClip ? -1 : 0);
+    Mix_PlayChannel(track, mixer->Record(clip, take).Chunk(), voice == Voice::LoopedClip ? -1 : 0);
 }
 
 void AudioDevice::Stop(const AudioChannel& channel)
 {
+    requested.Raise({.kind = Request::Kind::Stop, .channel = &channel});
     for (int i = 0; mixer && i < trackCount; ++i)
         if (mixer->tracks[i].channel == &channel)
             Mix_HaltChannel(i);
@@ -111,6 +121,7 @@ void AudioDevice::Stop(const AudioChannel& channel)
 
 void AudioDevice::ApplyVolume(const AudioChannel& channel)
 {
+    requested.Raise({.kind = Request::Kind::Volume, .channel = &channel, .volume = channel.Volume()});
     for (int i = 0; mixer && i < trackCount; ++i)
         if (mixer->tracks[i].channel == &channel)
             Mix_Volume(i, MixerVolume(channel));

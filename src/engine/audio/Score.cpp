@@ -6,6 +6,10 @@ namespace
 {
 constexpr int beatsPerBar = 4;
 constexpr int deepestPhrase = 8;
+/// Every take is rendered when the game starts.
+constexpr int maxTakes = 8;
+/// Later than this, a sound no longer belongs to what the player saw.
+constexpr double maxJitter = 0.25;
 
 const XmlElement* FindChild(const XmlElement& parent, std::string_view name, std::string_view id)
 {
@@ -96,14 +100,21 @@ Score Score::Load(std::string_view path)
 {
     const XmlElement instruments = LoadXml("audio/instruments.xml");
     const XmlElement top = LoadXml(path);
-    top.AllowOnly({"tempo", "loop", "peak", "swing", "echo", "repeats", "spacing"});
+    top.AllowOnly({"tempo", "loop", "peak", "swing", "echo", "repeats", "spacing", "takes", "detune", "jitter"});
     const double beat = 60 / top.Require<double>("tempo");
     Score score{.loop = top.Get<bool>("loop"),
                 .peak = top.Require<float>("peak"),
                 .echo = top.Get<float>("echo"),
                 .echoDelay = beat,
                 .repeats = top.Get<int>("repeats"),
-                .spacing = top.Get<double>("spacing")};
+                .spacing = top.Get<double>("spacing"),
+                .takes = top.Get("takes", 1),
+                .detune = top.Get<float>("detune"),
+                .jitter = top.Get<double>("jitter")};
+    if (score.takes < 1 || score.takes > maxTakes)
+        top.Fail(fmt::format("a score has from 1 to {} takes", maxTakes));
+    if (!(score.jitter >= 0 && score.jitter <= maxJitter))
+        top.Fail(fmt::format("a start comes at most {} s late", maxJitter));
     if (!std::isfinite(beat) || beat <= 0)
         top.Fail("the tempo must be above zero");
 

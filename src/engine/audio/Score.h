@@ -59,4 +59,12 @@ struct Score
     /// kitchen.
     int repeats = 0;
     double spacing = 0;
+    /// How many takes are rendered of it. Each is a little higher or lower and has its own hiss, and a start picks
+    /// one at random, so that a sound heard many times a minute never sounds twice the same.
+    int takes = 1;
+    /// Semitones between the lowest take and the highest.
+    float detune = 0;
+    /// The most seconds by which a one-shot starts late, at random: the floor's sounds come from clips that loop in
+    /// step, and would otherwise beat a rhythm of their own against the music.
+    double jitter = 0;
 };

@@ -34,7 +34,7 @@ void AddSine(Samples& samples, double frequency, double level, double fade)
 
 /// White noise through two band-pass filters in a row, as strong as a sine of the same level. One filter alone
 /// would let through a shrill hiss far above the band.
-void AddBand(Samples& samples, double frequency, double octaves, double level, double fade)
+void AddBand(Samples& samples, double frequency, double octaves, double level, double fade, int take)
 {
     if (frequency >= sampleRate / 2.0)
         return;
@@ -43,7 +43,7 @@ void AddBand(Samples& samples, double frequency, double octaves, double level, d
     const double b0 = alpha / (1 + alpha);
     const double a1 = -2 * std::cos(w) / (1 + alpha);
     const double a2 = (1 - alpha) / (1 + alpha);
-    std::minstd_rand noise(static_cast<unsigned>(frequency));
+    std::minstd_rand noise(static_cast<unsigned>(frequency) + 7919 * static_cast<unsigned>(take));
     std::array<std::array<double, 4>, 2> state{};
     Samples band(samples.size());
     double energy = 1e-12;
@@ -63,15 +63,16 @@ void AddBand(Samples& samples, double frequency, double octaves, double level, d
         samples[i] += static_cast<float>(band[i] * level);
 }
 
-Samples RenderNote(const Instrument& instrument, const Score::Note& note)
+/// `tune` is in semitones.
+Samples RenderNote(const Instrument& instrument, const Score::Note& note, double tune, int take)
 {
     Samples samples(ToFrames(note.length + instrument.release));
-    const double frequency = 440 * std::exp2((note.pitch - 69) / 12.0);
+    const double frequency = 440 * std::exp2((note.pitch + tune - 69) / 12.0);
     for (const Instrument::Partial& partial : instrument.partials)
     {
         const double fade = std::exp(-1.0 / (partial.decay * sampleRate));
         if (partial.width > 0)
-            AddBand(samples, frequency * partial.ratio, partial.width, partial.level, fade);
+            AddBand(samples, frequency * partial.ratio, partial.width, partial.level, fade, take);
         else
             AddSine(samples, frequency * partial.ratio, partial.level, fade);
     }
@@ -82,7 +83,7 @@ Samples RenderNote(const Instrument& instrument, const Score::Note& note)
     return samples;
 }
 
-void AddVoice(Samples& mix, const Score::Voice& voice)
+void AddVoice(Samples& mix, const Score::Voice& voice, double tune, int take)
 {
     const float left = voice.volume * std::sqrt((1 - voice.pan) / 2);
     const float right = voice.volume * std::sqrt((1 + voice.pan) / 2);
@@ -91,7 +92,7 @@ void AddVoice(Samples& mix, const Score::Voice& voice)
     {
         Samples& samples = rendered[{note.pitch, ToFrames(note.length)}];
         if (samples.empty())
-            samples = RenderNote(voice.instrument, note);
+            samples = RenderNote(voice.instrument, note, tune, take);
         size_t at = 2 * ToFrames(note.start);
         for (const float sample : samples)
         {
@@ -113,11 +114,14 @@ void AddEcho(Samples& mix, const Score& score)
 }
 } // namespace
 
-std::vector<std::int16_t> Synthesizer::Render(const Score& score)
+std::vector<std::int16_t> Synthesizer::Render(const Score& score, int take)
 {
+    // The takes spread evenly over the detune, round the written pitch.
+    const int takes = std::max(score.takes, 1);
+    const double tune = takes > 1 ? score.detune * (static_cast<double>(take) / (takes - 1) - 0.5) : 0;
     Samples mix(2 * ToFrames(score.length));
     for (const Score::Voice& voice : score.voices)
-        AddVoice(mix, voice);
+        AddVoice(mix, voice, tune, take);
     if (score.echo > 0)
         AddEcho(mix, score);
 

@@ -2,6 +2,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Score.h"
 #include "engine/audio/Synthesizer.h"
+#include "engine/time/GameTime.h"
+#include "platform/Random.h"
 #include "sound/SoundMeter.h"
 #include "support/EngineTest.h"
 
@@ -11,21 +13,31 @@ using AudioTest = EngineTest;
 
 namespace
 {
-/// Half of full scale at 1 kHz for a second, faded in and out over 10 ms, on both sides.
-std::vector<std::int16_t> Tone()
+/// What the floor makes again and again.
+const std::set<std::string> floorSounds{"Bubble", "Chop", "Coin", "Plate", "Sizzle", "Tip"};
+
+/// `level` of full scale at `frequency` for `seconds`, faded in and out over 10 ms, on both sides.
+std::vector<std::int16_t> Tone(double level = 0.5, double frequency = 1000, double seconds = 1, double phase = 0)
 {
-    constexpr int frames = Synthesizer::sampleRate;
-    constexpr int fade = frames / 100;
+    const auto frames = static_cast<int>(seconds * Synthesizer::sampleRate);
+    constexpr int fade = Synthesizer::sampleRate / 100;
     std::vector<std::int16_t> samples;
     for (int i = 0; i < frames; ++i)
     {
         const double envelope =
             std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(frames - 1 - i) / fade});
-        const auto sample = static_cast<std::int16_t>(
-            16384 * envelope * std::sin(2 * std::numbers::pi * 1000 * i / Synthesizer::sampleRate));
+        const auto sample =
+            static_cast<std::int16_t>(32767 * level * envelope *
+                                      std::sin(2 * std::numbers::pi * frequency * i / Synthesizer::sampleRate + phase));
         samples.insert(samples.end(), {sample, sample});
     }
     return samples;
+}
+
+std::vector<std::int16_t> operator+(std::vector<std::int16_t> first, const std::vector<std::int16_t>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 } // namespace
 
@@ -36,6 +48,11 @@ TEST_F(AudioTest, TheMeterReadsATonesLevelsAndCatchesWhatSpoilsIt)
     EXPECT_NEAR(clean.peak, -6.02, 0.05);
     EXPECT_NEAR(clean.rms, -9.03, 0.1);
     EXPECT_NEAR(clean.loudness, -6.0, 0.3);
+    EXPECT_NEAR(clean.integrated, -6.0, 0.2);
+    EXPECT_NEAR(clean.truePeak, -6.02, 0.05);
+    EXPECT_NEAR(clean.centroid, 1000, 30);
+    EXPECT_LT(clean.presence, 1e-3);
+    EXPECT_GT(clean.small, 0.999);
     EXPECT_LT(clean.click, 3);
     EXPECT_LT(clean.edge, 1e-3);
     EXPECT_LT(clean.dc, 1e-4);
@@ -71,6 +88,34 @@ TEST_F(AudioTest, TheMeterReadsATonesLevelsAndCatchesWhatSpoilsIt)
     }
 }
 
+TEST_F(AudioTest, TheMeterGatesOutSilenceAndQuietTailsAndFindsThePeakBetweenSamples)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::int16_t> samples;
+        double integrated;
+    };
+    // The tone alone reads -6.0. Three blocks run over its end, a quarter, a half and three quarters of them silent;
+    // they pass the gates, and the seven within it are not alone.
+    const std::vector<Case> cases{
+        {"a tone and silence", Tone() + Tone(0, 1000, 3), -6.76},
+        // 40 dB under the tone: below the relative gate, so it does not pull the figure down further.
+        {"a tone and a quiet tail", Tone() + Tone(0.005, 1000, 1), -6.76},
+        // 6 dB under the tone: it counts, block by block.
+        {"a tone and a softer one", Tone() + Tone(0.25, 1000, 1), -8.04},
+        // Half a block of it, less its fades.
+        {"a sound shorter than a block, heard with silence after it", Tone(0.5, 1000, 0.2), -9.3},
+    };
+    for (const Case& test : cases)
+        EXPECT_NEAR(Measure(test.samples, false).integrated, test.integrated, 0.1) << test.what;
+
+    // A quarter of the sample rate, sampled between its crests: the samples reach 71% of the wave.
+    const SoundFigures between = Measure(Tone(0.5, Synthesizer::sampleRate / 4.0, 1, std::numbers::pi / 4), false);
+    EXPECT_NEAR(between.peak, -9.03, 0.1);
+    EXPECT_NEAR(between.truePeak, -6.02, 0.2);
+}
+
 TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
 {
     ASSERT_GE(AudioClip::All().size(), 18u);
@@ -87,10 +132,15 @@ TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
         EXPECT_NEAR(figures.seconds, clip.Length(), 1e-3) << path;
         EXPECT_LE(figures.seconds, music ? 120 : 2) << path;
         // Room for a few sounds at once, over the music, before the mix clips.
-        EXPECT_LE(figures.peak, -6) << path;
-        // The music a little under the effects; the floor's sounds, which come often, a little under the rest.
-        EXPECT_GE(figures.loudness, -25) << path;
-        EXPECT_LE(figures.loudness, music ? -20 : -19) << path;
+        EXPECT_LE(figures.truePeak, -6) << path;
+        // The rewards stand out over the music, and the floor's sounds, which come all the time, hum under it.
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const double band = music ? -22 : floorSounds.contains(name) ? -27 : name == "Btn_Click" ? -24 : -20;
+        EXPECT_NEAR(figures.integrated, band, 1) << path;
+        // A phone's or a laptop's speaker gives back little below 300 Hz.
+        EXPECT_GT(figures.small, 0.5) << path;
+        // The tunes' shaker is heard: the only voice of theirs that plays between 2 and 6 kHz.
+        EXPECT_TRUE(!music || figures.presence > 0.005) << path;
         EXPECT_LT(figures.edge, 1e-3) << path;
         EXPECT_LT(figures.click, 8) << path;
         EXPECT_LT(figures.dc, 3e-3) << path;
@@ -98,6 +148,66 @@ TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
     }
     EXPECT_GE(effects, 16);
     EXPECT_FALSE(AudioClip::Load("Audios/Sound/Nothing"));
+}
+
+TEST_F(AudioTest, TheSoundsThatComeOftenAreShortDarkAndVaried)
+{
+    const auto measure = [](std::string_view name, int take = 0) {
+        const AudioClip clip = AudioClip::Load(fmt::format("Audios/Sound/{}", name));
+        return Measure(Synthesizer::Render(clip.GetScore(), take), false);
+    };
+    const SoundFigures sizzle = measure("Sizzle");
+    EXPECT_LT(sizzle.centroid, 2000);
+    EXPECT_LT(sizzle.presence, 0.4);
+    EXPECT_LE(measure("Tip").seconds, 0.5);
+    for (const std::string& name : floorSounds)
+    {
+        const Score& score = AudioClip::Load("Audios/Sound/" + name).GetScore();
+        EXPECT_GE(score.takes, 3) << name;
+        EXPECT_GT(score.detune, 0) << name;
+        EXPECT_NE(measure(name, 0).centroid, measure(name, score.takes - 1).centroid) << name;
+    }
+}
+
+TEST_F(AudioTest, EachRewardHasAFigureOfItsOwn)
+{
+    // The fanfare is what the player waits for.
+    for (const Score::Voice& voice : AudioClip::Load("Audios/Sound/Renovate").GetScore().voices)
+        EXPECT_LE(voice.notes.front().start, 0.3);
+
+    // So that the ear tells what happened, no two move alike: no voice of one has four notes in a row that step as
+    // four of a voice of the other do, in any key.
+    const std::vector<std::string> rewards{"Merge",      "Upgrade_B", "Renovate", "Unlock_Machine",
+                                           "Chest_Open", "Gift_Open", "Skill",    "Card"};
+    const auto steps = [](const std::string& name) {
+        std::vector<std::vector<int>> voices;
+        for (const Score::Voice& voice : AudioClip::Load("Audios/Sound/" + name).GetScore().voices)
+        {
+            std::vector<Score::Note> notes = voice.notes;
+            std::ranges::sort(notes, {}, [](const Score::Note& note) { return std::pair(note.start, note.pitch); });
+            std::vector<int>& intervals = voices.emplace_back();
+            for (size_t i = 1; i < notes.size(); ++i)
+                intervals.push_back(notes[i].pitch - notes[i - 1].pitch);
+        }
+        return voices;
+    };
+    const auto longestRun = [](const std::vector<int>& first, const std::vector<int>& second) {
+        size_t longest = 0;
+        for (size_t i = 0; i < first.size(); ++i)
+            for (size_t j = 0; j < second.size(); ++j)
+            {
+                size_t run = 0;
+                while (i + run < first.size() && j + run < second.size() && first[i + run] == second[j + run])
+                    ++run;
+                longest = std::max(longest, run);
+            }
+        return longest;
+    };
+    for (size_t i = 0; i < rewards.size(); ++i)
+        for (size_t j = i + 1; j < rewards.size(); ++j)
+            for (const std::vector<int>& first : steps(rewards[i]))
+                for (const std::vector<int>& second : steps(rewards[j]))
+                    EXPECT_LT(longestRun(first, second), 3u) << rewards[i] << " and " << rewards[j];
 }
 
 TEST_F(AudioTest, ANoteSoundsAtItsPitch)
@@ -141,9 +251,11 @@ TEST_F(AudioTest, AChannelStartsASoundThatComesOftenOnlySoOften)
     std::vector<std::string> heard;
     channel->played.AddListener({channel, [&](const AudioClip& clip) { heard.push_back(clip.Path()); }});
     const AudioClip click = AudioClip::Load("Audios/Sound/Btn_Click");
-    const AudioClip chop = AudioClip::Load("Audios/Sound/Chop");
+    // A sound that starts on time, and keeps its place for a fixed while.
+    const AudioClip chop = AudioClip::Load("Audios/Sound/Tip");
     const Score& limit = chop.GetScore();
     ASSERT_EQ(limit.repeats, 2);
+    ASSERT_EQ(limit.jitter, 0);
     for (int i = 0; i < 3; ++i)
     {
         channel->PlayOneShot(chop);
@@ -157,4 +269,45 @@ TEST_F(AudioTest, AChannelStartsASoundThatComesOftenOnlySoOften)
     RunFor(0.2f);
     channel->PlayOneShot(chop);
     EXPECT_EQ(std::ranges::count(heard, chop.Path()), 3);
+}
+
+TEST_F(AudioTest, AFloorSoundStartsAnyTakeALittleLateAndTheSameWayForTheSameSeed)
+{
+    auto* channel = Build("<AudioChannel/>")->Get<AudioChannel>();
+    const AudioClip sizzle = AudioClip::Load("Audios/Sound/Sizzle");
+    const Score& score = sizzle.GetScore();
+    ASSERT_GT(score.jitter, 0);
+    const auto listen = [&] {
+        Random::Seed(7);
+        std::vector<std::pair<int, double>> starts;
+        const Object owner;
+        AudioDevice::S()->requested.AddListener({&owner, [&](const AudioDevice::Request& request) {
+                                                     starts.emplace_back(request.take, GameTime::RealNow());
+                                                 }});
+        for (int i = 0; i < 12; ++i)
+        {
+            const double asked = GameTime::RealNow();
+            channel->PlayOneShot(sizzle);
+            RunFor(static_cast<float>(score.spacing * 1.6));
+            EXPECT_EQ(starts.size(), static_cast<size_t>(i + 1));
+            if (starts.size() == static_cast<size_t>(i + 1))
+            {
+                EXPECT_GE(starts.back().second, asked);
+                EXPECT_LE(starts.back().second, asked + score.jitter + 0.05);
+                starts.back().second -= asked;
+            }
+        }
+        return starts;
+    };
+    const auto first = listen();
+    std::set<int> takes;
+    std::set<double> delays;
+    for (const auto& [take, delay] : first)
+    {
+        takes.insert(take);
+        delays.insert(std::round(delay * 60));
+    }
+    EXPECT_GE(takes.size(), 3u);
+    EXPECT_GE(delays.size(), 4u);
+    EXPECT_EQ(listen(), first);
 }
