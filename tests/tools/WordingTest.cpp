@@ -1,6 +1,6 @@
+#include "shots/Wording.h"
 #include "engine/text/Localization.h"
 #include "platform/Content.h"
-#include "shots/Wording.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
