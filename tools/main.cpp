@@ -72,9 +72,14 @@ int main(int argc, char** argv)
     tool.add_option("--kill-at-write", common.killAtWrite, "Kills the run as it begins that record write, from 1")
         ->type_name("N");
 
-    tool.add_subcommand("check", "Loads all content and tests its rules")->callback([&] {
-        Driver game = common.Launch();
-        CheckContent(game);
+    tool.add_subcommand("check", "Loads all content and tests its rules, then looks at every screen")->callback([&] {
+        {
+            Driver game = common.Launch();
+            CheckContent(game);
+        }
+        // Every screen of the pictures, without taking them: each label must fit and come from the terms. German words
+        // run longest, and English that the code writes itself stands out among them.
+        TakeShots(common.Setup(), common.Now(), {.language = "German"});
     });
 
     std::string script;

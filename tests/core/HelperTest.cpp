@@ -39,7 +39,7 @@ TEST_F(HelperTest, ShowsDurations)
         EXPECT_EQ(Helper::ShowTime(TimeSpan::FromSeconds(seconds)), clock);
     }
     Localization::S()->SetLanguage("German");
-    EXPECT_EQ(Helper::Show(TimeSpan::FromSeconds(93784)), "1T 2h 3m ");
+    EXPECT_EQ(Helper::Show(TimeSpan::FromSeconds(93784)), "1T 2h 3min ");
 }
 
 TEST_F(HelperTest, ShowsPrices)

@@ -13,4 +13,7 @@ SHOTS(Rookie)
     game.Wait(0.6);
     game.Tap("UIItemRookie/objClaim");
     game.Snap("UIRookie", 4);
+    // A day that has not come yet says when it opens.
+    game.Tap("UIRookie/tabs#3");
+    game.Snap("UIToast-rookie", 0.4);
 }

@@ -7,6 +7,8 @@
 SHOTS(Settings)
 {
     game.StartAt("Zone0_1");
+    // As the cloud server hands it out; without it the line and the toast have no id to show.
+    game.SetState("User.uId", "48213977");
     MainGameScene::S()->Show<UISetting>();
     game.Snap("UISetting");
     game.Tap("btnCopy");

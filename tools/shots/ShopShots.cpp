@@ -39,6 +39,9 @@ SHOTS(Shop)
     user->SetCurrency(CurrencyType::Diamond, 50);
     game.Tap("UIBoostItemProfit/uIButtonCurrency");
     SnapSection(game, ShopStatus::PiggyBank, "UIShop-piggy");
+    // Too little in it to break it open yet.
+    game.Tap("UIPiggyBank/objBuy");
+    game.Snap("UIToast-piggy", 0.4);
     SnapSection(game, ShopStatus::Gem, "UIShop-gems");
 
     game.SkipTime(TimeSpan::FromHours(80));

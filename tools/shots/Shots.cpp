@@ -44,6 +44,13 @@ void Studio::Snap(std::string_view name, double wait)
     for (const Node* label : Screen::FindAll("Text"))
         if (!label->Get<Text>()->Layout().fits)
             Log::Error("{}: \"{}\" does not fit its label", name, Screen::TextOf(label));
+    if (!terms || termsLanguage != Localization::S()->CurrentLanguage())
+    {
+        terms.emplace();
+        termsLanguage = Localization::S()->CurrentLanguage();
+    }
+    for (const std::string& text : TextsFromNoTerm(*terms))
+        Log::Error("{}: \"{}\" comes from no term", name, text);
     for (const std::string& screen : ScreenClasses())
         if (!pictured.contains(screen) && !Screen::FindAll(screen).empty() && Screen::FindVisible(screen))
             pictured.insert(screen);
@@ -60,6 +67,7 @@ void TakeShots(const AppSetup& setup, DateTime now, const ShotOptions& options)
         std::filesystem::create_directories(options.folder);
     std::set<std::string> pictured;
     std::vector<std::string> screens;
+    Localization::Remember(true);
     for (const auto& [name, shoot] : AllSeries())
     {
         if (name.find(options.only) == name.npos)
@@ -78,6 +86,7 @@ void TakeShots(const AppSetup& setup, DateTime now, const ShotOptions& options)
             Log::Error("{}: {}", name, error.what());
         }
     }
+    Localization::Remember(false);
     for (const std::string& screen : screens)
         if (options.only.empty() && !pictured.contains(screen))
             Log::Error("No picture shows {}", screen);

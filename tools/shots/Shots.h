@@ -1,6 +1,9 @@
 #pragma once
 
 #include "script/Driver.h"
+#include "shots/Wording.h"
+
+#include <optional>
 
 #include <set>
 
@@ -16,6 +19,8 @@ public:
 private:
     std::string folder;
     std::set<std::string>& pictured;
+    std::optional<TermTexts> terms;
+    std::string termsLanguage;
 };
 
 struct ShotOptions

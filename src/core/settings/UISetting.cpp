@@ -9,6 +9,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "platform/Desktop.h"
 #include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
@@ -80,7 +81,7 @@ void UISetting::Show(const Payload& payload)
     UIAudioSwitches::Show(payload);
     objDiamond->SetActive(!DataManager::Save->General()->Discord);
     price->SetText(fmt::format("+{}", DataManager::Live->GameConfig.CurrencyDiscord));
-    txtId->SetText("ID: " + DataManager::Save->User()->uId);
+    txtId->SetText(Translate("Setting/Id", DataManager::Save->User()->uId));
 }
 
 void UISetting::DrawSwitch(Image* track, Node* knob, bool on) const
@@ -126,5 +127,5 @@ void UISetting::CopyId()
 {
     const std::string& id = DataManager::Save->User()->uId;
     Utils::CopyToClipboard(id);
-    MainGameScene::S()->Toast->Show("Copy to Clipboard: " + id);
+    MainGameScene::S()->Toast->Show(Translate("Setting/Copied", id));
 }

@@ -39,10 +39,8 @@ void UIDish::Bind(Binder& binder)
 
 void UIBonus::Set(const UpgradeMachineData& data)
 {
-    const char* prefix = data.Type == UpgradeMachineType::Profit    ? "x"
-                         : data.Type == UpgradeMachineType::Machine ? "+"
-                                                                    : "";
-    txtBonus->SetText(Format("{0}{1} {2}", prefix, data.Value, Translate(EnumName(data.Type))));
+    // Each kind's term carries its own sign: x for profit, + for stations.
+    txtBonus->SetText(Translate(EnumName(data.Type), data.Value));
 }
 
 void UIBonus::ForceDestroy()

@@ -6,8 +6,6 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
-#include <set>
-
 namespace
 {
 constexpr const char* languageKey = "Language";
@@ -75,8 +73,27 @@ std::string Localization::Text(std::string_view term) const
             Log::Error("Unknown term \"{}\"", term);
         return std::string(term);
     }
-    const std::vector<std::string>& texts = found->second.texts;
-    return texts[current].empty() ? texts.front() : texts[current];
+    return Give(TextOf(found->second));
+}
+
+const std::string& Localization::TextOf(const Term& term) const
+{
+    return term.texts[current].empty() ? term.texts.front() : term.texts[current];
+}
+
+std::string Localization::Give(std::string text) const
+{
+    if (remembering)
+        given.insert(text);
+    return text;
+}
+
+std::vector<std::string> Localization::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& [name, term] : terms)
+        texts.push_back(TextOf(term));
+    return texts;
 }
 
 std::vector<std::string> Localization::Check() const

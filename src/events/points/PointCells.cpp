@@ -27,7 +27,7 @@ protected:
 void Picture(const ChestData& chests, int, Image* icon, Text* label)
 {
     icon->sprite = LoadSprite("Chest", chests.Type);
-    label->SetText(fmt::format("{} {}", chests.Value, Translate("Box")));
+    label->SetText(Translate(chests.Value <= 1 ? "Box" : "Boxes", chests.Value));
 }
 
 void Picture(const KeyData& keys, int, Image* icon, Text* label)

@@ -43,7 +43,7 @@ void UIMultiplier::OnWake()
 void UIMultiplier::OnStartGame()
 {
     SetValue();
-    txtTime->SetText(fmt::format("+{}min", DataManager::Live->GameConfig.TimeBooster));
+    txtTime->SetText(Translate("Boost/Minutes", DataManager::Live->GameConfig.TimeBooster));
     // The tutorial may have begun on this very event.
     content->SetActive(Tutorial::IsComplete(Tut::Booster) || Tutorial::Current() == Tut::Booster);
     if (IsPermanent())
@@ -131,7 +131,7 @@ void UIMultiplier::SetValue()
 {
     value = DictionaryStat::S()->Get(Stat::BoostMultiplier) *
             static_cast<float>(DataManager::Live->GameConfig.ValueBooster);
-    txtValue->SetText(Format("{0} x{1:0.##}", Translate(variant.term), value));
+    txtValue->SetText(Translate(variant.term, value));
 }
 
 void UIMultiplier::AddStat()

@@ -58,8 +58,8 @@ void UIOfflineReward::Show(const Payload& payload)
     currency = earnings.Amount;
     mul = 1;
     uiCurrency->Set(CurrencyData(type, currency));
-    txtTime->SetText(fmt::format("{} {} / {}", Translate("You are away for:"), Trim(Helper::Show(earnings.Time)),
-                                 Trim(Helper::Show(earnings.Cap))));
+    txtTime->SetText(
+        Translate("You are away for:", Trim(Helper::Show(earnings.Time)), Trim(Helper::Show(earnings.Cap))));
     barTime->fillAmount = static_cast<float>(earnings.Time.TotalSeconds() / earnings.Cap.TotalSeconds());
 
     btnLoading->SetActive(DataManager::Save->General()->Reward);

@@ -36,9 +36,8 @@ void UIItemLevel::Set(int index)
         imgIcon->sprite = Places::Picture(user->Zone, index);
         imgIcon->SetNativeSize();
     }
-    txtName->SetText(DataManager::Base->Zone.Find(user->Zone, index)
-                         ? Places::Name(user->Zone, index)
-                         : fmt::format("{} {}", Translate("Level"), index + 1));
+    txtName->SetText(DataManager::Base->Zone.Find(user->Zone, index) ? Places::Name(user->Zone, index)
+                                                                     : Translate("Level", index + 1));
 }
 
 void UIItemLevel::Bind(Binder& binder)
@@ -53,7 +52,7 @@ void UIMap::Init()
 {
     UIView::Init();
     const int zone = DataManager::Save->User()->Zone;
-    txtName->SetText(fmt::format("{}. {}", zone + 1, Places::Name(zone)));
+    txtName->SetText(Translate("Map/Zone", zone + 1, Places::Name(zone)));
     imgIcon->sprite = Places::Picture(zone);
     for (int index = 0; index < std::ssize(levels); ++index)
         levels[index]->Set(index);

@@ -85,7 +85,7 @@ void UIUpgrade::Hide()
 void UIUpgrade::SetUI()
 {
     const MachineData* data = machine->Data();
-    txtLevel->SetText(fmt::format("{} {}", Translate("Level"), data->Level + 1));
+    txtLevel->SetText(Translate("Level", data->Level + 1));
 
     const std::vector<int>& levels = machine->Entity()->Milestone;
     const int from = data->Reward >= 0 ? levels[data->Reward] : 0;
@@ -100,7 +100,7 @@ void UIUpgrade::SetUpgrade()
     data->UpdatePrice();
     price->Set(data->Dish.Base);
     upgrade->Set(data->GetUpgrade());
-    txtTime->SetText(Format("{0:0.#}s", data->GetCookingTime()));
+    txtTime->SetText(Translate("Station/CookingTime", data->GetCookingTime()));
     UpdateButton();
 
     const bool isUpgrade = !machine->IsMaxLevel();

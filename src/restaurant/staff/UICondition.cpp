@@ -28,7 +28,7 @@ void UICondition::Show(const Payload& payload)
 {
     UIView::Show(payload);
     condition = payload.Get<ConditionMergeHumanData>();
-    txtTitle->SetText(fmt::format("{} {}", Translate("Unlock Level Staff"), condition.Level + 1));
+    txtTitle->SetText(Translate("Unlock Level Staff", condition.Level + 1));
     if (condition.IdMachine == ConditionMergeHumanData::AllOpen)
     {
         imgDish->sprite = LoadSprite("Renovate", NextRestaurant());

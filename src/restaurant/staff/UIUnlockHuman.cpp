@@ -20,7 +20,7 @@ void UIUnlockHuman::Show(const Payload& payload)
     for (UIStat* row : uiStats)
         row->Set(type, level, worker->Save()->Special);
     uiHuman->Set(worker);
-    title->SetText(fmt::format("{} {}", Translate(fmt::format("Unlock Level {}", type)), level + 1));
+    title->SetText(Translate(fmt::format("Unlock Level {}", type), level + 1));
     objOrder->SetActive(type != HumanType::Chef);
     objCooking->SetActive(type != HumanType::Waiter);
 }

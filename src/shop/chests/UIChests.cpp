@@ -98,7 +98,7 @@ void UIChestItem::Set()
 {
     imgIcon->sprite = LoadSprite("Chest", type);
     txtName->SetTerm(fmt::format("Name_Chest/{}", type));
-    txtItem->SetText(Format("{0} {1}", DataManager::Base->Chest.Dictionary.At(type).Amount, Translate("Item")));
+    txtItem->SetText(Translate("Item", DataManager::Base->Chest.Dictionary.At(type).Amount));
 }
 
 void UIChestItem::Open()

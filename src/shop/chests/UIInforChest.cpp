@@ -19,8 +19,7 @@ void UIInforChestItem::Set(ChestType type)
 {
     const std::vector<float>& weights = Weights(DataManager::Base->Chest.Dictionary.At(type));
     for (size_t i = 0; i < txtRate.size(); ++i)
-        txtRate[i]->SetText(Format("{0}: {1:0.##} %", Translate(fmt::format("{} chance", static_cast<Rarity>(i))),
-                                   weights.at(i) * 100));
+        txtRate[i]->SetText(Translate(fmt::format("{} chance", static_cast<Rarity>(i)), weights.at(i) * 100));
 }
 
 const std::vector<float>& UIInforChestItemEquipment::Weights(const ChestEntity& entity) const

@@ -51,7 +51,7 @@ void UIUnlockChest::Show(const Payload& payload)
     UIView::Show(payload);
     PostEvent(EventID::HideLeanUI);
     txtName->SetTerm(fmt::format("Name_Chest/{}", data.Type));
-    txtItem->SetText(Format("{0} {1}", data.Value, Translate(data.Value <= 1 ? "Box" : "Boxes")));
+    txtItem->SetText(Translate(data.Value <= 1 ? "Box" : "Boxes", data.Value));
     imgChest->sprite = LoadSprite("Chest", data.Type);
     CheckTutorial();
 }

@@ -42,7 +42,7 @@ void UIEquipment::Set(int equipment)
 void UIEquipment::SetLevel()
 {
     const EquipmentPiece piece(id);
-    txtLevel->SetText(Format("{0} {1}", Translate("Level"), piece.save->Level + 1));
+    txtLevel->SetText(Translate("Equipment/Level", piece.save->Level + 1));
     objProgress->SetActive(piece.save->IsOwned());
     piece.ShowProgress(imgProgress, txtProgress);
     SetNoti();
@@ -84,8 +84,8 @@ void UICollection::Show(const Payload& payload)
     PostEvent(EventID::HideLeanUI);
     const auto owned =
         std::ranges::count_if(DataManager::Save->Collection()->Equipment.Values(), &EquipmentSave::IsOwned);
-    txtCards->SetText(Format("{0} {1}/{2}", Translate("Cards found"), static_cast<int>(owned),
-                             DataManager::Base->Equipment.Dictionary.Count()));
+    txtCards->SetText(
+        Translate("Cards found", static_cast<int>(owned), DataManager::Base->Equipment.Dictionary.Count()));
     SetEquipments();
     StartRoutine(this, ScrollToTop());
     if (Tutorial::Check(Tut::Collection, 2))

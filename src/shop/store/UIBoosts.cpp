@@ -100,7 +100,7 @@ void UIBoostItemCurrency::Bind(Binder& binder)
 void UIBoostItemProfit::Set(int id)
 {
     UIBoostItem::Set(id);
-    txtXvalue->SetText(fmt::format("x{} {}", Entity().Value, Translate("Stat_Title/FoodProfit")));
+    txtXvalue->SetText(Translate("Stat_Title/FoodProfit", Entity().Value));
     tick.RegisterTick({this, &UIBoostItemProfit::Tick});
 }
 
