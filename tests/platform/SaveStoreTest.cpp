@@ -334,3 +334,70 @@ TEST(SaveWriter, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne)
         EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "5") << "a draft left behind is no obstacle";
     }
 }
+
+// A kill anywhere among the writes of records changed together leaves all of them old or all new, once the next
+// launch has read the journal.
+TEST(SaveWriter, AKillAtAnyStepOfWritesMadeTogetherLeavesThemAllOldOrAllNew)
+{
+    constexpr int steps = 12;
+    for (int step = 0; step <= steps; ++step)
+    {
+        SCOPED_TRACE(step);
+        const TempFolder temp;
+        if (const pid_t child = fork(); child == 0)
+        {
+            const RunScope run;
+            std::atomic<int> countdown = -1;
+            DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
+                if (countdown >= 0 && countdown-- == 0)
+                    raise(SIGKILL);
+            }));
+            SaveStore::S()->Configure(true, "KEY");
+            SaveStore::S()->Write("User", 1);
+            SaveStore::S()->Write("Shop", 1);
+            SaveStore::S()->Flush();
+            countdown = step;
+            {
+                const SaveStore::Together together;
+                SaveStore::S()->Write("User", 2);
+                SaveStore::S()->Write("Shop", 2);
+                SaveStore::S()->Write("User", 3);
+            }
+            SaveStore::S()->Flush();
+            _exit(0);
+        }
+        else
+        {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_EQ(WIFSIGNALED(status), step < steps);
+        }
+        const RunScope run;
+        DataFolder::Mount(DataFolder::Open(temp.Path()));
+        SaveStore::S()->Configure(true, "KEY");
+        SaveStore::S()->Recover();
+        SaveStore::S()->Flush();
+        // The journal's own steps come first: until it has its name, nothing new is on file.
+        const bool renewed = step >= 3;
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + (renewed ? "3" : "1"));
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/Shop")), mark + (renewed ? "2" : "1"));
+        EXPECT_FALSE(DataFolder::S()->Exists("Save/Together.journal"));
+    }
+}
+
+TEST_F(SaveStoreTest, AJournalThatTheGameDidNotWriteIsSetAsideAndNothingElseIsTouched)
+{
+    SaveStore::S()->Write("User", 1);
+    const std::string bad[] = {"{", R"({"../Shop":"x"})", R"({"User":"not enciphered"})", "[]"};
+    for (const std::string& journal : bad)
+    {
+        SCOPED_TRACE(journal);
+        Plant("Save/Together.journal", journal);
+        SaveStore::S()->Recover();
+        EXPECT_EQ(Load(), 1);
+        EXPECT_FALSE(DataFolder::S()->Exists("Save/Together.journal"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Together.journal")));
+        EXPECT_THAT(SaveStore::S()->TakeKept(), ElementsAre(testing::Field(&SaveStore::Kept::isSet, false)));
+    }
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/Shop"));
+}
