@@ -12,14 +12,7 @@ namespace
 class RestoreCutTest : public GameTest
 {
 protected:
-    RestoreCutTest() : GameTest(WithCutFolder()) {}
-
-    static AppSetup WithCutFolder()
-    {
-        AppSetup setup = DefaultSetup();
-        setup.data = std::make_shared<CutFolder>(setup.data);
-        return setup;
-    }
+    RestoreCutTest() : GameTest(WithCutFolder(DefaultSetup())) {}
 
     static DatasaveManager& Save() { return *DataManager::Save; }
     static CutFolder& Folder() { return static_cast<CutFolder&>(*DataFolder::S()); }
@@ -57,9 +50,10 @@ protected:
     static std::string Seen()
     {
         const UserSave& user = *Save().User();
-        std::string seen = fmt::format("Zone{}_{} v{} coins {} diamonds {} staff {}", user.Zone, user.Level,
-                                       user.CloudVersion, user.Currency.Get(CurrencyType::Coin),
-                                       user.Currency.Get(CurrencyType::Diamond), Save().Human()->CountHuman(HumanType::Staff));
+        std::string seen =
+            fmt::format("Zone{}_{} v{} coins {} diamonds {} staff {}", user.Zone, user.Level, user.CloudVersion,
+                        user.Currency.Get(CurrencyType::Coin), user.Currency.Get(CurrencyType::Diamond),
+                        Save().Human()->CountHuman(HumanType::Staff));
         for (const auto& [id, station] : Save().Machine()->Dictionary)
             seen += fmt::format(" {}:{}{}", id, station->Level, station->IsOpen ? "" : "shut");
         return seen + fmt::format(" upgrades {}", std::ranges::count(Save().Upgrade()->Bought, true));
@@ -106,7 +100,8 @@ TEST_F(RestoreCutTest, ARestoreCutShortAnywhereIsFinishedAtTheNextLaunch)
         if (seen == copied)
         {
             ++finished;
-            EXPECT_EQ(Kept(DataFolder::S()->Read("Save.replaced-1/User").value_or("")), kept) << "the player's own save is kept aside";
+            EXPECT_EQ(Kept(DataFolder::S()->Read("Save.replaced-1/User").value_or("")), kept)
+                << "the player's own save is kept aside";
         }
         else
             EXPECT_EQ(seen, mine) << "a restore is never half made";
