@@ -61,6 +61,24 @@ const Action actions[] = {
          return fmt::format("diamonds {} level {} cards {}", DataManager::Save->User()->Currency[CurrencyType::Diamond],
                             piece.save->Level, piece.save->Count);
      }},
+    {"claiming a pass reward",
+     [](Driver& game) {
+         game.StartEvent("Farm");
+         game.StartAt("Zone0_2");
+         DataManager::Save->User()->SetCurrency(CurrencyType::Diamond, 0);
+         DataManager::Save->User()->Save();
+         MissionFarmSave& mission = *DataManager::Save->Farm()->DicMission.At(0);
+         mission.Normal = false;
+         mission.OpenMission();
+         DataManager::Save->Farm()->Save();
+         game.Tap("UIIconEventUniverse");
+         game.Wait(0.6);
+     },
+     "tap objNotiNormal\nwait 4",
+     [] {
+         return fmt::format("diamonds {} claimed {}", DataManager::Save->User()->Currency[CurrencyType::Diamond],
+                            DataManager::Save->Farm()->DicMission.At(0)->Normal);
+     }},
 };
 } // namespace
 

@@ -66,6 +66,13 @@ public:
     {
     }
 
+    bool Write(std::string_view path, std::string_view bytes) override
+    {
+        if (path == journal)
+            lastJournal = bytes;
+        return FilteredFolder::Write(path, bytes);
+    }
+
 protected:
     bool Takes(std::string_view path) override
     {
@@ -79,11 +86,11 @@ protected:
         {
             if (together)
             {
-                const std::optional<Json> held = Json::TryParse(Read(journal).value_or(""));
+                const std::optional<Json> held = Json::TryParse(lastJournal);
                 std::string keys;
                 for (const auto& member : held && held->IsObject() ? held->AsObject() : Json::Members{})
                     keys.append(keys.empty() ? "" : ",").append(member.first);
-                fmt::print("{}{}\n", killedAmong, keys.empty() ? "records about to be written together" : keys);
+                fmt::print("{}{}\n", killedAmong, keys);
                 std::fflush(stdout);
             }
             std::raise(SIGKILL);
@@ -95,6 +102,8 @@ private:
     int left;
     bool together;
     bool inJournal = false;
+    /// Of the records that are being written together.
+    std::string lastJournal;
 };
 
 DateTime SystemNow()
@@ -340,10 +349,13 @@ private:
             now = player.GetClock().Trusted();
             SaveStore::S()->Flush();
             // The copy that a restore takes is the save as it was a few kills ago, when it was somewhere else.
-            if (!older || kill % 4 == 0)
-                older = std::exchange(latest, DatasaveManager::GetNewUserDataCloud());
+            UserDataCloud files = DatasaveManager::GetNewUserDataCloud();
+            if (!older)
+                older = files;
+            else if (kill % 4 == 0)
+                older = std::exchange(latest, std::move(files));
             else
-                latest = DatasaveManager::GetNewUserDataCloud();
+                latest = std::move(files);
         }
         if (!problems.empty())
             throw ScriptError(fmt::format("after kill {}: {}", kill, fmt::join(problems, "\n")));
