@@ -231,7 +231,7 @@ void SaveStore::Run()
 }
 
 // Several records go through the journal: until it is gone, a launch writes them all again from it. A journal left
-// behind would bring old content back over newer, so nothing else is written while one is there.
+// behind by a failed removal would bring old content back over newer, so a single record's write removes it first.
 bool SaveStore::WriteFiles(const Pending& pending)
 {
     DataFolder& folder = *pending.folder;
@@ -278,18 +278,24 @@ void SaveStore::Recover()
     {
         problem = error.what();
     }
-    if (problem.empty())
+    if (!problem.empty())
     {
-        Log::Info("finishing the writes of {} that were cut short", pending.Name());
-        std::unique_lock lock(mutex);
-        Queue(std::move(pending), lock);
-        Flush();
+        const std::optional<std::string> aside = folder->MoveAside(journal);
+        Log::Error("{}: {}; keeping it as {}", folder->Locate(journal), problem,
+                   aside ? folder->Locate(*aside) : "it is");
+        const std::string& file = aside.value_or(std::string(journal));
+        kept.push_back({.folder = folder->Locate("Save"), .name = file.substr(file.rfind('/') + 1)});
         return;
     }
-    const std::optional<std::string> aside = folder->MoveAside(journal);
-    Log::Error("{}: {}; keeping it as {}", folder->Locate(journal), problem, aside ? folder->Locate(*aside) : "it is");
-    const std::string& file = aside.value_or(std::string(journal));
-    kept.push_back({.folder = folder->Locate("Save"), .name = file.substr(file.rfind('/') + 1)});
+    if (pending.entries.empty())
+    {
+        folder->Remove(journal);
+        return;
+    }
+    Log::Info("finishing the writes of {} that were cut short", pending.Name());
+    std::unique_lock lock(mutex);
+    Queue(std::move(pending), lock);
+    Flush();
 }
 
 std::string SaveStore::ReadText(std::string_view key) const
