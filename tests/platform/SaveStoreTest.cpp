@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include "kill/FilteredFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/SaveEncoding.h"
@@ -231,6 +232,60 @@ TEST_F(SaveStoreTest, TheLastThreeSetsAreKeptBeforeTheFilesAreReplaced)
     EXPECT_EQ(kept(1, "Helper"), "missing");
     EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
     EXPECT_THAT(SaveStore::S()->TakeKept(), testing::Each(testing::Field(&SaveStore::Kept::isSet, true)));
+}
+
+namespace
+{
+/// Takes that many steps (writes, moves and removals) and drops every later one, as a kill would.
+class StepCut : public FilteredFolder
+{
+public:
+    StepCut(std::shared_ptr<DataFolder> inner, int steps) : FilteredFolder(std::move(inner)), left(steps) {}
+
+protected:
+    bool Takes(std::string_view) override { return left-- > 0; }
+
+private:
+    int left;
+};
+} // namespace
+
+// A kill while a set is being kept leaves the kept sets as they were, or with the new one whole.
+TEST_F(SaveStoreTest, ASetCutShortIsNeverKeptHalfMade)
+{
+    const std::shared_ptr<DataFolder> disk = DataFolder::Shared();
+    const auto kept = [](const char* key, int set = 1) {
+        const std::string text = File(fmt::format("Save.replaced-{}/{}", set, key));
+        return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+    };
+    for (int cut = 0; cut < 8; ++cut)
+    {
+        SCOPED_TRACE(cut);
+        for (const char* set : {"Save.replaced-1", "Save.replaced-2", "Save.replaced-3"})
+            DataFolder::S()->Remove(set);
+        for (const int round : {1, 2})
+        {
+            SaveStore::S()->Write("User", round);
+            SaveStore::S()->Write("Shop", round);
+            if (round == 1)
+            {
+                EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop"}));
+            }
+        }
+        SaveStore::S()->Flush();
+        DataFolder::Mount(std::make_shared<StepCut>(disk, cut));
+        SaveStore::S()->KeepSet({"User", "Shop"});
+        DataFolder::Mount(disk);
+        // A kill between the moves leaves no first set, but the others stand.
+        for (const int set : {1, 2, 3})
+            EXPECT_EQ(kept("User", set), kept("Shop", set)) << "one set holds one save";
+        EXPECT_TRUE(DataFolder::S()->Exists("Save.replaced-1") || DataFolder::S()->Exists("Save.replaced-2"));
+
+        EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop"}));
+        EXPECT_EQ(kept("Shop"), mark + "2");
+        EXPECT_FALSE(DataFolder::S()->Exists("Save.keeping"));
+    }
+    SaveStore::S()->TakeKept();
 }
 
 TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
