@@ -143,23 +143,20 @@ bool HalfOpenChest(Driver& game)
     return false;
 }
 
-std::vector<std::string> Running(bool skill, bool chest)
-{
-    const std::vector<std::pair<std::string, bool>> timed = {{"helper", IsHelperOnDuty()},
-                                                             {"booster", IsBoosterOn()},
-                                                             {"shop-boost", IsShopBoostOn()},
-                                                             {"skill", skill},
-                                                             {"chest", chest}};
-    std::vector<std::string> live;
-    for (const auto& [what, running] : timed)
-        if (running)
-            live.push_back(what);
-    return live;
-}
-
 std::vector<std::string> Timed()
 {
     return {"helper", "booster", "shop-boost", "skill", "chest"};
+}
+
+std::vector<std::string> Running(bool skill, bool chest)
+{
+    const bool running[] = {IsHelperOnDuty(), IsBoosterOn(), IsShopBoostOn(), skill, chest};
+    const std::vector<std::string> names = Timed();
+    std::vector<std::string> live;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (running[i])
+            live.push_back(names[i]);
+    return live;
 }
 
 bool TapIfThere(Driver& game, std::string_view selector)
