@@ -14,8 +14,6 @@ namespace
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 constexpr int keptSets = 3;
-/// Beside the records, under a name that no record has.
-constexpr std::string_view journal = "Save/Together.journal";
 /// A set is made under this name and renamed once whole, so that a kill never leaves half a set.
 constexpr std::string_view draftSet = "Save.keeping";
 

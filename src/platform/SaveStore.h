@@ -37,6 +37,10 @@ public:
         Together& operator=(const Together&) = delete;
     };
 
+    /// Where the records written together wait until they are all on file, beside them under a name that no record
+    /// has.
+    static constexpr std::string_view journal = "Save/Together.journal";
+
     SaveStore();
     /// Waits for the writes that were asked for.
     ~SaveStore();

@@ -54,7 +54,7 @@ constexpr int renovationWrites = 30;
 constexpr int restoreWrites = 40;
 /// The steps of the first few actions that change several records.
 constexpr int togetherWrites = 40;
-constexpr std::string_view journal = "Save/Together.journal";
+constexpr std::string_view journal = SaveStore::journal;
 constexpr std::string_view killedAmong = "killed among the writes of ";
 
 /// Lets the writes through until the one that it is aimed at.
