@@ -1,11 +1,16 @@
 #include "bench/Bench.h"
 #include "bot/Bot.h"
 #include "check/ContentCheck.h"
+#include "core/app/GameManager.h"
 #include "crowd/Crowd.h"
 #include "kill/Kill.h"
 #include "monkey/Monkey.h"
 #include "platform/DataFolder.h"
+#include "platform/JsonMapping.h"
 #include "platform/Log.h"
+#include "playerdata/cloud/UserDataCloud.h"
+#include "playerdata/DatasaveManager.h"
+#include "playerdata/services/BaseResponse.h"
 #include "script/Driver.h"
 #include "script/Script.h"
 #include "script/ScriptError.h"
@@ -17,6 +22,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -30,11 +36,14 @@ struct Common
     std::uint64_t seed = 1;
     std::string now = VirtualClock().Trusted().ToIso();
     int killAtWrite = 0;
+    int killInTogether = 0;
 
     AppSetup Setup() const
     {
         std::shared_ptr<DataFolder> data = dataDir.empty() ? DataFolder::InMemory() : DataFolder::Open(dataDir);
-        return {.content = {content}, .data = killAtWrite > 0 ? KilledAtWrite(data, killAtWrite) : data, .seed = seed};
+        if (killAtWrite > 0 || killInTogether > 0)
+            data = KilledAtWrite(data, std::max(killAtWrite, killInTogether), killInTogether > 0);
+        return {.content = {content}, .data = data, .seed = seed};
     }
 
     DateTime Now() const
@@ -47,6 +56,19 @@ struct Common
 
     Driver Launch() const { return Driver(Setup(), Now()); }
 };
+
+void RestoreCopy(Driver& game, const std::string& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::optional<UserDataCloud> copy = TryReadJson<UserDataCloud>(text.str());
+    if (!copy)
+        throw ScriptError(path + ": no cloud copy");
+    game.Frames(2);
+    if (DataManager::Save->OverwriteCurrentUserData(*copy))
+        GameManager::S()->Active();
+}
 
 void RunFile(const Common& common, const std::string& path)
 {
@@ -71,6 +93,9 @@ int main(int argc, char** argv)
     tool.add_option("--now", common.now, "When the run begins")->type_name("ISO-TIME");
     tool.add_option("--kill-at-write", common.killAtWrite, "Kills the run as it begins that record write, from 1")
         ->type_name("N");
+    tool.add_option("--kill-in-together", common.killInTogether,
+                    "Kills the run at that step, from 1, of the writes of records changed together")
+        ->type_name("N");
 
     tool.add_subcommand("check", "Loads all content and tests its rules, then looks at every screen")->callback([&] {
         {
@@ -89,12 +114,17 @@ int main(int argc, char** argv)
     std::string until;
     std::string from;
     bool showWaits = false;
+    std::string restore;
     CLI::App* play = tool.add_subcommand("play", "Lets the bot play")->callback([&] {
         Driver game = common.Launch();
+        if (!restore.empty())
+            RestoreCopy(game, restore);
         if (!from.empty())
             game.StartAt(from);
         PlayUntil(game, until, showWaits);
     });
+    play->add_option("--restore", restore, "A cloud copy to take first, as the server's answer would bring it")
+        ->type_name("FILE");
     play->add_option("--until", until, "The scene to reach; by default it finishes the last level");
     play->add_option("--from", from, "The level to skip ahead to");
     play->add_flag("--waits", showWaits, "Also print each level's longest wait with nothing affordable");

@@ -54,8 +54,12 @@ void App::Frame(float realDelta)
 
     broken = true;
     Log::Deliver();
-    HttpClient::S()->Poll();
-    Engine::S()->Frame(realDelta);
+    {
+        // What one frame changes reaches the disk as a whole: a kill cannot leave a claim without its reward.
+        const SaveStore::Together together;
+        HttpClient::S()->Poll();
+        Engine::S()->Frame(realDelta);
+    }
     broken = false;
 }
 

@@ -6,11 +6,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace
 {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 constexpr int keptSets = 3;
+/// A set is made under this name and renamed once whole, so that a kill never leaves half a set.
+constexpr std::string_view draftSet = "Save.keeping";
+
+/// Record keys are plain names; a journal that names anything else was not written by the game.
+bool IsKey(std::string_view key)
+{
+    return !key.empty() && std::ranges::all_of(key, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 std::string SetName(int number)
 {
@@ -41,6 +52,7 @@ SaveStore::SaveStore() : writer(&SaveStore::Run, this) {}
 
 SaveStore::~SaveStore()
 {
+    Commit();
     {
         // Those that failed get one last try.
         const std::scoped_lock lock(mutex);
@@ -65,14 +77,46 @@ bool SaveStore::IsEncoding() const
     return encode && DataFolder::S()->IsOnDisk();
 }
 
-const SaveStore::Pending* SaveStore::Find(std::string_view key) const
+SaveStore::Together::Together()
+{
+    ++S()->together;
+}
+
+SaveStore::Together::~Together()
+{
+    if (--S()->together == 0)
+        S()->Commit();
+}
+
+std::string SaveStore::Pending::Name() const
+{
+    std::string name;
+    for (const Entry& entry : entries)
+        name.append(name.empty() ? "" : ",").append(entry.key);
+    return name;
+}
+
+const SaveStore::Entry* SaveStore::Pending::Find(std::string_view key) const
+{
+    const auto found = std::ranges::find(entries, key, &Entry::key);
+    return found != entries.end() ? &*found : nullptr;
+}
+
+const SaveStore::Entry* SaveStore::Find(std::string_view key) const
 {
     const DataFolder* folder = DataFolder::S();
+    const auto in = [&](const Pending& pending) {
+        return pending.folder.get() == folder ? pending.Find(key) : nullptr;
+    };
+    if (const Entry* entry = held ? in(*held) : nullptr)
+        return entry;
     for (auto pending = queue.rbegin(); pending != queue.rend(); ++pending)
-        if (pending->key == key && pending->folder.get() == folder)
-            return &*pending;
-    const auto found = failed.find(key);
-    return found != failed.end() && found->second.folder.get() == folder ? &found->second : nullptr;
+        if (const Entry* entry = in(*pending))
+            return entry;
+    for (const auto& [name, pending] : failed)
+        if (const Entry* entry = in(pending))
+            return entry;
+    return nullptr;
 }
 
 bool SaveStore::Exists(std::string_view key) const
@@ -94,26 +138,58 @@ void SaveStore::Write(std::string_view key, const Json& json)
             return;
         blocked.erase(found);
     }
-    Pending pending{std::string(key), Marked(json.Dump()), DataFolder::Shared(),
+    Pending pending{{{std::string(key), Marked(json.Dump())}},
+                    DataFolder::Shared(),
                     IsEncoding() ? std::optional(password) : std::nullopt};
+    if (together > 0 && held && (held->folder != pending.folder || held->password != pending.password))
+        Commit();
+    std::unique_lock lock(mutex);
+    if (together > 0 && held)
     {
-        std::unique_lock lock(mutex);
-        failed.erase(pending.key);
-        // The first is being written already, so only a later one can take the new content.
-        if (!queue.empty() && queue.back().key == pending.key && queue.back().folder == pending.folder &&
-            !(busy && queue.size() == 1))
-            queue.back() = std::move(pending);
+        if (const auto entry = std::ranges::find(held->entries, key, &Entry::key); entry != held->entries.end())
+            *entry = std::move(pending.entries.front());
         else
-        {
-            changed.wait(lock, [this] { return queue.size() < longestQueue; });
-            queue.push_back(std::move(pending));
-        }
+            held->entries.push_back(std::move(pending.entries.front()));
     }
+    else if (together > 0)
+        held = std::move(pending);
+    else
+        Queue(std::move(pending), lock);
+}
+
+void SaveStore::Queue(Pending pending, std::unique_lock<std::mutex>& lock)
+{
+    // A newer content of a key that failed replaces it, also among others that failed together.
+    for (auto found = failed.begin(); found != failed.end();)
+    {
+        std::erase_if(found->second.entries, [&](const Entry& entry) { return pending.Find(entry.key); });
+        found = found->second.entries.empty() ? failed.erase(found) : std::next(found);
+    }
+    // The first is being written already, so only a later one can take the new content.
+    const bool single = pending.entries.size() == 1;
+    if (single && !queue.empty() && queue.back().entries.size() == 1 &&
+        queue.back().entries.front().key == pending.entries.front().key && queue.back().folder == pending.folder &&
+        !(busy && queue.size() == 1))
+        queue.back() = std::move(pending);
+    else
+    {
+        changed.wait(lock, [this] { return queue.size() < longestQueue; });
+        queue.push_back(std::move(pending));
+    }
+    lock.unlock();
     changed.notify_all();
+}
+
+void SaveStore::Commit()
+{
+    std::unique_lock lock(mutex);
+    if (held)
+        Queue(*std::exchange(held, std::nullopt), lock);
 }
 
 void SaveStore::Flush()
 {
+    Commit();
     {
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return queue.empty(); });
@@ -142,24 +218,90 @@ void SaveStore::Run()
         const Pending& pending = queue.front();
         busy = true;
         lock.unlock();
-        const std::string bytes =
-            pending.password ? Marked(SaveEncoding::Encode(pending.content, *pending.password)) : pending.content;
-        const bool written = pending.folder->Write(PathOf(pending.key), bytes);
+        const bool written = WriteFiles(pending);
         lock.lock();
         busy = false;
         if (!written && !stopping)
-            failed.insert_or_assign(pending.key, std::move(queue.front()));
+            failed.insert_or_assign(pending.Name(), std::move(queue.front()));
         queue.pop_front();
         changed.notify_all();
     }
+}
+
+// Several records go through the journal: until it is gone, a launch writes them all again from it. A journal left
+// behind by a failed removal would bring old content back over newer, so a single record's write removes it first.
+bool SaveStore::WriteFiles(const Pending& pending)
+{
+    DataFolder& folder = *pending.folder;
+    std::vector<std::string> files;
+    for (const Entry& entry : pending.entries)
+        files.push_back(pending.password ? Marked(SaveEncoding::Encode(entry.content, *pending.password))
+                                         : entry.content);
+    if (files.size() == 1)
+        return (!folder.Exists(journal) || folder.Remove(journal)) &&
+               folder.Write(PathOf(pending.entries.front().key), files.front());
+    Json together;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        together.Set(pending.entries[i].key, files[i]);
+    if (!folder.Write(journal, together.Dump()))
+        return false;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!folder.Write(PathOf(pending.entries[i].key), files[i]))
+            return false;
+    return folder.Remove(journal);
+}
+
+void SaveStore::Recover()
+{
+    Flush();
+    DataFolder* folder = DataFolder::S();
+    if (!folder->Exists(journal))
+        return;
+    Pending pending{{}, DataFolder::Shared(), IsEncoding() ? std::optional(password) : std::nullopt};
+    std::string problem;
+    try
+    {
+        const Json together = Json::Parse(folder->Read(journal).value_or(""));
+        for (const auto& [key, file] : together.AsObject())
+        {
+            std::optional<std::string> content = file.AsString();
+            if (IsEncoding())
+                content = SaveEncoding::Decode(Unmarked(*content), password);
+            if (!IsKey(key) || !content)
+                throw JsonError(fmt::format("the journal's {} is not a record that the game wrote", key));
+            pending.entries.push_back({key, std::move(*content)});
+        }
+    }
+    catch (const JsonError& error)
+    {
+        problem = error.what();
+    }
+    if (!problem.empty())
+    {
+        const std::optional<std::string> aside = folder->MoveAside(journal);
+        Log::Error("{}: {}; keeping it as {}", folder->Locate(journal), problem,
+                   aside ? folder->Locate(*aside) : "it is");
+        const std::string& file = aside.value_or(std::string(journal));
+        kept.push_back({.folder = folder->Locate("Save"), .name = file.substr(file.rfind('/') + 1)});
+        return;
+    }
+    if (pending.entries.empty())
+    {
+        folder->Remove(journal);
+        return;
+    }
+    Log::Info("finishing the writes of {} that were cut short", pending.Name());
+    std::unique_lock lock(mutex);
+    Queue(std::move(pending), lock);
+    Flush();
 }
 
 std::string SaveStore::ReadText(std::string_view key) const
 {
     {
         const std::scoped_lock lock(mutex);
-        if (const Pending* pending = Find(key))
-            return Unmarked(pending->content);
+        if (const Entry* entry = Find(key))
+            return Unmarked(entry->content);
     }
     std::optional<std::string> text = DataFolder::S()->Read(PathOf(key));
     if (!text)
@@ -196,15 +338,19 @@ bool SaveStore::KeepSet(const std::vector<std::string>& keys, bool tell)
 {
     Flush();
     DataFolder* folder = DataFolder::S();
+    if (folder->Exists(draftSet) && !folder->Remove(draftSet))
+        return false;
+    for (const std::string& key : keys)
+        if (const std::optional<std::string> bytes = folder->Read(PathOf(key)))
+            if (!folder->Write(fmt::format("{}/{}", draftSet, key), *bytes))
+                return false;
     if (folder->Exists(SetName(keptSets)) && !folder->Remove(SetName(keptSets)))
         return false;
     for (int number = keptSets - 1; number > 0; --number)
         if (folder->Exists(SetName(number)) && !folder->Rename(SetName(number), SetName(number + 1)))
             return false;
-    for (const std::string& key : keys)
-        if (const std::optional<std::string> bytes = folder->Read(PathOf(key)))
-            if (!folder->Write(fmt::format("{}/{}", SetName(1), key), *bytes))
-                return false;
+    if (folder->Exists(draftSet) && !folder->Rename(draftSet, SetName(1)))
+        return false;
     if (tell)
         kept.push_back({.isSet = true, .folder = folder->Locate(SetName(1))});
     return true;

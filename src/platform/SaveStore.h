@@ -20,9 +20,27 @@ class DataFolder;
 /// A thread of the store's own enciphers and writes, so that the frame does not wait for the disk. It writes in the
 /// order of the calls, so that a record written after another never reaches the disk before it; a run of writes of
 /// one key in a row ends as one. Until a write is on file, reading that key gives what was written.
+///
+/// Writes made together (see `Together`) reach the disk as one: a journal holding all of them is written first, and a
+/// launch that finds it finishes what a kill cut short.
 class SaveStore : public PerRun<SaveStore>
 {
 public:
+    /// While one lives, the writes of the main thread are held, and go to the writer as one when the last one ends:
+    /// the records that an action changes are then all on file, or none of them.
+    class Together
+    {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
+
+    /// Where the records written together wait until they are all on file, beside them under a name that no record
+    /// has.
+    static constexpr std::string_view journal = "Save/Together.journal";
+
     SaveStore();
     /// Waits for the writes that were asked for.
     ~SaveStore();
@@ -34,8 +52,11 @@ public:
     bool Exists(std::string_view key) const;
     /// A failure is logged once, leaves the previous file, and is tried again until a write of that key works.
     void Write(std::string_view key, const Json& json);
-    /// Waits until every write asked for so far has been tried, and those that worked are on file.
+    /// Waits until every write asked for so far has been tried, and those that worked are on file. Writes held
+    /// together go first, as one.
     void Flush();
+    /// Finishes the writes that a journal on file shows were cut short. Call it before loading the records.
+    void Recover();
     /// The file's JSON text. Throws a `JsonError` when it cannot be read or decoded.
     std::string ReadText(std::string_view key) const;
     /// Hands the key's JSON to `read`, if there is a file. One that cannot be decoded or parsed, or that `read` refuses
@@ -59,20 +80,33 @@ public:
     std::vector<Kept> TakeKept() { return std::exchange(kept, {}); }
 
 private:
-    /// The content of one key, on its way to a file.
-    struct Pending
+    struct Entry
     {
         std::string key;
         std::string content;
+    };
+    /// The content of one key, or of several that go to the disk together, on its way to the files.
+    struct Pending
+    {
+        std::vector<Entry> entries;
         std::shared_ptr<DataFolder> folder;
-        /// The password, when the file is to be enciphered.
+        /// The password, when the files are to be enciphered.
         std::optional<std::string> password;
+
+        /// The key, or the keys together.
+        std::string Name() const;
+        const Entry* Find(std::string_view key) const;
     };
 
     bool IsEncoding() const;
     /// The newest content of the key that is not on file yet. With the lock held.
-    const Pending* Find(std::string_view key) const;
+    const Entry* Find(std::string_view key) const;
+    /// With the lock held.
+    void Queue(Pending pending, std::unique_lock<std::mutex>& lock);
+    /// Hands what is held together to the writer.
+    void Commit();
     void Run();
+    bool WriteFiles(const Pending& pending);
 
     bool encode = false;
     std::string password;
@@ -83,6 +117,9 @@ private:
     std::deque<Pending> queue;
     /// Writes that failed, tried again after a while unless a newer one of the key comes first.
     std::map<std::string, Pending, std::less<>> failed;
+    /// Writes of the main thread while a `Together` lives, newest content per key.
+    int together = 0;
+    std::optional<Pending> held;
     bool busy = false;
     bool stopping = false;
     std::thread writer;

@@ -44,6 +44,7 @@ std::vector<IDataSave*> DatasaveManager::InRepairOrder()
 
 void DatasaveManager::LoadData()
 {
+    SaveStore::S()->Recover();
     for (IDataSave* record : Records())
         SaveStore::S()->Load(record->Key(), [record](const Json& json) { record->Replace(json); });
 }
@@ -212,11 +213,43 @@ bool DatasaveManager::HasRecords(const UserDataCloud& copy)
     });
 }
 
+namespace
+{
+/// The record as it stands, but for the stamps that every launch and pause renews.
+Json Unstamped(Json record)
+{
+    if (record.IsObject())
+        for (const char* stamp : {"CheckInTime", "LastTimeOut"})
+            if (record.Find(stamp))
+                record.Set(stamp, {});
+    return record;
+}
+} // namespace
+
+bool DatasaveManager::IsOnFile(const UserDataCloud& copy)
+{
+    const Json texts = ToJson(copy);
+    return std::ranges::all_of(texts.AsObject(), [](const auto& member) {
+        const std::string& text = member.second.AsString();
+        if (text.empty())
+            return true;
+        const std::optional<Json> copied = ReadRawData(text, true);
+        const std::optional<Json> onFile = ReadRawData(GetFileRawData(member.first), true);
+        return copied && onFile && Unstamped(*copied) == Unstamped(*onFile);
+    });
+}
+
 bool DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
 {
     if (!HasRecords(copy))
     {
         Log::Warning("the cloud copy holds no record that can be read; the save stays as it is");
+        return false;
+    }
+    // A server may offer the copy that was taken already, at every launch: it would fill the kept sets with itself.
+    if (IsOnFile(copy))
+    {
+        Log::Info("the cloud copy is the save on file; nothing to replace");
         return false;
     }
     std::vector<std::string> keys;
@@ -231,6 +264,8 @@ bool DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
         return false;
     }
 
+    // The copy is on file whole or not at all: a launch finishes a restore that a kill cut short.
+    const SaveStore::Together together;
     user.Promised.clear();
     const Json texts = ToJson(copy);
     for (IDataSave* record : Records())

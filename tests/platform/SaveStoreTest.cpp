@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include "kill/FilteredFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/SaveEncoding.h"
@@ -233,6 +234,60 @@ TEST_F(SaveStoreTest, TheLastThreeSetsAreKeptBeforeTheFilesAreReplaced)
     EXPECT_THAT(SaveStore::S()->TakeKept(), testing::Each(testing::Field(&SaveStore::Kept::isSet, true)));
 }
 
+namespace
+{
+/// Takes that many steps (writes, moves and removals) and drops every later one, as a kill would.
+class StepCut : public FilteredFolder
+{
+public:
+    StepCut(std::shared_ptr<DataFolder> inner, int steps) : FilteredFolder(std::move(inner)), left(steps) {}
+
+protected:
+    bool Takes(std::string_view) override { return left-- > 0; }
+
+private:
+    int left;
+};
+} // namespace
+
+// A kill while a set is being kept leaves the kept sets as they were, or with the new one whole.
+TEST_F(SaveStoreTest, ASetCutShortIsNeverKeptHalfMade)
+{
+    const std::shared_ptr<DataFolder> disk = DataFolder::Shared();
+    const auto kept = [](const char* key, int set = 1) {
+        const std::string text = File(fmt::format("Save.replaced-{}/{}", set, key));
+        return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
+    };
+    for (int cut = 0; cut < 8; ++cut)
+    {
+        SCOPED_TRACE(cut);
+        for (const char* set : {"Save.replaced-1", "Save.replaced-2", "Save.replaced-3"})
+            DataFolder::S()->Remove(set);
+        for (const int round : {1, 2})
+        {
+            SaveStore::S()->Write("User", round);
+            SaveStore::S()->Write("Shop", round);
+            if (round == 1)
+            {
+                EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop"}));
+            }
+        }
+        SaveStore::S()->Flush();
+        DataFolder::Mount(std::make_shared<StepCut>(disk, cut));
+        SaveStore::S()->KeepSet({"User", "Shop"});
+        DataFolder::Mount(disk);
+        // A kill between the moves leaves no first set, but the others stand.
+        for (const int set : {1, 2, 3})
+            EXPECT_EQ(kept("User", set), kept("Shop", set)) << "one set holds one save";
+        EXPECT_TRUE(DataFolder::S()->Exists("Save.replaced-1") || DataFolder::S()->Exists("Save.replaced-2"));
+
+        EXPECT_TRUE(SaveStore::S()->KeepSet({"User", "Shop"}));
+        EXPECT_EQ(kept("Shop"), mark + "2");
+        EXPECT_FALSE(DataFolder::S()->Exists("Save.keeping"));
+    }
+    SaveStore::S()->TakeKept();
+}
+
 TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
 {
     EXPECT_THROW(DataFolder::Open(temp.Path()), ContentError);
@@ -333,4 +388,71 @@ TEST(SaveWriter, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne)
         SaveStore::S()->Flush();
         EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "5") << "a draft left behind is no obstacle";
     }
+}
+
+// A kill anywhere among the writes of records changed together leaves all of them old or all new, once the next
+// launch has read the journal.
+TEST(SaveWriter, AKillAtAnyStepOfWritesMadeTogetherLeavesThemAllOldOrAllNew)
+{
+    constexpr int steps = 12;
+    for (int step = 0; step <= steps; ++step)
+    {
+        SCOPED_TRACE(step);
+        const TempFolder temp;
+        if (const pid_t child = fork(); child == 0)
+        {
+            const RunScope run;
+            std::atomic<int> countdown = -1;
+            DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
+                if (countdown >= 0 && countdown-- == 0)
+                    raise(SIGKILL);
+            }));
+            SaveStore::S()->Configure(true, "KEY");
+            SaveStore::S()->Write("User", 1);
+            SaveStore::S()->Write("Shop", 1);
+            SaveStore::S()->Flush();
+            countdown = step;
+            {
+                const SaveStore::Together together;
+                SaveStore::S()->Write("User", 2);
+                SaveStore::S()->Write("Shop", 2);
+                SaveStore::S()->Write("User", 3);
+            }
+            SaveStore::S()->Flush();
+            _exit(0);
+        }
+        else
+        {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_EQ(WIFSIGNALED(status), step < steps);
+        }
+        const RunScope run;
+        DataFolder::Mount(DataFolder::Open(temp.Path()));
+        SaveStore::S()->Configure(true, "KEY");
+        SaveStore::S()->Recover();
+        SaveStore::S()->Flush();
+        // The journal's own steps come first: until it has its name, nothing new is on file.
+        const bool renewed = step >= 3;
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + (renewed ? "3" : "1"));
+        EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/Shop")), mark + (renewed ? "2" : "1"));
+        EXPECT_FALSE(DataFolder::S()->Exists("Save/Together.journal"));
+    }
+}
+
+TEST_F(SaveStoreTest, AJournalThatTheGameDidNotWriteIsSetAsideAndNothingElseIsTouched)
+{
+    SaveStore::S()->Write("User", 1);
+    const std::string bad[] = {"{", R"({"../Shop":"x"})", R"({"User":"not enciphered"})", "[]"};
+    for (const std::string& journal : bad)
+    {
+        SCOPED_TRACE(journal);
+        Plant("Save/Together.journal", journal);
+        SaveStore::S()->Recover();
+        EXPECT_EQ(Load(), 1);
+        EXPECT_FALSE(DataFolder::S()->Exists("Save/Together.journal"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Together.journal")));
+        EXPECT_THAT(SaveStore::S()->TakeKept(), ElementsAre(testing::Field(&SaveStore::Kept::isSet, false)));
+    }
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/Shop"));
 }

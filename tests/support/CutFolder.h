@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/App.h"
 #include "kill/FilteredFolder.h"
 
 #include <atomic>
@@ -41,3 +42,10 @@ private:
     std::atomic<int> left = -1;
     std::atomic<int> dropped = 0;
 };
+
+/// The setup, with its folder behind a cut.
+inline AppSetup WithCutFolder(AppSetup setup)
+{
+    setup.data = std::make_shared<CutFolder>(setup.data);
+    return setup;
+}

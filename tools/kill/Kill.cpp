@@ -4,8 +4,10 @@
 #include "database/DatabaseManager.h"
 #include "kill/FilteredFolder.h"
 #include "platform/DataFolder.h"
+#include "platform/JsonMapping.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/DatasaveManager.h"
 #include "script/Child.h"
 #include "script/Driver.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -32,34 +35,75 @@ constexpr double playOn = 30;
 
 /// Who plays until the kill: the bot, the monkey, or the real game without a screen, which stays on its splash. For
 /// a renovation the level is first made ready to renovate, and the bot is killed as it begins one of the record writes
-/// that come first in its run, among which are those of the move.
+/// that come first in its run, among which are those of the move. A restore takes a copy of the save as it was some
+/// kills ago, as a server's answer would, and is killed among its writes. The bot is also killed among the writes of
+/// records that an action changed together.
 enum class Player
 {
     Bot,
     Monkey,
     Game,
-    Renovation
+    Renovation,
+    Restore,
+    Together
 };
 
 /// The launch and the bot's first taps write fewer records than this before the renovation is over.
 constexpr int renovationWrites = 30;
+/// The launch and a restore write fewer than this: the journal, 25 records, and its removal.
+constexpr int restoreWrites = 40;
+/// The steps of the first few actions that change several records.
+constexpr int togetherWrites = 40;
+constexpr std::string_view journal = SaveStore::journal;
+constexpr std::string_view killedAmong = "killed among the writes of ";
 
 /// Lets the writes through until the one that it is aimed at.
 class KillingFolder : public FilteredFolder
 {
 public:
-    KillingFolder(std::shared_ptr<DataFolder> inner, int write) : FilteredFolder(std::move(inner)), left(write) {}
+    KillingFolder(std::shared_ptr<DataFolder> inner, int write, bool together)
+        : FilteredFolder(std::move(inner)), left(write), together(together)
+    {
+    }
+
+    bool Write(std::string_view path, std::string_view bytes) override
+    {
+        if (path == journal)
+            lastJournal = bytes;
+        return FilteredFolder::Write(path, bytes);
+    }
 
 protected:
     bool Takes(std::string_view path) override
     {
-        if (path.starts_with("Save/") && --left == 0)
+        if (!path.starts_with("Save/"))
+            return true;
+        // The first step on the journal is its write, the second its removal.
+        const bool counted = !together || inJournal || path == journal;
+        if (together && path == journal)
+            inJournal = !inJournal;
+        if (counted && --left == 0)
+        {
+            if (together)
+            {
+                const std::optional<Json> held = Json::TryParse(lastJournal);
+                std::string keys;
+                for (const auto& member : held && held->IsObject() ? held->AsObject() : Json::Members{})
+                    keys.append(keys.empty() ? "" : ",").append(member.first);
+                fmt::print("{}{}\n", killedAmong, keys);
+                std::fflush(stdout);
+            }
             std::raise(SIGKILL);
+        }
         return true;
     }
 
 private:
     int left;
+    bool together;
+    bool inJournal = false;
+    /// Of the records that are being written together.
+    std::string lastJournal;
 };
 
 DateTime SystemNow()
@@ -81,7 +125,8 @@ std::set<std::string> RecordFiles(const fs::path& folder, fs::file_time_type sin
             throw ScriptError(fmt::format("{} was moved aside as damaged", entry.path().string()));
         if (name.ends_with(".tmp"))
             cutShort = cutShort || entry.last_write_time() >= since;
-        else if (entry.path().parent_path().filename() == "Save")
+        // A record's name is its key; the journal of records written together has a mark of its own.
+        else if (entry.path().parent_path().filename() == "Save" && name.find('.') == name.npos)
             records.insert(name);
     }
     return records;
@@ -124,10 +169,14 @@ public:
             }
         }
         fmt::print("{} kills ({} of the bot, {} of the monkey, {} of the game, {} aimed at a renovation: {} came back "
-                   "on the next level, {} on the old one), {} in the middle of a write, {} before the kill came: every "
-                   "record read and the game went on after each\n",
+                   "on the next level, {} on the old one; {} aimed at a cloud restore: {} came back in the copy, {} in "
+                   "the save it was to replace; {} aimed at records written together), {} in the middle of a write, {} "
+                   "before the kill came: every record read and the game went on after each\n",
                    options.kills, counts[Player::Bot], counts[Player::Monkey], counts[Player::Game],
-                   counts[Player::Renovation], renovationsFinished, renovationsUndone, drafts, ended);
+                   counts[Player::Renovation], renovationsFinished, renovationsUndone, counts[Player::Restore],
+                   restoresFinished, restoresUndone, counts[Player::Together], drafts, ended);
+        for (const auto& [records, kills] : togetherKills)
+            fmt::print("  killed {} times among the writes of {}\n", kills, records);
     }
 
 private:
@@ -141,7 +190,11 @@ private:
             return Player::Game;
         if (roll < 0.25 && !campaignOver)
             return Player::Renovation;
-        return roll < 0.4 || campaignOver ? Player::Monkey : Player::Bot;
+        if (roll < 0.35)
+            return Player::Restore;
+        if (roll < 0.5)
+            return Player::Together;
+        return roll < 0.6 || campaignOver ? Player::Monkey : Player::Bot;
     }
 
     /// Buys everything on the level in play and leaves the money to renovate, unless it is the last.
@@ -168,11 +221,31 @@ private:
             std::to_string(random()),  "--now",      now.ToIso()};
         if (player == Player::Renovation)
             command.insert(command.end(), {"--kill-at-write", std::to_string(1 + random() % renovationWrites)});
+        if (player == Player::Restore)
+            command.insert(command.end(), {"--kill-at-write", std::to_string(1 + random() % restoreWrites)});
+        if (player == Player::Together)
+            command.insert(command.end(), {"--kill-in-together", std::to_string(1 + random() % togetherWrites)});
         if (player == Player::Monkey)
             command.insert(command.end(), {"monkey", "--actions", "100000000"});
         else
             command.emplace_back("play");
+        if (player == Player::Restore)
+            command.insert(command.end(), {"--restore", CopyFile().string()});
         return command;
+    }
+
+    fs::path CopyFile() const { return fs::path(scratch.Path()) / "copy.json"; }
+
+    /// What a restore must bring back whole, or leave whole: the level, and how many of its stations are open.
+    static std::tuple<int, int, int> Standing(const Json& copy)
+    {
+        const Json user = Json::Parse(copy["User"].AsString());
+        const std::string machines = copy["Machine"].AsString();
+        int open = 0;
+        for (std::size_t at = machines.find("\"IsOpen\":true"); at != machines.npos;
+             at = machines.find("\"IsOpen\":true", at + 1))
+            ++open;
+        return {static_cast<int>(user["Zone"].AsInteger()), static_cast<int>(user["Level"].AsInteger()), open};
     }
 
     void KillOnce(int kill)
@@ -180,8 +253,14 @@ private:
         Player player = Choose();
         if (player == Player::Renovation && !StageRenovation())
             player = Player::Bot;
+        // A copy that is the save on file replaces nothing.
+        if (player == Player::Restore && (!older || ToJson(*older) == ToJson(latest)))
+            player = Player::Bot;
+        if (player == Player::Restore)
+            std::ofstream(CopyFile()) << ToJson(*older).Dump();
         ++counts[player];
         aimed = player == Player::Renovation;
+        restoring = player == Player::Restore;
         const fs::path log = fs::path(scratch.Path()) / "log";
         start = fs::file_time_type::clock::now();
         lastCommand = CommandFor(player);
@@ -198,6 +277,10 @@ private:
             throw ScriptError(fmt::format("before kill {}: {}", kill, fmt::join(errors, "\n")));
         ended += !killed;
         campaignOver = campaignOver || (player == Player::Bot && !killed);
+        std::ifstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with(killedAmong))
+                ++togetherKills[line.substr(killedAmong.size())];
     }
 
     void CheckFolder(int kill)
@@ -236,6 +319,21 @@ private:
                 Json::Parse(SaveStore::S()->ReadText(record));
             const UserSave* user = DataManager::Save->User();
             const std::pair level{user->Zone, user->Level};
+            if (restoring)
+            {
+                const std::tuple<int, int, int> now{user->Zone, user->Level, OpenStations()};
+                const auto copied = Standing(ToJson(*older));
+                if (now != copied && now != std::tuple(reached.first, reached.second, opened))
+                    throw ScriptError(fmt::format("after kill {}, a restore was left half made: Zone{}_{} with {} open "
+                                                  "stations, neither the copy's Zone{}_{} with {} nor the save's "
+                                                  "Zone{}_{} with {}",
+                                                  kill, level.first, level.second, OpenStations(), std::get<0>(copied),
+                                                  std::get<1>(copied), std::get<2>(copied), reached.first,
+                                                  reached.second, opened));
+                ++(now == copied ? restoresFinished : restoresUndone);
+                reached = level;
+                opened = OpenStations();
+            }
             if (level < reached)
                 throw ScriptError(fmt::format("after kill {}, the player is back in Zone{}_{} from Zone{}_{}", kill,
                                               level.first, level.second, reached.first, reached.second));
@@ -249,6 +347,15 @@ private:
             reached = {user->Zone, user->Level};
             opened = OpenStations();
             now = player.GetClock().Trusted();
+            SaveStore::S()->Flush();
+            // The copy that a restore takes is the save as it was a few kills ago, when it was somewhere else.
+            UserDataCloud files = DatasaveManager::GetNewUserDataCloud();
+            if (!older)
+                older = files;
+            else if (kill % 4 == 0)
+                older = std::exchange(latest, std::move(files));
+            else
+                latest = std::move(files);
         }
         if (!problems.empty())
             throw ScriptError(fmt::format("after kill {}: {}", kill, fmt::join(problems, "\n")));
@@ -272,6 +379,12 @@ private:
     bool aimed = false;
     int renovationsFinished = 0;
     int renovationsUndone = 0;
+    bool restoring = false;
+    int restoresFinished = 0;
+    int restoresUndone = 0;
+    std::optional<UserDataCloud> older;
+    UserDataCloud latest;
+    std::map<std::string, int> togetherKills;
     int opened = 0;
     int drafts = 0;
     int ended = 0;
@@ -283,7 +396,7 @@ void RunKillTest(const KillOptions& options)
     KillTest(options).Run();
 }
 
-std::shared_ptr<DataFolder> KilledAtWrite(std::shared_ptr<DataFolder> folder, int write)
+std::shared_ptr<DataFolder> KilledAtWrite(std::shared_ptr<DataFolder> folder, int write, bool together)
 {
-    return std::make_shared<KillingFolder>(std::move(folder), write);
+    return std::make_shared<KillingFolder>(std::move(folder), write, together);
 }

@@ -19,10 +19,12 @@ struct KillOptions
 };
 
 /// The folder, which kills the whole program as it is about to write its `write`th record, counted from 1. The kill
-/// test aims with it at a moment that a random kill would seldom hit.
-std::shared_ptr<DataFolder> KilledAtWrite(std::shared_ptr<DataFolder> folder, int write);
+/// test aims with it at a moment that a random kill would seldom hit. With `together`, only the steps of records
+/// written together count: their journal, each record, and the journal's removal; the kill names those records.
+std::shared_ptr<DataFolder> KilledAtWrite(std::shared_ptr<DataFolder> folder, int write, bool together = false);
 
 /// Starts the game on a save on disk, lets it play and kills it at a random moment, many times over. After each kill
-/// every record must still read, none that had a file may have lost it, the player must be no level further back, and
-/// the game must go on from that folder without a logged error. Throws a `ScriptError` at the first kill that fails.
+/// every record must still read, none that had a file may have lost it, the player must be no level further back (or,
+/// after a cloud restore, wholly in the copy or wholly in the save it replaced), and the game must go on from that
+/// folder without a logged error. Throws a `ScriptError` at the first kill that fails.
 void RunKillTest(const KillOptions& options);

@@ -7,6 +7,7 @@
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
 #include "restaurant/actors/Worker.h"
+#include "restaurant/actors/WorkerParts.h"
 #include "restaurant/registries/DictionaryWorker.h"
 #include "script/Driver.h"
 #include "script/Screen.h"
@@ -112,6 +113,19 @@ void PlaySkill(Driver& game)
         game.WaitUntil([] { return IsSkillPlaying() || !Screen::FindVisible("UIPlaySkill"); }, "the skill to play", 10);
 }
 
+} // namespace
+
+bool PlaySkillNow(Driver& game)
+{
+    // A new game starts each skill's cooldown anew, and it outlasts the play: the skills are made ready at once.
+    for (Worker* worker : DictionaryWorker::S()->All())
+        if (worker->BaseSkill() && !worker->BaseSkill()->Playing && worker->Skill() && !worker->Skill()->IsActive())
+            worker->Skill()->Enable();
+    CloseScreens(game);
+    PlaySkill(game);
+    return IsSkillPlaying();
+}
+
 /// Stops while the chest's cards are coming out: some shown, some still to come.
 bool HalfOpenChest(Driver& game)
 {
@@ -128,7 +142,22 @@ bool HalfOpenChest(Driver& game)
     }
     return false;
 }
-} // namespace
+
+std::vector<std::string> Timed()
+{
+    return {"helper", "booster", "shop-boost", "skill", "chest"};
+}
+
+std::vector<std::string> Running(bool skill, bool chest)
+{
+    const bool running[] = {IsHelperOnDuty(), IsBoosterOn(), IsShopBoostOn(), skill, chest};
+    const std::vector<std::string> names = Timed();
+    std::vector<std::string> live;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (running[i])
+            live.push_back(names[i]);
+    return live;
+}
 
 bool TapIfThere(Driver& game, std::string_view selector)
 {
@@ -166,16 +195,11 @@ std::pair<std::vector<std::string>, DateTime> Stage(const LiveState& state, AppS
     RunBooster(game);
     BuyShopBoost(game);
     PlaySkill(game);
-    const bool chest = HalfOpenChest(game);
-    const std::vector<std::pair<std::string, bool>> timed = {{"helper", IsHelperOnDuty()},
-                                                             {"booster", IsBoosterOn()},
-                                                             {"shop-boost", IsShopBoostOn()},
-                                                             {"skill", IsSkillPlaying()},
-                                                             {"chest", chest}};
-    std::vector<std::string> live;
+    const bool skill = IsSkillPlaying();
+    const std::vector<std::string> live = Running(skill, HalfOpenChest(game));
     std::vector<std::string> idle;
-    for (const auto& [what, running] : timed)
-        (running ? live : idle).push_back(what);
+    std::ranges::copy_if(Timed(), std::back_inserter(idle),
+                         [&](const std::string& what) { return std::ranges::count(live, what) == 0; });
     if (!idle.empty())
         throw ScriptError(fmt::format("{}: no {} runs", state.Name(), fmt::join(idle, ", ")));
     return {live, game.GetClock().Trusted()};

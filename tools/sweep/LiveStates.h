@@ -22,6 +22,17 @@ class Driver;
 /// A tap on the first match, scrolled to if need be, as a player who looks for it; false when there is none to touch.
 bool TapIfThere(Driver& game, std::string_view selector);
 
+/// Makes the skills on the floor ready, and plays one that works on the floor; whether it plays.
+bool PlaySkillNow(Driver& game);
+/// Opens a golden chest and stops while its cards are coming out: some shown, some still to come.
+bool HalfOpenChest(Driver& game);
+/// The timed things that run: the helper, the booster and the shop's boosts as the records say, and the skill and the
+/// chest as the caller saw them. A skill and a chest's reveal live in the game alone, so a new game on the same save
+/// must start them again.
+std::vector<std::string> Running(bool skill, bool chest);
+/// All of them.
+std::vector<std::string> Timed();
+
 /// The last level, a level in each other live event, and each side map.
 std::vector<LiveState> LiveStates();
 

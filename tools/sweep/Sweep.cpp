@@ -5,6 +5,7 @@
 #include "engine/time/GameTime.h"
 #include "platform/SaveEncoding.h"
 #include "platform/Settings.h"
+#include "platform/Strings.h"
 #include "script/Child.h"
 #include "script/Driver.h"
 #include "script/Programs.h"
@@ -29,6 +30,8 @@ namespace
 {
 /// How long each variant plays, in game seconds.
 constexpr double playFor = 30;
+/// Of those, the first, in which the bot taps away what the launch shows.
+constexpr double launchPopups = 4;
 /// A variant that holds more memory than this many times the unchanged save's game, or whose save grows more, grows
 /// without bound.
 constexpr double mostGrowth = 2;
@@ -36,6 +39,8 @@ constexpr double mostGrowth = 2;
 constexpr int keptFailures = 20;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 const std::vector<std::string> noDisplay = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+/// Begins the line on which a variant's game names the timed things that ran in it.
+constexpr std::string_view liveMark = "live in the variant: ";
 
 std::string Unmarked(std::string text)
 {
@@ -136,6 +141,10 @@ public:
 
         fmt::print("{} variants played in {} saves: {} records refused and set aside, {} taken; {} failed\n",
                    tasks.size(), saves.size(), refusals, tasks.size() - refusals, failures.size());
+        std::vector<std::string> live;
+        for (const std::string& what : Timed())
+            live.push_back(fmt::format("{} in {}", what, liveCounts[what]));
+        fmt::print("timed things that ran in the variants' games: {}\n", fmt::join(live, ", "));
         if (!failures.empty())
             throw ScriptError(fmt::format("{} variants failed:\n{}", failures.size(), fmt::join(failures, "\n")));
     }
@@ -308,6 +317,14 @@ private:
         else if (WIFSIGNALED(status))
             problems.push_back(fmt::format("it died of signal {}", WTERMSIG(status)));
 
+        if (run.task.variant)
+        {
+            std::ifstream lines(log);
+            for (std::string line; std::getline(lines, line);)
+                if (line.starts_with(liveMark))
+                    for (const std::string_view what : Split(std::string_view(line).substr(liveMark.size()), ','))
+                        ++liveCounts[std::string(what)];
+        }
         bool refused = false;
         for (const std::string& line : ProblemsIn(log))
             if (!key.empty() && line.find("Save/" + key + ": ") != std::string::npos &&
@@ -377,6 +394,7 @@ private:
     TempFolder scratch;
     std::vector<Save> saves;
     int refusals = 0;
+    std::map<std::string, int> liveCounts;
     std::vector<std::string> failures;
 };
 
@@ -405,9 +423,16 @@ void PlayVariant(const AppSetup& setup, DateTime now, bool sideMap)
 {
     Driver game(setup, now);
     game.EnterGame();
+    const double end = GameTime::RealNow() + playFor;
     Bot bot(game);
+    // The popups of the launch go first, as a player taps them away.
+    for (const double settled = GameTime::RealNow() + launchPopups; GameTime::RealNow() < settled;)
+        bot.Step();
+    // The skill and the chest of the staged game ended with it: this game starts them anew.
+    const bool skill = PlaySkillNow(game);
+    const std::vector<std::string> live = Running(skill, HalfOpenChest(game));
     bool away = !sideMap;
-    for (const double end = GameTime::RealNow() + playFor; GameTime::RealNow() < end;)
+    while (GameTime::RealNow() < end)
     {
         // As a player goes there, once the popups of the launch are done: the event's icon, then its door. A variant
         // may have closed it.
@@ -418,5 +443,6 @@ void PlayVariant(const AppSetup& setup, DateTime now, bool sideMap)
         }
         bot.Step();
     }
+    fmt::print("{}{}\n", liveMark, fmt::join(live, ","));
     fmt::print("played, ending in {}\n", Scene::S()->Name());
 }

@@ -235,6 +235,37 @@ TEST_F(CloudSaveTest, ACopyOfNothingIsRefusedAndTheSaveItReplacesIsKeptAside)
     EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
 }
 
+// The server's code stays above the copy's own, so that it offers the same copy at every launch.
+TEST_F(CloudSaveTest, ACopyTakenAlreadyReplacesNothingAtTheNextLaunches)
+{
+    UploadFromAnotherDevice();
+    code = 9;
+    game->Frames(2);
+    User()->Level = 4;
+    User()->Save();
+    Connect();
+    AppManager::Login->Login();
+    Settle();
+    ASSERT_EQ(User()->Level, 2);
+    ASSERT_EQ(SaveStore::S()->TakeKept().size(), 1u);
+
+    for (int launch = 0; launch < 3; ++launch)
+    {
+        SCOPED_TRACE(launch);
+        game->Relaunch();
+        Connect();
+        TakePaths();
+        Settle();
+        EXPECT_THAT(TakePaths(), ElementsAre("/version", "/get"));
+        EXPECT_EQ(Scene::S()->Name(), "Splash") << "the game is left alone";
+        EXPECT_THAT(SaveStore::S()->TakeKept(), testing::IsEmpty());
+        EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-2"));
+    }
+    const std::string text = DataFolder::S()->Read("Save.replaced-1/User").value_or("");
+    EXPECT_EQ(Json::Parse(text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0))["Level"], 4)
+        << "the player's own save is still kept";
+}
+
 TEST_F(CloudSaveTest, TheGameGoesOnWhileTheServerIsSilent)
 {
     faultyPath = "/version";

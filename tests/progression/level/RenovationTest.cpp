@@ -12,14 +12,7 @@ namespace
 class RenovationTest : public GameTest
 {
 protected:
-    RenovationTest() : GameTest(WithCutFolder()) {}
-
-    static AppSetup WithCutFolder()
-    {
-        AppSetup setup = DefaultSetup();
-        setup.data = std::make_shared<CutFolder>(setup.data);
-        return setup;
-    }
+    RenovationTest() : GameTest(WithCutFolder(DefaultSetup())) {}
 
     static DatasaveManager& Save() { return *DataManager::Save; }
     static double Chests() { return Save().Chest()->Rewards.At(ChestType::Wooden)->Value; }
