@@ -196,10 +196,13 @@ int main(int argc, char** argv)
 
     CrowdOptions crowdOptions;
     CLI::App* crowd =
-        tool.add_subcommand("crowd", "Fills every floor and counts the bubbles, faces and signs that something covers")
+        tool.add_subcommand("crowd",
+                            "Stages every picture and counts the bubbles, faces and signs that something covers")
             ->callback([&] { RunCrowd(common.Setup(), common.Now(), crowdOptions); });
-    crowd->add_option("--only", crowdOptions.only, "Only the scenes whose name holds this text");
-    crowd->add_option("--most", crowdOptions.most, "The most that the counts may add up to");
+    crowd->add_option("--only", crowdOptions.only, "Only the series of pictures whose name holds this text");
+    crowd->add_option("--most", crowdOptions.most, "The most faces and side buttons that may be covered");
+    crowd->add_option("--most-hard", crowdOptions.mostHard,
+                      "The most words, signboards, and faces where there was room, that may be covered");
     crowd->add_option("--language", crowdOptions.language, "English, Spanish or German");
 
     KillOptions killOptions;

@@ -1,21 +1,21 @@
 #include "crowd/Crowd.h"
 
+#include "core/behaviours/AutoDestroyObject.h"
 #include "core/widgets/SmallWidgets.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Layout.h"
 #include "platform/Log.h"
 #include "restaurant/actors/Guest.h"
+#include "restaurant/widgets/FloorBubbles.h"
 #include "restaurant/widgets/UIChat.h"
 #include "restaurant/widgets/UIOrder.h"
-#include "script/Driver.h"
-#include "script/Levels.h"
 #include "script/Screen.h"
-#include "script/Staging.h"
+#include "shots/Shots.h"
 
 #include <iostream>
 
@@ -46,6 +46,22 @@ Rect Union(const Rect& a, const Rect& b)
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+/// What a node shows on the screen: a picture without a size of its own shows at the size of its art, and a label
+/// only where it has letters.
+Rect Shown(const Node* node)
+{
+    if (const Text* text = node->Get<Text>())
+    {
+        const Rect box = Screen::Extent(node);
+        const Vec2 letters = Camera::WorldToScreen().Direction(text->PreferredSize(node->Size().x));
+        const Vec2 size{std::min(box.Size().x, std::abs(letters.x)), std::min(box.Size().y, std::abs(letters.y))};
+        return Rect::Around(box.Centre(), size);
+    }
+    if (const Graphic* graphic = node->Get<Graphic>())
+        return Camera::WorldToScreen() * graphic->WorldBounds();
+    return Screen::Extent(node);
+}
+
 std::vector<Bubble> Bubbles()
 {
     std::vector<Bubble> bubbles;
@@ -70,11 +86,41 @@ std::vector<Bubble> Bubbles()
         const Node* words = chat->GetNode()->Find("txtChat");
         if (!words || !chat->GetNode()->IsActiveInScene() || chat->GetNode()->ChildCount() == 0)
             continue;
-        const Bubble bubble{Screen::Extent(chat->GetNode()->Child(0)), Screen::Extent(words)};
+        const Bubble bubble{Screen::Extent(chat->GetNode()->Child(0)), Shown(words)};
         if (OnScreen(bubble.body))
             bubbles.push_back(bubble);
     }
     return bubbles;
+}
+
+/// Labels that float over the floor for a moment, each only where it has letters: the amounts that guests pay, what a
+/// station's level brings, and the hint line of the merge hint.
+std::vector<Rect> Floating()
+{
+    std::vector<Rect> labels;
+    for (const Ref<Text>& text : Scene::S()->World()->GetAllInChildren<Text>())
+    {
+        const Node* node = text->GetNode();
+        const Canvas* canvas = Canvas::RootOf(node);
+        if ((canvas && canvas->mode == Canvas::Mode::Screen) || !node->GetInParents<AutoDestroyObject>() ||
+            text->GetText().empty())
+            continue;
+        if (const Rect shown = Shown(node); OnScreen(shown) && shown.Size().x > 0 && shown.Size().y > 0)
+            labels.push_back(shown);
+    }
+    if (const Node* hint = Screen::FindVisible("UITutorial/txtSuggest"))
+        labels.push_back(Shown(hint));
+    return labels;
+}
+
+/// The coin beside a paid amount.
+std::vector<Rect> PaidCoins()
+{
+    std::vector<Rect> coins;
+    for (const Node* coin : Screen::FindAll("spBg"))
+        if (!Canvas::RootOf(coin))
+            coins.push_back(Shown(coin));
+    return coins;
 }
 
 /// Whether the actor is a guest at its seat or its place in the lane, where it orders, waits and eats.
@@ -111,7 +157,7 @@ std::vector<Rect> Signboards()
 {
     std::vector<Rect> signs;
     for (const Node* sign : Screen::FindAll("signboard"))
-        signs.push_back(Screen::Extent(sign));
+        signs.push_back(Shown(sign));
     return signs;
 }
 
@@ -126,12 +172,33 @@ std::vector<Rect> SideButtons()
                     buttons.push_back(Screen::Extent(control));
     return buttons;
 }
+
+int CountOver(const Rect& over, const std::vector<Rect>& under)
+{
+    return static_cast<int>(std::ranges::count_if(under, [&](const Rect& rect) { return Covers(over, rect); }));
+}
+
+/// Whether a bubble could have stood somewhere near its place, up or aside, without covering any of these.
+bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
+{
+    const Vec2 size = bubble.body.Size();
+    for (const float up : {0.0f, 0.5f, 1.0f, 1.5f})
+        for (const float aside : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f})
+        {
+            const Vec2 by{size.x * aside, -size.y * up};
+            const Rect moved{bubble.body.min + by, bubble.body.max + by};
+            if (std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
+                return true;
+        }
+    return false;
+}
 } // namespace
 
 CrowdCounts& CrowdCounts::operator+=(const CrowdCounts& other)
 {
     bubbleOverText += other.bubbleOverText;
     bubbleOverFace += other.bubbleOverFace;
+    faceWithRoom += other.faceWithRoom;
     bubbleOverSign += other.bubbleOverSign;
     hudOverFloor += other.hudOverFloor;
     return *this;
@@ -142,68 +209,70 @@ CrowdCounts CountCovered()
     Layout::Refresh();
     const std::vector<Bubble> bubbles = Bubbles();
     const std::vector<Rect> faces = Faces(false);
+    const std::vector<Rect> signs = Signboards();
+    const std::vector<Rect> floating = Floating();
     CrowdCounts counts;
     for (size_t a = 0; a < bubbles.size(); ++a)
     {
         for (size_t b = a + 1; b < bubbles.size(); ++b)
             counts.bubbleOverText +=
                 Covers(bubbles[a].body, bubbles[b].words) || Covers(bubbles[b].body, bubbles[a].words);
-        counts.bubbleOverFace += static_cast<int>(
-            std::ranges::count_if(faces, [&](const Rect& face) { return Covers(bubbles[a].body, face); }));
-        counts.bubbleOverSign += static_cast<int>(
-            std::ranges::count_if(Signboards(), [&](const Rect& sign) { return Covers(bubbles[a].body, sign); }));
+
+        counts.bubbleOverText += CountOver(bubbles[a].words, floating);
+        counts.bubbleOverSign += CountOver(bubbles[a].body, signs);
+        for (const Rect& face : faces)
+            if (Covers(bubbles[a].body, face))
+            {
+                ++counts.bubbleOverFace;
+                // Room counts only among what a bubble must keep clear of, and the faces that it did not cover.
+                std::vector<const Rect*> others;
+                for (size_t b = 0; b < bubbles.size(); ++b)
+                    if (b != a)
+                        others.push_back(&bubbles[b].body);
+                for (const Rect& rect : signs)
+                    others.push_back(&rect);
+                for (const Rect& rect : faces)
+                    others.push_back(&rect);
+                counts.faceWithRoom += HasRoom(bubbles[a], others);
+            }
     }
+    for (const Rect& sign : signs)
+        counts.bubbleOverSign += CountOver(sign, floating);
+    for (const Rect& coin : PaidCoins())
+        counts.bubbleOverFace += CountOver(coin, faces);
     const std::vector<Rect> guests = Faces(true);
     for (const Rect& button : SideButtons())
     {
         counts.hudOverFloor += static_cast<int>(
             std::ranges::count_if(bubbles, [&](const Bubble& bubble) { return Covers(button, bubble.body); }));
-        counts.hudOverFloor +=
-            static_cast<int>(std::ranges::count_if(guests, [&](const Rect& face) { return Covers(button, face); }));
+        counts.hudOverFloor += CountOver(button, guests);
     }
     return counts;
 }
 
 void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options)
 {
-    // Long enough for every seat to fill; then a few moments, each a new arrangement.
-    constexpr double fill = 40;
-    constexpr int moments = 6;
-    constexpr double apart = 2.5;
-    constexpr int framesToArrange = 8;
-    Driver game(setup, now);
-    Localization::S()->SetLanguage(options.language);
-    game.StartAt("Zone0_0");
     CrowdCounts total;
-    for (const LevelScene& level : LevelScenes())
-    {
-        if (level.name.find(options.only) == std::string::npos)
-            continue;
-        game.StartAt(level.name);
-        Staging::BuyEverything(1000);
-        Staging::HireFullStaff();
-        game.Wait(fill);
-        // The side columns at their longest: the helper's offer is up.
-        Staging::OfferHelper();
-        CrowdCounts counts;
-        for (int moment = 0; moment < moments; ++moment)
-        {
-            game.Wait(apart);
-            // Nothing is drawn here, so the bubbles have their sizes only once the layout is worked out. As in a drawn
-            // game it is, for the frames in which the floor arranges its bubbles.
-            for (int frame = 0; frame < framesToArrange; ++frame)
-            {
-                Layout::Refresh();
-                game.Frames();
-            }
-            counts += CountCovered();
-        }
-        std::cout << fmt::format("{} text {} faces {} signs {} hud {}\n", level.name, counts.bubbleOverText,
-                                 counts.bubbleOverFace, counts.bubbleOverSign, counts.hudOverFloor);
+    Studio::atSnap = [&](Studio& game, std::string_view name) {
+        if (!Scene::S()->World()->Find("floor"))
+            return;
+        game.Arrange();
+        const CrowdCounts counts = CountCovered();
+        if (counts.Total() > 0)
+            std::cout << fmt::format("{} text {} faces {} (with room {}) signs {} hud {}\n", name,
+                                     counts.bubbleOverText, counts.bubbleOverFace, counts.faceWithRoom,
+                                     counts.bubbleOverSign, counts.hudOverFloor);
         total += counts;
-    }
-    std::cout << fmt::format("total text {} faces {} signs {} hud {}\n", total.bubbleOverText, total.bubbleOverFace,
-                             total.bubbleOverSign, total.hudOverFloor);
-    if (total.Total() > options.most)
-        Log::Error("something on the floor is covered {} times, more than {}", total.Total(), options.most);
+    };
+    TakeShots(setup, now, {.only = options.only, .language = options.language});
+    Studio::atSnap = nullptr;
+    std::cout << fmt::format("total text {} faces {} (with room {}) signs {} hud {}\n", total.bubbleOverText,
+                             total.bubbleOverFace, total.faceWithRoom, total.bubbleOverSign, total.hudOverFloor);
+    if (total.Hard() > options.mostHard)
+        Log::Error("bubbles' words and signboards are covered {} times, and faces where there was room {} times; "
+                   "more than {}",
+                   total.bubbleOverText + total.bubbleOverSign, total.faceWithRoom, options.mostHard);
+    if (total.bubbleOverFace + total.hudOverFloor > options.most)
+        Log::Error("faces and side buttons cover the floor {} times, more than {}",
+                   total.bubbleOverFace + total.hudOverFloor, options.most);
 }

@@ -3,18 +3,22 @@
 #include "app/App.h"
 #include "platform/DateTime.h"
 
-/// What stands in the way of what on a full floor, seen at a few moments; each figure counts pairs.
+/// What stands in the way of what on the floor in one picture; each figure counts pairs.
 struct CrowdCounts
 {
-    /// A bubble over the words or dishes of another.
+    /// Something over the words or dishes of a bubble: another bubble, the hint line, or a label that floats up.
     int bubbleOverText = 0;
-    /// A bubble over somebody's face.
+    /// A bubble or a paid amount over somebody's face.
     int bubbleOverFace = 0;
-    /// A bubble over the house's signboard.
+    /// Of those, the ones where the bubble had a free place within reach.
+    int faceWithRoom = 0;
+    /// Something over the house's signboard.
     int bubbleOverSign = 0;
     /// A button of the HUD's side columns over a bubble or a face.
     int hudOverFloor = 0;
 
+    /// What must never happen.
+    int Hard() const { return bubbleOverText + bubbleOverSign + faceWithRoom; }
     int Total() const { return bubbleOverText + bubbleOverFace + bubbleOverSign + hudOverFloor; }
     CrowdCounts& operator+=(const CrowdCounts& other);
 };
@@ -24,12 +28,16 @@ CrowdCounts CountCovered();
 
 struct CrowdOptions
 {
-    /// Only the scenes whose name holds this text.
+    /// Only the series of pictures whose name holds this text.
     std::string only;
-    /// The most that the counts may add up to.
+    /// The most faces and side buttons that may be covered, summed over every picture.
     int most = 0;
+    /// The most bubbles' words and signboards that may be covered, and faces covered where there was room.
+    int mostHard = 0;
     std::string language = "English";
 };
 
-/// Fills every level and side map, prints a line of counts for each and their sum, and fails when that is above `most`.
+/// Stages every picture that `shots` takes and counts what is covered on its floor. It prints a line for each picture
+/// where something is, and the sums; it fails when covered signboards and bubbles' words, with the faces covered where
+/// the bubble had room, are more than `mostHard`, and when the faces and side buttons add up to more than `most`.
 void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options);

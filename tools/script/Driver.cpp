@@ -181,16 +181,22 @@ std::optional<Vec2> Driver::Reach(Ref<Node> node)
     return std::nullopt;
 }
 
-int Driver::Shot(const std::string& path)
+void Driver::Arrange()
 {
     // A drawn game lays itself out every frame, and what arranges itself by that layout, such as the bubbles on the
-    // floor, follows within a few frames. Here nothing was drawn since the last picture.
+    // floor, follows within a few frames. Here nothing may have been drawn for a while.
     constexpr int framesToArrange = 8;
     for (int frame = 0; frame < framesToArrange; ++frame)
     {
         Layout::Refresh();
         Frames();
     }
+    Layout::Refresh();
+}
+
+int Driver::Shot(const std::string& path)
+{
+    Arrange();
     if (!window)
         window = Window::Offscreen();
     return window->SavePicture(path);

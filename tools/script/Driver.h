@@ -57,6 +57,9 @@ public:
     Vec2 PointOf(std::string_view selector);
     std::optional<Vec2> Reach(Ref<Node> node);
 
+    /// Lays the screen out and runs the few frames in which what follows that layout, such as the bubbles on the floor,
+    /// arranges itself, as in a drawn game.
+    void Arrange();
     /// Gives the number of draw calls.
     int Shot(const std::string& path);
     /// "scene", and every record under its key.

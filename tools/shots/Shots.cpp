@@ -39,6 +39,8 @@ Studio::Studio(AppSetup setup, DateTime now, std::string folder, std::set<std::s
 void Studio::Snap(std::string_view name, double wait)
 {
     Wait(wait);
+    if (atSnap)
+        atSnap(*this, name);
     if (!folder.empty())
         Shot(fmt::format("{}/{}.png", folder, name));
     for (const Node* label : Screen::FindAll("Text"))

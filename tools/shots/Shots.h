@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <functional>
 #include <set>
 
 /// A fresh game and a folder to put pictures of it in.
@@ -12,6 +13,9 @@ class Studio : public Driver
 {
 public:
     Studio(AppSetup setup, DateTime now, std::string folder, std::set<std::string>& pictured);
+
+    /// Runs at each picture's moment, before it is taken; `crowd` counts what is covered there.
+    static inline std::function<void(Studio&, std::string_view name)> atSnap;
 
     /// Saves NAME.png, after letting popups finish their entrance. Without a folder it only waits and checks.
     void Snap(std::string_view name, double wait = 0.6);

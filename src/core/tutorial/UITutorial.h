@@ -45,6 +45,8 @@ public:
 
     void ShowText(std::string text);
     void HideText();
+    /// The line of `ShowText`, which a hint may move out of the way of what it would cover.
+    Text* Line() const { return txtSuggest; }
     void ShowBoxChat(std::string message, Node* parent);
     void HideBoxChat();
     void ShowSkip(bool isShow) { objSkip->SetActive(isShow); }

@@ -14,6 +14,11 @@ Rect Graphic::Bounds(float) const
     return GetNode()->LocalRect();
 }
 
+Rect Graphic::WorldBounds() const
+{
+    return GetNode()->WorldTransform() * Bounds(PixelSize());
+}
+
 void Graphic::Bind(Binder& binder)
 {
     BIND(color);

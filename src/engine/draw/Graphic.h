@@ -22,6 +22,8 @@ public:
     float PixelSize() const;
     /// What it covers, in the node's units. A graphic with empty bounds is drawn wherever it is.
     virtual Rect Bounds(float pixelSize) const;
+    /// The upright rectangle round what it covers, in the world.
+    Rect WorldBounds() const;
     /// The size that it asks of a layout, in the node's units, when it may be `maxWidth` wide (0: any width).
     virtual Vec2 PreferredSize(float /*maxWidth*/ = 0) const { return {}; }
     /// Must change nothing that the game can see: most frames of a test are never drawn.

@@ -83,9 +83,12 @@ void Collider::OnUpdate()
 
     // The whole stride counts, or a long frame would carry a walker over a thin zone.
     std::vector<Ref<TriggerZone>> entered;
-    for (TriggerZone* zone : Physics::S()->zones)
+    Physics& physics = *Physics::S();
+    const std::vector<Rect>& areas = physics.ZoneBounds();
+    for (size_t i = 0; i < physics.zones.size(); ++i)
     {
-        const Rect area = zone->Bounds();
+        TriggerZone* zone = physics.zones[i];
+        const Rect& area = areas[i];
         const Rect reach = Rect::Around(area.Centre(), area.Size() + bounds.Size());
         const bool wasTouching = std::ranges::find(touching, zone, &Ref<TriggerZone>::Get) != touching.end();
         if (!wasTouching && SegmentMeets(from, centre, reach))
@@ -177,11 +180,13 @@ void TriggerZone::OnEnable()
 {
     BoxCollider::OnEnable();
     Physics::S()->zones.push_back(this);
+    Physics::S()->boundsFrame = -1;
 }
 
 void TriggerZone::OnDisable()
 {
     BoxCollider::OnDisable();
     std::erase(Physics::S()->zones, this);
+    Physics::S()->boundsFrame = -1;
 }
 REGISTER_COMPONENT(TriggerZone);

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/scene/Node.h"
+#include "engine/time/GameTime.h"
 
 std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 centre, float radius, int layerMask) const
 {
@@ -14,4 +15,16 @@ std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 centre, float radius, int
 std::vector<Ref<Collider>> Physics::OverlapPoint(Vec2 point, int layerMask) const
 {
     return OverlapCircle(point, 0, layerMask);
+}
+
+const std::vector<Rect>& Physics::ZoneBounds()
+{
+    if (boundsFrame != GameTime::FrameCount())
+    {
+        zoneBounds.clear();
+        for (const TriggerZone* zone : zones)
+            zoneBounds.push_back(zone->Bounds());
+        boundsFrame = GameTime::FrameCount();
+    }
+    return zoneBounds;
 }

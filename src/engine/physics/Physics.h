@@ -17,6 +17,12 @@ private:
     friend class Collider;
     friend class TriggerZone;
 
+    /// The zones' bounds as they stand in this frame: each moving body tests itself against every zone.
+    const std::vector<Rect>& ZoneBounds();
+
     std::vector<Collider*> colliders;
     std::vector<TriggerZone*> zones;
+    std::vector<Rect> zoneBounds;
+    /// The frame of `zoneBounds`; a zone that comes or goes clears it.
+    long boundsFrame = -1;
 };

@@ -6,11 +6,15 @@
 #include "core/resources/PoolManager.h"
 #include "core/tutorial/Tutorial.h"
 #include "core/tutorial/UITutorial.h"
+#include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
+#include "progression/stations/UIUnlock.h"
+#include "progression/stations/UIUpgrade.h"
 #include "restaurant/actors/Staff.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/widgets/FloorBubbles.h"
 
 void HandMerge::OnWake()
 {
@@ -22,21 +26,54 @@ void HandMerge::HideHand()
 {
     hand.Despawn();
     words.RemoveTick();
+    PlaceWords(nullptr);
     // A lesson that began meanwhile has put up its own line.
     if (std::exchange(saysIt, false) && Tutorial::Current() == 0)
         Tutorial::UI()->HideText();
 }
 
+void HandMerge::PlaceWords(const Vec2* place)
+{
+    auto* overlay = Tutorial::UI();
+    if (!overlay || !overlay->Line())
+        return;
+    Node* line = overlay->Line()->GetNode();
+    if (!lessonPlace)
+        lessonPlace = line->anchoredPosition;
+    line->anchoredPosition = place ? *place : *lessonPlace;
+}
+
 void HandMerge::KeepWordsClear()
 {
     if (Tutorial::Current() != 0)
-        return;
-    const bool clear = !MainGameScene::S()->TopPopup();
-    if (clear && !saysIt)
+        return PlaceWords(nullptr);
+    const MainGameScene* host = MainGameScene::S();
+    const bool open =
+        host->TopPopup() || (host->Upgrade && host->Upgrade->IsShown()) || (host->Unlock && host->Unlock->IsShown());
+    const Text* line = Tutorial::UI()->Line();
+    const Vec2* place = nullptr;
+    if (!open && line)
+    {
+        for (const Vec2& at : wordsAt)
+        {
+            // Until it has its words, the line is measured as it stands; the next frame measures it again.
+            PlaceWords(&at);
+            const Rect box = line->GetNode()->WorldRect();
+            const Vec2 letters = line->PreferredSize(line->GetNode()->Size().x);
+            if (!FloorBubble::AnyWithin(
+                    Rect::Around(box.Centre(), {std::min(box.Size().x, letters.x), std::min(box.Size().y, letters.y)})))
+            {
+                place = &at;
+                break;
+            }
+        }
+    }
+    PlaceWords(place);
+    if (place && !saysIt)
         Tutorial::ShowText("Tutorial/Drag to merge");
-    else if (!clear && saysIt)
+    else if (!place && saysIt)
         Tutorial::UI()->HideText();
-    saysIt = clear;
+    saysIt = place != nullptr;
 }
 
 void HandMerge::CheckMergeHand()
@@ -69,6 +106,7 @@ Routine HandMerge::ShowLater()
 void HandMerge::Bind(Binder& binder)
 {
     BIND(handObj);
+    BIND_REQUIRED(wordsAt);
 }
 
 REGISTER_COMPONENT(HandMerge);

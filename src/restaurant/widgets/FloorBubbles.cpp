@@ -1,6 +1,7 @@
 #include "restaurant/widgets/FloorBubbles.h"
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/Graphic.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Node.h"
 #include "platform/PerRun.h"
@@ -31,20 +32,21 @@ Rect Moved(const Rect& rect, Vec2 by)
     return {rect.min + by, rect.max + by};
 }
 
-struct Face
+/// A picture without a size of its own shows at the size of its art.
+Rect Shown(const Node* node)
 {
-    Rect rect;
-    const Human* owner;
-};
+    const Graphic* graphic = node->Get<Graphic>();
+    return graphic ? graphic->WorldBounds() : node->WorldRect();
+}
 
 /// The places that a bubble tries, nearest first, in fractions of its size: up before aside, never down onto its owner.
 const std::vector<Vec2>& Steps()
 {
     static const std::vector<Vec2> steps = [] {
         std::vector<Vec2> all;
-        for (const float up : {0.0f, 0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f, 2.1f})
-            for (const float aside : {0.0f, -0.35f, 0.35f, -0.7f, 0.7f, -1.05f, 1.05f})
-                all.push_back({aside, up});
+        for (int up = 0; up <= 10; ++up)
+            for (int aside = -6; aside <= 6; ++aside)
+                all.push_back({0.35f * static_cast<float>(aside), 0.3f * static_cast<float>(up)});
         std::ranges::stable_sort(all, {}, [](Vec2 step) { return std::abs(step.x) * 1.2f + step.y; });
         return all;
     }();
@@ -56,6 +58,7 @@ void FloorBubble::OnEnable()
 {
     offset = {};
     GetNode()->SetLocalPosition({});
+    owner = GetNode()->GetInParents<Human>();
     LiveBubbles::S()->bubbles.emplace_back(this);
 }
 
@@ -64,9 +67,17 @@ void FloorBubble::OnDisable()
     std::erase(LiveBubbles::S()->bubbles, this);
 }
 
+bool FloorBubble::AnyWithin(const Rect& area)
+{
+    return std::ranges::any_of(LiveBubbles::S()->bubbles, [&](const FloorBubble* bubble) {
+        return bubble && bubble->body && bubble->body->IsActiveInScene() && Covers(bubble->body->WorldRect(), area);
+    });
+}
+
 void FloorBubble::Bind(Binder& binder)
 {
     BIND_REQUIRED(body);
+    BIND(yields);
 }
 
 void KeepClear::OnEnable()
@@ -82,10 +93,14 @@ void KeepClear::OnDisable()
 void KeepClear::Collect(std::vector<Rect>& into) const
 {
     if (!children)
-        return into.push_back(GetNode()->WorldRect());
+        return into.push_back(Shown(GetNode()));
     for (const Node* child : GetNode()->Children())
-        if (child->IsActive() && child->Size() != Vec2{})
+        if (!child->IsActive())
+            continue;
+        else if (child->Size() != Vec2{})
             into.push_back(child->WorldRect());
+        else if (const Graphic* graphic = child->GetInChildren<Graphic>())
+            into.push_back(graphic->WorldBounds());
 }
 
 void KeepClear::Bind(Binder& binder)
@@ -102,14 +117,30 @@ void BubbleLayout::Arrange()
 {
     const LiveBubbles& live = *LiveBubbles::S();
     if (live.bubbles.empty())
-        return;
+        return last.clear();
     // Only what is in view is laid out, and only against what is in view.
     const Rect view = Camera::MainView();
+
+    std::vector<Placed> entries;
+    for (FloorBubble* bubble : live.bubbles)
+        if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
+            if (const Vec2 spot = bubble->GetNode()->Parent()->Position(); view.Contains(spot))
+            {
+                const Vec2 at = bubble->GetNode()->Position();
+                entries.push_back({bubble, spot, at, Moved(bubble->Body()->WorldRect(), spot - at)});
+            }
+    // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into.
+    std::ranges::stable_sort(entries, std::greater{}, [](const Placed& entry) {
+        return std::pair{!entry.bubble->yields, entry.spot.y};
+    });
 
     std::vector<Rect> clear;
     for (const KeepClear* keep : live.clear)
         if (keep)
             keep->Collect(clear);
+    // What is kept clear may sway a little, and a bubble keeps a little farther from it than from another bubble.
+    for (Rect& keep : clear)
+        keep = {keep.min - Vec2{margin, margin}, keep.max + Vec2{margin, margin}};
     std::vector<Face> faces;
     for (const Human* human : DictionaryHuman::S()->All())
         if (const ChatHuman* chat = human->Chat(); chat && chat->BubblePlace() && human->GetNode()->IsActiveInScene())
@@ -119,48 +150,40 @@ void BubbleLayout::Arrange()
             if (face.Overlaps(view))
                 faces.push_back({face, human});
         }
+    if (!IsDue(entries, clear, faces))
+        return;
 
-    // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into.
-    std::vector<std::pair<float, FloorBubble*>> bubbles;
-    for (FloorBubble* bubble : live.bubbles)
-        if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
-            if (const Vec2 spot = bubble->GetNode()->Parent()->Position(); view.Contains(spot))
-                bubbles.emplace_back(spot.y, bubble);
-    std::ranges::stable_sort(bubbles, std::greater{}, &std::pair<float, FloorBubble*>::first);
-
+    // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
+    constexpr int blocked = 1000;
     std::vector<Rect> placed;
-    std::vector<const Rect*> near;
-    for (const auto& [height, bubble] : bubbles)
+    std::vector<std::pair<const Rect*, int>> near;
+    for (Placed& entry : entries)
     {
-        Node* node = bubble->GetNode();
-        const Vec2 spot = node->Parent()->Position();
-        const Rect home = Moved(bubble->Body()->WorldRect(), spot - node->Position());
+        FloorBubble* bubble = entry.bubble;
+        const Rect& home = entry.home;
         const Vec2 size = home.Size();
-        const Human* owner = node->GetInParents<Human>();
+        const Human* owner = bubble->Owner();
 
-        // What lies within reach of all the places that it may try, weighed by how much it matters.
-        const Rect reach{home.min - Vec2{size.x * 1.1f, 0}, home.max + Vec2{size.x * 1.1f, size.y * 2.2f}};
+        // What lies within reach of all the places that it may try.
+        const Rect reach{home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}};
         near.clear();
-        std::vector<int> weights;
         const auto consider = [&](const Rect& rect, int weight) {
             if (rect.Overlaps(reach))
-            {
-                near.push_back(&rect);
-                weights.push_back(weight);
-            }
+                near.emplace_back(&rect, weight);
         };
         for (const Rect& other : placed)
-            consider(other, 4);
+            consider(other, blocked);
+        for (const Rect& keep : clear)
+            consider(keep, blocked);
         for (const Face& face : faces)
             if (face.owner != owner)
-                consider(face.rect, 3);
-        for (const Rect& keep : clear)
-            consider(keep, 5);
+                consider(face.rect, 1);
+        // A bubble that would leave the view says nothing.
         const auto cost = [&](Vec2 offset) {
             const Rect rect = Moved(home, offset);
-            int covered = 0;
-            for (size_t i = 0; i < near.size(); ++i)
-                covered += Covers(rect, *near[i]) ? weights[i] : 0;
+            int covered = view.Contains(rect.min) && view.Contains(rect.max) ? 0 : blocked;
+            for (const auto& [other, weight] : near)
+                covered += Covers(rect, *other) ? weight : 0;
             return covered;
         };
 
@@ -170,8 +193,8 @@ void BubbleLayout::Arrange()
             for (const Vec2 step : Steps())
             {
                 const Vec2 offset{step.x * size.x, step.y * size.y};
-                const int covered = cost(offset);
-                if (covered < bestCost || (covered == 0 && bestCost == 0))
+                const int covered = offset == best ? bestCost : cost(offset);
+                if (covered < bestCost || covered == 0)
                 {
                     best = offset;
                     bestCost = covered;
@@ -179,16 +202,59 @@ void BubbleLayout::Arrange()
                 if (covered == 0)
                     break;
             }
+        if (Distance(entry.at, entry.spot + best) > 1e-4f)
+            bubble->GetNode()->SetPosition(entry.spot + best);
         bubble->offset = best;
-        node->SetPosition(spot + best);
+        entry.at = entry.spot + best;
+        entry.faces = bestCost % blocked;
         placed.push_back(Moved(home, best));
     }
+    last = std::move(entries);
+}
+
+bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear,
+                         const std::vector<Face>& faces) const
+{
+    constexpr float still = 1e-3f;
+    const auto same = [&](const Rect& a, const Rect& b) {
+        return Distance(a.min, b.min) < still && Distance(a.max, b.max) < still;
+    };
+    if (now.size() != last.size())
+        return true;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i].bubble != last[i].bubble || Distance(now[i].spot, last[i].spot) > still ||
+            Distance(now[i].at, last[i].at) > still || !same(now[i].home, last[i].home))
+            return true;
+    // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
+    // does what is kept clear, which may sway or pulse.
+    const auto facesUnder = [&](const Rect& rect, const Human* owner) {
+        return std::ranges::count_if(faces,
+                                     [&](const Face& face) { return face.owner != owner && Covers(rect, face.rect); });
+    };
+    for (size_t i = 0; i < now.size(); ++i)
+    {
+        const FloorBubble* bubble = now[i].bubble;
+        const Rect rect = Moved(now[i].home, bubble->offset);
+        if (facesUnder(rect, bubble->Owner()) > last[i].faces ||
+            std::ranges::any_of(clear, [&](const Rect& keep) { return Covers(rect, keep); }))
+            return true;
+        if (bubble->offset != Vec2{} && facesUnder(now[i].home, bubble->Owner()) == 0 &&
+            std::ranges::none_of(now,
+                                 [&](const Placed& other) {
+                                     return other.bubble != bubble &&
+                                            Covers(now[i].home, Moved(other.home, other.bubble->offset));
+                                 }) &&
+            std::ranges::none_of(clear, [&](const Rect& keep) { return Covers(now[i].home, keep); }))
+            return true;
+    }
+    return false;
 }
 
 void BubbleLayout::Bind(Binder& binder)
 {
     BIND(faceMin);
     BIND(faceMax);
+    BIND(margin);
 }
 
 REGISTER_COMPONENT(FloorBubble);

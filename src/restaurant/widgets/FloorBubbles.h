@@ -3,14 +3,23 @@
 #include "core/base/TickData.h"
 #include "engine/scene/Component.h"
 
+class Human;
+
 /// A bubble on the floor, an order or a line of chat, that `BubbleLayout` may move off its spot. Its node rests at the
 /// spot, its parent's origin; `body` is the outline that must stay clear.
 class FloorBubble : public Component
 {
 public:
     Node* Body() const { return body; }
+    /// Whose words or order it shows; its own face it may cover.
+    const Human* Owner() const { return owner; }
     /// Where it stands from its spot.
     Vec2 offset;
+    /// Laid out after every other bubble, so that it moves none of them: a label that is up for a moment.
+    bool yields = false;
+
+    /// Whether any bubble on the floor shows within the rectangle, in the world.
+    static bool AnyWithin(const Rect& area);
 
     void Bind(Binder& binder) override;
 
@@ -20,10 +29,12 @@ protected:
 
 private:
     Ref<Node> body;
+    Ref<Human> owner;
 };
 
 /// Something that no bubble on the floor may cover: the node's rectangle, or with `children` each of its active
-/// children's, so that a column of buttons keeps clear only where it has buttons.
+/// children's, so that a column of buttons keeps clear only where it has buttons. What has no size keeps clear where
+/// its picture or words show.
 class KeepClear : public Component
 {
 public:
@@ -47,6 +58,8 @@ public:
     /// Where a face lies from the spot of its owner's chat bubble, which stands over the head.
     Vec2 faceMin{-0.5f, -1.35f};
     Vec2 faceMax{0.5f, -0.4f};
+    /// How far a bubble keeps from what is kept clear.
+    float margin = 0.1f;
 
     /// Moves every bubble on the floor to its place for this frame.
     void Arrange();
@@ -57,6 +70,29 @@ protected:
     void OnStart() override;
 
 private:
-    /// Ten times a second is quick enough for a bubble that pops in, and light on a crowded floor.
-    TickData tick{TimerType::LateUpdate, 0.1f};
+    /// A bubble as it was laid out.
+    struct Placed
+    {
+        FloorBubble* bubble;
+        Vec2 spot;
+        Vec2 at;
+        /// Where its body stands when it rests on its spot.
+        Rect home;
+        /// The faces that it covers, where it found no place that covers none.
+        long faces = 0;
+    };
+    struct Face
+    {
+        Rect rect;
+        const Human* owner;
+    };
+
+    /// Whether a bubble came, went, moved or changed its size since the last layout; or whether somebody, or what is
+    /// kept clear, came under a bubble or out of the way of one that stands off its spot.
+    bool IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, const std::vector<Face>& faces) const;
+
+    std::vector<Placed> last;
+    /// Ten times a second is quick enough for a bubble that pops in, and light on a crowded floor. In real time, since
+    /// bubbles still come while a screen stops the game.
+    TickData tick{TimerType::RealtimeUpdate, 0.1f};
 };

@@ -40,7 +40,7 @@ TEST_F(PhysicsTest, ACircleFindsLiveCollidersOfItsLayersInOrder)
 
 TEST_F(PhysicsTest, AZoneIsReportedOncePerEntry)
 {
-    Build(R"(<TriggerZone id="Door" size="4,0.1"/>)");
+    Node* door = Build(R"(<TriggerZone id="Door" size="4,0.1"/>)");
     Collider* body = Build(R"(<CircleCollider radius="0.2" pos="0,-1"/>)")->Get<Collider>();
     std::vector<std::string> entered;
     body->triggerEntered.AddListener({body, [&](Node* zone) { entered.push_back(zone->id); }});
@@ -56,6 +56,8 @@ TEST_F(PhysicsTest, AZoneIsReportedOncePerEntry)
     EXPECT_THAT(entriesAlong({-1, -0.2f, 0, 0.2f, 0.8f}), ElementsAre("Door"));
     EXPECT_THAT(entriesAlong({-0.8f}), ElementsAre("Door")) << "one long stride across it";
     EXPECT_THAT(entriesAlong({9}), ElementsAre()) << "put down on the other side";
+    door->SetPosition({0, 10});
+    EXPECT_THAT(entriesAlong({10.5f}), ElementsAre("Door")) << "a zone that moved is met where it stands now";
     body->SetEnabled(false);
     EXPECT_THAT(entriesAlong({0}), ElementsAre());
 }

@@ -1,0 +1,92 @@
+#include "engine/draw/Camera.h"
+#include "engine/draw/Graphic.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "restaurant/widgets/FloorBubbles.h"
+#include "support/GameTest.h"
+
+namespace
+{
+/// Bubbles of a unit square on bare spots, and what they must keep clear of, on a level with no restaurant.
+class BubbleLayoutTest : public GameTest
+{
+protected:
+    BubbleLayoutTest()
+    {
+        game.StartAt("Zone0_1", "BareLevel");
+        centre = Camera::MainView().Centre();
+    }
+
+    /// A bubble whose spot is that far from the middle of the view.
+    FloorBubble* Bubble(Vec2 spot)
+    {
+        Node* place = Place(spot, R"(<Node><Node component="FloorBubble" body="body">
+                                       <Node id="body" size="1,1"/></Node></Node>)");
+        return place->GetInChildren<FloorBubble>();
+    }
+
+    Node* Place(Vec2 at, std::string_view markup)
+    {
+        Node* node = NodeTemplate::Parse(markup).Instantiate(Scene::S()->World()->Find("floor"));
+        node->SetPosition(centre + at);
+        return node;
+    }
+
+    static Rect Body(const FloorBubble* bubble) { return bubble->Body()->WorldRect(); }
+
+    static bool Apart(const Rect& a, const Rect& b)
+    {
+        constexpr float sliver = 0.02f;
+        return !Rect{a.min + Vec2{sliver, sliver}, a.max - Vec2{sliver, sliver}}.Overlaps(b);
+    }
+
+    Vec2 centre;
+};
+
+TEST_F(BubbleLayoutTest, ABubbleMovesOffAPictureThatHasNoSizeOfItsOwn)
+{
+    // A signboard is drawn at the size of its art, though its node has none.
+    const Node* sign = Place({0, 1.2f}, R"(<Image component="KeepClear" sprite="Ui/Bubble"/>)");
+    const Rect drawn = sign->Get<Graphic>()->WorldBounds();
+    ASSERT_GT(drawn.Size().x, 0.3f);
+    const FloorBubble* bubble = Bubble({0, 0.5f});
+    ASSERT_FALSE(Apart(Body(bubble), drawn)) << "the case needs a bubble that starts over the sign";
+    game.Frames(20);
+    EXPECT_TRUE(Apart(Body(bubble), drawn));
+}
+
+TEST_F(BubbleLayoutTest, CrowdedBubblesKeepOffEachOtherAndGoHomeWhenThereIsRoom)
+{
+    // Four spots in a row, closer than a bubble is wide, and one above them: none may cover another.
+    std::vector<FloorBubble*> bubbles;
+    for (const Vec2 spot : {Vec2{-1.1f, 0}, {-0.4f, 0}, {0.3f, 0}, {1.0f, 0}, {-0.1f, 0.6f}})
+        bubbles.push_back(Bubble(spot));
+    game.Frames(20);
+    for (size_t a = 0; a < bubbles.size(); ++a)
+        for (size_t b = a + 1; b < bubbles.size(); ++b)
+            EXPECT_TRUE(Apart(Body(bubbles[a]), Body(bubbles[b]))) << "bubbles " << a << " and " << b;
+
+    // Once the others are gone, each that stayed returns to its spot.
+    const Vec2 home = bubbles[1]->GetNode()->Parent()->Position();
+    for (FloorBubble* bubble : bubbles)
+        if (bubble != bubbles[1])
+            bubble->GetNode()->SetActive(false);
+    game.Frames(20);
+    EXPECT_LT(Distance(bubbles[1]->GetNode()->Position(), home), 1e-3f);
+}
+
+TEST_F(BubbleLayoutTest, ABubbleFollowsItsSpotAndLeavesRoomForOneThatCame)
+{
+    FloorBubble* walker = Bubble({-3, 0});
+    const FloorBubble* seated = Bubble({0, 0});
+    game.Frames(20);
+    // The walker comes to stand beside the seated one, and then a third pops up between them.
+    walker->GetNode()->Parent()->SetPosition(centre + Vec2{0.8f, 0.1f});
+    game.Frames(20);
+    EXPECT_TRUE(Apart(Body(walker), Body(seated)));
+    const FloorBubble* late = Bubble({0.4f, -0.2f});
+    game.Frames(20);
+    EXPECT_TRUE(Apart(Body(late), Body(seated)));
+    EXPECT_TRUE(Apart(Body(late), Body(walker)));
+}
+} // namespace
