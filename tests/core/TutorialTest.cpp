@@ -160,6 +160,23 @@ TEST_F(TutorialTest, RunsEachActionOnceAtItsOwnStep)
     EXPECT_TRUE(Tutorial::IsComplete(1));
 }
 
+TEST_F(TutorialTest, ALongListTakesEachStepThatIsCurrentByThen)
+{
+    const Callback notes[] = {Note('1'), Note('2'), Note('3')};
+    const auto perform = [&](auto... steps) {
+        Stand(0, 0, {}, Tut::UnlockStation);
+        for (int step = 1; step <= 3; ++step)
+            Tutorial::RegisterNext(Tut::UnlockStation, step, notes[step - 1]);
+        Tutorial::Next(Tut::UnlockStation, steps...);
+        return fmt::format("{} at {}", std::exchange(diary, {}), Record().CurStep);
+    };
+    EXPECT_EQ(perform(2, 3), " at 1");
+    EXPECT_EQ(perform(1, 2), "12 at 3");
+    EXPECT_EQ(perform(2, 1, 1), "1 at 2");
+    EXPECT_EQ(perform(1, 2, 3), "123 at 0");
+    EXPECT_TRUE(Tutorial::IsComplete(Tut::UnlockStation));
+}
+
 TEST_F(TutorialTest, StartsOnceEvenWhenAListenerAsksAgain)
 {
     RegisterListener(EventID::StartTutorial, {&owner, [&](int tut) {

@@ -116,19 +116,24 @@ TEST_F(WidgetTest, APriceButtonFollowsItsOwnCurrencyAndExplainsARefusal)
 
 TEST_F(WidgetTest, ALinkShowsWhileAnyOfItsBadgesDoes)
 {
+    // The second link's dot is placed shown: it follows changes, not the badges' state.
     Node* root = OnScreen(R"(<Node>
         <NotiDot id="link" component="UINotiLink" childs="a b"/>
         <NotiDot id="a" component="TestNoti"/>
         <NotiDot id="b" component="TestNoti" active="false"/>
+        <Node id="placed" component="UINotiLink" childs="c"><Node id="content"/></Node>
+        <NotiDot id="c" component="TestNoti"/>
       </Node>)");
-    const std::tuple<const char*, bool, bool> steps[] = {
-        {"a", true, true}, {"b", true, true}, {"a", false, true}, {"b", false, false}};
-    for (const auto& [id, news, shown] : steps)
+    const std::tuple<const char*, bool, const char*, bool> steps[] = {
+        {"a", true, "link", true},     {"b", true, "link", true},     {"a", false, "link", true},
+        {"b", false, "link", false},   {"c", false, "placed", true},  {"c", true, "placed", true},
+        {"c", false, "placed", false}, {"c", false, "placed", false}, {"c", true, "placed", true}};
+    for (const auto& [id, news, link, shown] : steps)
     {
         auto* badge = root->Find(id)->Get<TestNoti>();
         badge->news = news;
         badge->UpdateNoti();
-        EXPECT_EQ(root->Find("link/content")->IsActive(), shown) << id << news;
+        EXPECT_EQ(root->Find(link)->Find("content")->IsActive(), shown) << id << news;
     }
 }
 
@@ -150,11 +155,12 @@ TEST_F(WidgetTest, ALongHoldTakesAStepAtItsTwentiethRepeatAndEveryPressCountsAfr
     std::vector<int> steps;
     listener->Set(Count(), [] { return true; });
     listener->Step({&owner, [&] { steps.push_back(calls); }}, [] { return true; });
-    game.Hold(Screen::Centre(button), 3);
+    // After the twentieth, forty repeats of 0.05 s make up the next 2 s exactly.
+    game.Hold(Screen::Centre(button), 4.5);
     game.Hold(Screen::Centre(button), 1);
     const int before = calls;
     game.Hold(Screen::Centre(button), 3);
-    EXPECT_THAT(steps, testing::ElementsAre(20, before + 20));
+    EXPECT_THAT(steps, testing::ElementsAre(20, 60, before + 20));
 }
 
 TEST_F(WidgetTest, TheCameraKeepsToItsTrackAndSurvivesAControlThatClosesUnderTheFinger)

@@ -2,6 +2,8 @@
 
 #include "engine/markup/Binder.h"
 
+#include <cmath>
+
 void ButtonLongPressListener::SetTime(Vec2 interval, float step)
 {
     delay = interval;
@@ -55,12 +57,17 @@ void ButtonLongPressStepListener::OnPointerDown(const PointerEvent& pointer)
 void ButtonLongPressStepListener::iAction()
 {
     ButtonLongPressListener::iAction();
-    t += second;
-    if (t < timePress)
+    t += Micros(second);
+    if (t < Micros(timePress))
         return;
     t = 0;
     if (actionStep && conditionStep())
         actionStep();
+}
+
+std::int64_t ButtonLongPressStepListener::Micros(float seconds)
+{
+    return std::llround(static_cast<double>(seconds) * 1e6);
 }
 
 void ButtonLongPressStepListener::Bind(Binder& binder)

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
+#include <cstdint>
+
 /// Repeats an action, faster and faster, while it is held and a condition holds.
 class ButtonLongPressListener : public Component, public IPressHandler
 {
@@ -48,8 +50,12 @@ protected:
     void iAction() override;
 
 private:
+    /// Waits are summed in whole microseconds: in floats, forty waits of 0.05 s come to less than 2 s.
+    static std::int64_t Micros(float seconds);
+
     float timePress = 2;
-    float t = 0;
+    /// The hold since the press or the last step, in microseconds.
+    std::int64_t t = 0;
     Callback actionStep;
     Delegate<bool()> conditionStep;
 };

@@ -59,10 +59,15 @@ bool Manager::ConditionInit(int tut) const
     return !active.contains(tut) && !Record().IsComplete(tut) && iConditionInit(tut);
 }
 
-void Manager::Next(int tut, int step)
+void Manager::Next(int tut, std::initializer_list<int> steps)
 {
-    if (!Check(tut, step))
-        return;
+    for (const int step : steps)
+        if (Check(tut, step))
+            Perform(tut, step);
+}
+
+void Manager::Perform(int tut, int step)
+{
     const std::optional<bool> finished = Handler(tut, step);
     RunOnce(nexts, StepKey(tut, step));
     // An action may have started another tutorial, whose first step must not be skipped.

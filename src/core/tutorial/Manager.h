@@ -3,6 +3,7 @@
 #include "core/base/MonoSingleton.h"
 #include "engine/base/Event.h"
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,7 +27,8 @@ public:
 
     bool Init(int tut);
     bool ConditionInit(int tut) const;
-    void Next(int tut, int step);
+    /// Performs the steps in order, each only if it is the current one by then.
+    void Next(int tut, std::initializer_list<int> steps);
     bool Check(int tut, int step, const Callback& action = {}) const;
     /// Ignored unless the tutorial is the current one.
     void Complete(int tut);
@@ -45,6 +47,7 @@ protected:
 private:
     using Actions = std::map<int, Event<>>;
 
+    void Perform(int tut, int step);
     static void Register(Actions& actions, int tut, int key, Callback action);
     static void RunOnce(Actions& actions, int key);
 

@@ -33,10 +33,10 @@ bool ConditionInit(int tut)
     return Running() && Running()->ConditionInit(tut);
 }
 
-void Next(int tut, int step)
+void Next(int tut, std::initializer_list<int> steps)
 {
     if (Running())
-        Running()->Next(tut, step);
+        Running()->Next(tut, steps);
 }
 
 bool Check(int tut, int step, const Callback& action)

@@ -4,6 +4,7 @@
 #include "engine/base/Delegate.h"
 #include "engine/base/Geometry.h"
 
+#include <concepts>
 #include <initializer_list>
 
 class Node;
@@ -20,8 +21,14 @@ namespace Tutorial
 bool Init(int tut);
 /// Whether `Init` would start it.
 bool ConditionInit(int tut);
-/// The player has performed that step. Ignored unless it is the current one.
-void Next(int tut, int step);
+/// The player has performed these steps, in this order. Each is ignored unless it is the current one by then, so
+/// consecutive steps all go through when the first is current.
+void Next(int tut, std::initializer_list<int> steps);
+template <std::convertible_to<int>... Steps>
+void Next(int tut, Steps... steps)
+{
+    Next(tut, {static_cast<int>(steps)...});
+}
 /// Whether that step is the current one; if so, the action runs.
 bool Check(int tut, int step, const Callback& action = {});
 /// Does what the rules do at that step, without asking whether it is current: for a tutorial cut short.

@@ -25,7 +25,15 @@ void UINoti::Bind(Binder& binder)
 void UINotiLink::OnWake()
 {
     for (UINoti* child : childs)
-        child->OnChange.AddListener({this, &UINotiLink::UpdateNoti});
+        if (child)
+            child->OnChange.AddListener({this, &UINotiLink::UpdateNoti});
+}
+
+void UINotiLink::OnDestroy()
+{
+    for (UINoti* child : childs)
+        if (child)
+            child->OnChange.RemoveListener({this, &UINotiLink::UpdateNoti});
 }
 
 void UINotiLink::OnEnable()
@@ -35,10 +43,15 @@ void UINotiLink::OnEnable()
             child->UpdateNoti();
 }
 
-void UINotiLink::UpdateNoti()
+void UINotiLink::UpdateNoti(bool childNoti)
 {
+    if (childNoti == isNoti)
+        return;
+    if (!childNoti && std::ranges::any_of(childs, [](const UINoti* child) { return child && child->IsNoti; }))
+        return;
+    isNoti = childNoti;
     if (content)
-        content->SetActive(std::ranges::any_of(childs, [](const UINoti* child) { return child && child->IsNoti; }));
+        content->SetActive(isNoti);
 }
 
 void UINotiLink::Bind(Binder& binder)

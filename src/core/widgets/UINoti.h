@@ -26,7 +26,8 @@ protected:
     Ref<Node> content;
 };
 
-/// One dot that shows while any of several badges does.
+/// One dot that shows while any of several badges does. It follows their changes only: a dot placed shown stays
+/// until a badge turns on and every badge is off again.
 class UINotiLink : public Component
 {
 public:
@@ -35,10 +36,12 @@ public:
 protected:
     void OnWake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
-    void UpdateNoti();
+    void UpdateNoti(bool childNoti);
 
     Ref<Node> content;
     std::vector<Ref<UINoti>> childs;
+    bool isNoti = false;
 };
