@@ -4,6 +4,7 @@
 #include "platform/Base64.h"
 #include "platform/BuildInfo.h"
 #include "platform/Log.h"
+#include "platform/PerRun.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "playerdata/cloud/CloudResponses.h"
@@ -18,6 +19,12 @@ namespace
 {
 constexpr const char* appVersionKey = "AppVersion";
 constexpr float timeoutSeconds = 15;
+
+/// The cloud address that was last refused, so that the refusal is logged once.
+struct RefusedAddress : PerRun<RefusedAddress>
+{
+    std::string url;
+};
 
 using VersionCloudResponse = BaseResponse<VersionCloud>;
 using UserDataResponse = BaseResponse<UserDataCloudModel>;
@@ -91,9 +98,17 @@ HttpFields UploadForm()
 }
 } // namespace
 
+// The Basic credentials travel with every request, readable by anyone on the way unless the address is enciphered or
+// never leaves this machine.
 bool CloudSaveManager::IsConfigured()
 {
-    return !Settings::S()->cloudUrl.empty();
+    const std::string& url = Settings::S()->cloudUrl;
+    if (url.empty() || !IsSentInTheClear(url))
+        return !url.empty();
+    if (std::exchange(RefusedAddress::S()->url, url) != url)
+        Log::Error("The cloud save stays off: its address is plain http to another machine, which would send the "
+                   "password unenciphered. Give an https address.");
+    return false;
 }
 
 std::string CloudSaveManager::Authenticate(const std::string& user, const std::string& password)

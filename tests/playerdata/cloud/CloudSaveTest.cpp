@@ -90,6 +90,41 @@ TEST_F(CloudSaveTest, WithoutAnAddressNothingIsAskedAndNothingWaits)
     EXPECT_EQ(User()->devicedId, "");
 }
 
+// {} is the port of the test server.
+TEST_F(CloudSaveTest, TheCredentialsTravelInTheClearToThisMachineAlone)
+{
+    const struct
+    {
+        const char* url;
+        bool sent;
+    } cases[] = {
+        {"http://192.0.2.1", false},
+        {"192.0.2.1:{}", false},
+        {"HTTP://example.org:80/x", false},
+        {"http://127.0.0.1.example.org", false},
+        {"http://[::ffff:192.0.2.1]", false},
+        {"https://192.0.2.1", true},
+        {"http://127.0.0.1:{}", true},
+        {"http://LocalHost:{}", true},
+        {"127.0.0.1:{}/", true},
+    };
+    const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+    int requests = 0;
+    const Log::Capture capture([&](LogLevel, std::string_view line) { requests += line.starts_with("Cloud request "); },
+                               true);
+    for (const auto& [url, sent] : cases)
+    {
+        SCOPED_TRACE(url);
+        Install();
+        Connect(fmt::format(fmt::runtime(url), port));
+        requests = 0;
+        game->Frames(5);
+        AppManager::Cloud->PostUserData();
+        EXPECT_EQ(requests, sent ? 2 : 0);
+        EXPECT_EQ(TakeErrors().size(), sent ? 0u : 1u) << "the refusal is said once";
+    }
+}
+
 TEST_F(CloudSaveTest, AnUploadIsRestoredIntoAnEmptyFolderWithoutATap)
 {
     UploadFromAnotherDevice();
