@@ -14,6 +14,7 @@
 #include "playerdata/services/BaseResponse.h"
 
 #include <compare>
+#include <limits>
 
 namespace
 {
@@ -193,7 +194,8 @@ void CloudSaveManager::PostUserData()
     CheckIdDevice();
     Log::Info("Post User Data");
     // Written first: the snapshot is read from the files, and must carry its own number.
-    ++User()->CloudVersion;
+    // At the top of its range the number stays: the server's copy is then never newer, and nothing overflows.
+    User()->CloudVersion += User()->CloudVersion < std::numeric_limits<int>::max() ? 1 : 0;
     User()->Save();
     if (IsConfigured())
         Send("/set", UploadForm(), &CloudSaveManager::PostUserDataHandle);

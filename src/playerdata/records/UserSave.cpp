@@ -58,6 +58,8 @@ void UserSave::Fix()
             amount = std::clamp(amount, 0.0, Constant::Max);
     for (auto& [type, amount] : Keys)
         amount = std::clamp(amount, 0.0, Constant::Max);
+    // It counts uploads.
+    CloudVersion = std::max(CloudVersion, 0);
     KeepToTheMap();
 }
 
