@@ -147,11 +147,36 @@ void SaveStore::Run()
         const bool written = pending.folder->Write(PathOf(pending.key), bytes);
         lock.lock();
         busy = false;
+        if (written)
+            unwritten.erase(pending.key);
+        else
+            unwritten.insert(pending.key);
         if (!written && !stopping)
             failed.insert_or_assign(pending.key, std::move(queue.front()));
         queue.pop_front();
         changed.notify_all();
     }
+}
+
+std::optional<std::string> SaveStore::TakeLongFailure(DateTime now)
+{
+    bool failing = false;
+    {
+        const std::scoped_lock lock(mutex);
+        failing = !unwritten.empty();
+    }
+    if (!failing)
+    {
+        failingSince.reset();
+        toldOfFailure = false;
+        return std::nullopt;
+    }
+    if (!failingSince)
+        failingSince = now;
+    if (toldOfFailure || now - *failingSince < TimeSpan::FromSeconds(60))
+        return std::nullopt;
+    toldOfFailure = true;
+    return DataFolder::S()->Locate("Save");
 }
 
 std::string SaveStore::ReadText(std::string_view key) const

@@ -119,6 +119,27 @@ TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
     EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
 }
 
+TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhenTheSaveCannotBeWrittenForAMinute)
+{
+    game.StartAt("Zone0_1");
+    game.Wait(1);
+    ASSERT_FALSE(Screen::FindVisible("UIConfirm"));
+    {
+        const FullDisk full;
+        Save().user.SetRank(5);
+        game.Wait(50);
+        EXPECT_FALSE(Screen::FindVisible("UIConfirm")) << "a while is not yet a minute";
+        game.Wait(20);
+        const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+        ASSERT_TRUE(notice);
+        EXPECT_THAT(Screen::TextOf(notice), HasSubstr(DataFolder::S()->Locate("Save") + "\n"));
+        game.Tap("UIConfirm/buttonYes");
+        game.Wait(90);
+        EXPECT_FALSE(Screen::FindVisible("UIConfirm")) << "once is enough";
+    }
+    TakeErrors();
+}
+
 TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepaired)
 {
     for (const IDataSave* record : Save().Records())
