@@ -158,6 +158,25 @@ TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepai
                 ElementsAre(HumanType::Waiter, HumanType::Chef, HumanType::Staff, HumanType::Car));
 }
 
+TEST_F(DatasaveManagerTest, AUserRecordKeepsItsListAndTextsToWhatTheGameUses)
+{
+    const int items = static_cast<int>(Tables().PointTable()->List.size());
+    ASSERT_GT(items, 3);
+    Json::Array points = {Json(-1), Json(items)};
+    for (int index = 0; index < 200'000; ++index)
+        points.emplace_back(index % 3);
+    RelaunchWith("User", Json()
+                             .Set("Point", points)
+                             .Set("uId", std::string(1 << 20, 'u'))
+                             .Set("avatar", std::string(3000, 'a'))
+                             .Set("name", std::string(100, 'n'))
+                             .Dump());
+    EXPECT_THAT(Save().user.Point, ElementsAre(0, 1, 2));
+    EXPECT_EQ(Save().user.uId, "");
+    EXPECT_EQ(Save().user.avatar, "");
+    EXPECT_EQ(Save().user.name, std::string(UserSave::LongestName, 'n'));
+}
+
 TEST_F(DatasaveManagerTest, AUserRecordOffTheMapComesBackToTheNearestLevelAndBalancesIntoBounds)
 {
     const auto& zones = Tables().Zone.Dictionary;

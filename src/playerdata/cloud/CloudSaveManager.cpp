@@ -20,6 +20,8 @@ namespace
 {
 constexpr const char* appVersionKey = "AppVersion";
 constexpr float timeoutSeconds = 15;
+/// Far longer than "1.0.0", and short enough to be compared at every upload.
+constexpr std::size_t longestVersion = 64;
 
 /// The cloud address that was last refused, so that the refusal is logged once.
 struct RefusedAddress : PerRun<RefusedAddress>
@@ -165,9 +167,11 @@ void CloudSaveManager::GetVersionHandle(const std::string& answer)
     const std::optional<VersionCloud> cloud = VersionCloudResponse::Unwrap(answer);
     if (cloud)
     {
-        User()->uId = cloud->uid;
+        if (UserSave::Fits(cloud->uid, UserSave::LongestId, "The server's uid"))
+            User()->uId = cloud->uid;
         User()->Save();
-        Preferences::S()->Set(appVersionKey, cloud->version);
+        if (UserSave::Fits(cloud->version, longestVersion, "The server's version"))
+            Preferences::S()->Set(appVersionKey, cloud->version);
     }
     const bool wanted = cloud && cloud->code > User()->CloudVersion && !CloudIsFromNewerGame();
     OnGetVersionCloud.Raise(wanted ? &*cloud : nullptr);
