@@ -127,6 +127,7 @@ TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhenTheSaveCannotBeWrittenForAMinute)
     {
         const FullDisk full;
         Save().user.SetRank(5);
+        SaveStore::S()->Flush();
         game.Wait(50);
         EXPECT_FALSE(Screen::FindVisible("UIConfirm")) << "a while is not yet a minute";
         game.Wait(20);

@@ -150,7 +150,7 @@ bool HumansSave::KeepToFloor(const std::function<bool(HumanType)>& places)
         }
     }
     if (dropped > 0)
-        Log::Warning("{}: {} workers and gift boxes have no place on this floor, and are let go", key, dropped);
+        Log::Info("{}: {} workers and gift boxes have no place on this floor, and are let go", key, dropped);
     return dropped > 0;
 }
 

@@ -105,8 +105,8 @@ void UserSave::KeepPointsKnown()
         if (item >= 0 && static_cast<std::size_t>(item) < items && std::ranges::count(known, item) == 0)
             known.push_back(item);
     if (known.size() != Point.size())
-        Log::Warning("{}.Point names {} items, of which {} are known and new; the rest are left out", key, Point.size(),
-                     known.size());
+        Log::Info("{}.Point names {} items, of which {} are known and new; the rest are left out", key, Point.size(),
+                  known.size());
     Point = std::move(known);
 }
 
