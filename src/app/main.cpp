@@ -45,19 +45,27 @@ void Play(const AppSetup& setup)
 int main(int argc, char** argv)
 {
     std::string content = App::DefaultContent();
-    std::string dataDir = DataFolder::DefaultDirectory();
+    std::string dataDir;
 
     CLI::App options("Bistro, an idle restaurant game. The mouse is your finger; Escape goes back.", "bistro");
     options.set_version_flag("--version", "Bistro " + BuildInfo::Version());
-    options.add_option("--data-dir", dataDir, "Where the save and settings.json are")->type_name("DIR");
+    options
+        .add_option("--data-dir", dataDir, "Where the save and settings.json are (by default the user's data folder)")
+        ->type_name("DIR");
     options.add_option("--content", content, "Where the game's content is")->type_name("DIR");
     CLI11_PARSE(options, argc, argv);
 
-    for (const int signal : {SIGINT, SIGTERM})
+    // Closing the terminal quits as politely as Ctrl+C does. A file that grows past the user's limit, or a pipe that
+    // closes under a request, fails the one write, which the game reports and tries again, rather than ending it.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { interrupted = 1; });
+    for (const int signal : {SIGXFSZ, SIGPIPE})
+        std::signal(signal, SIG_IGN);
 
     try
     {
+        if (dataDir.empty())
+            dataDir = DataFolder::DefaultDirectory();
         Play({.content = {content}, .data = DataFolder::Open(dataDir), .seed = std::random_device()()});
         return 0;
     }

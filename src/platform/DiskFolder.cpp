@@ -51,6 +51,13 @@ public:
 
     bool Close() { return handle >= 0 && close(std::exchange(handle, -1)) == 0; }
     bool Sync() const { return fsync(handle) == 0; }
+    bool IsFileOrFolder() const
+    {
+        struct stat status
+        {
+        };
+        return fstat(handle, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
+    }
     bool IsLockedByAnother() const { return flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
     bool Truncate(off_t size) const { return ftruncate(handle, size) == 0; }
     /// Takes away what others may do with the file itself, never with what a link points to.
@@ -100,6 +107,13 @@ std::string ReasonOf(int error)
     return error == ELOOP ? "it is a link, which is not followed" : std::strerror(error);
 }
 
+/// Without "." and "..", or a separator at the end: "/home/ann/./game/" is "/home/ann/game".
+fs::path Normal(const fs::path& path)
+{
+    const fs::path normal = path.lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
 /// Whether this worked shows when the folder is used.
 const fs::path& MakeFolder(const fs::path& folder)
 {
@@ -114,7 +128,7 @@ public:
     // The lock is on the folder itself, so that it needs no write access and ends with the process.
     // Absolute, because messages name its files to the player.
     DiskFolder(const std::string& directory, Trace trace)
-        : root(fs::absolute(directory)), lock(MakeFolder(root), O_RDONLY | O_DIRECTORY), trace(std::move(trace))
+        : root(Normal(fs::absolute(directory))), lock(MakeFolder(root), O_RDONLY | O_DIRECTORY), trace(std::move(trace))
     {
         if (!lock)
             Fail("open", root);
@@ -156,7 +170,9 @@ public:
         // Drafts have one name each, and more than one thread may write.
         const std::scoped_lock one(writing);
         MakeFolder(target.parent_path());
+        ClearWay(draft);
         unlink(draft.c_str());
+        ClearWay(target);
         Step("create", draft);
         Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | planted);
         const bool written = file && file.Write(bytes) && Step("sync", draft) && file.Sync() && file.Close();
@@ -217,15 +233,29 @@ public:
             const std::scoped_lock guard(mutex);
             paths.swap(unsynced);
         }
+        // What was moved aside may be a pipe or a device, which has nothing to sync.
         for (const fs::path& path : paths)
         {
             const Descriptor file(path, O_RDONLY | planted);
-            if (file && !file.Sync())
+            if (file && file.IsFileOrFolder() && !file.Sync())
                 Fail("sync", path);
         }
     }
 
 private:
+    // A folder is the one thing that neither unlink nor rename can replace; left there, it would fail every write of
+    // the file for good. It is moved aside as a damaged file is.
+    void ClearWay(const fs::path& path)
+    {
+        struct stat status
+        {
+        };
+        if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return;
+        if (const std::optional<std::string> aside = MoveAside(path.lexically_relative(root).string()))
+            Log::Warning("{} was a folder in the way of the save; it is kept as {}", path.string(), Locate(*aside));
+    }
+
     bool Step(std::string_view step, const fs::path& path) const
     {
         if (trace)

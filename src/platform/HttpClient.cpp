@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+
+#include <arpa/inet.h>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -30,7 +33,41 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target)
     body.append(bytes, count);
     return count;
 }
+
+/// One part of an address, as libcurl reads it; empty when the address has no such part or does not parse.
+std::string PartOf(const std::string& url, CURLUPart part)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* value = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), part, &value, 0) != CURLUE_OK)
+        return {};
+    std::string text = value;
+    curl_free(value);
+    return text;
+}
+
+bool IsLoopback(std::string host)
+{
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (host == "localhost")
+        return true;
+    in_addr ip4{};
+    if (inet_pton(AF_INET, host.c_str(), &ip4) == 1)
+        return (ntohl(ip4.s_addr) >> 24) == 127;
+    in6_addr ip6{};
+    const std::string bare = host.size() > 2 && host.front() == '[' ? host.substr(1, host.size() - 2) : host;
+    return inet_pton(AF_INET6, bare.c_str(), &ip6) == 1 && IN6_IS_ADDR_LOOPBACK(&ip6);
+}
 } // namespace
+
+bool IsSentInTheClear(const std::string& url)
+{
+    const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+    if (scheme == "https")
+        return false;
+    return scheme != "http" || !IsLoopback(PartOf(url, CURLUPART_HOST));
+}
 
 std::string UrlEncode(const HttpFields& fields)
 {

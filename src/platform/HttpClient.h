@@ -13,6 +13,10 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 /// "a=1&b=2", with names and values percent-encoded.
 std::string UrlEncode(const HttpFields& fields);
 
+/// Whether what is sent to the address crosses a network as it is: plain http (the scheme a bare host name gets) to
+/// any host but this machine itself. An address that does not parse counts as such.
+bool IsSentInTheClear(const std::string& url);
+
 /// A GET, or with a form a POST.
 struct HttpRequest
 {

@@ -221,6 +221,11 @@ void SaveStore::Run()
         const bool written = WriteFiles(pending);
         lock.lock();
         busy = false;
+        for (const Entry& entry : pending.entries)
+            if (written)
+                unwritten.erase(entry.key);
+            else
+                unwritten.insert(entry.key);
         if (!written && !stopping)
             failed.insert_or_assign(pending.Name(), std::move(queue.front()));
         queue.pop_front();
@@ -294,6 +299,27 @@ void SaveStore::Recover()
     std::unique_lock lock(mutex);
     Queue(std::move(pending), lock);
     Flush();
+}
+
+std::optional<std::string> SaveStore::TakeLongFailure(DateTime now)
+{
+    bool failing = false;
+    {
+        const std::scoped_lock lock(mutex);
+        failing = !unwritten.empty();
+    }
+    if (!failing)
+    {
+        failingSince.reset();
+        toldOfFailure = false;
+        return std::nullopt;
+    }
+    if (!failingSince)
+        failingSince = now;
+    if (toldOfFailure || now - *failingSince < TimeSpan::FromSeconds(60))
+        return std::nullopt;
+    toldOfFailure = true;
+    return DataFolder::S()->Locate("Save");
 }
 
 std::string SaveStore::ReadText(std::string_view key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DateTime.h"
 #include "platform/Json.h"
 #include "platform/PerRun.h"
 
@@ -79,6 +80,10 @@ public:
     };
     std::vector<Kept> TakeKept() { return std::exchange(kept, {}); }
 
+    /// Where the save lies, as messages show it, once a record has failed to be written for a minute by `now`; then
+    /// nothing until every record has been written again. Call it from time to time.
+    std::optional<std::string> TakeLongFailure(DateTime now);
+
 private:
     struct Entry
     {
@@ -123,6 +128,11 @@ private:
     bool busy = false;
     bool stopping = false;
     std::thread writer;
+    /// Keys whose last write failed.
+    std::set<std::string, std::less<>> unwritten;
+    /// When `TakeLongFailure` first saw a write failing, and whether it has told of it.
+    std::optional<DateTime> failingSince;
+    bool toldOfFailure = false;
     /// Keys whose damaged file could not be moved yet.
     std::set<std::string, std::less<>> blocked;
     std::vector<Kept> kept;

@@ -192,6 +192,7 @@ TEST_F(SaveStoreTest, WhatIsPlantedInTheFolderIsNeitherFollowedNorWaitedOn)
         SCOPED_TRACE(kind);
         plant(kind, save + "/User");
         EXPECT_TRUE(Load().IsNull());
+        DataFolder::S()->Sync();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot read"), HasSubstr("keeping it as")));
         EXPECT_EQ(fs::symlink_status(save + "/User.damaged").type(), type);
         SaveStore::S()->Write("User", 1);
@@ -210,6 +211,37 @@ TEST_F(SaveStoreTest, WhatIsPlantedInTheFolderIsNeitherFollowedNorWaitedOn)
     EXPECT_FALSE(DataFolder::S()->Append("log", "{}\n"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is a link"), HasSubstr("cannot write")));
     EXPECT_EQ(File("../outside"), "precious");
+}
+
+// Neither unlink nor rename can replace a folder, so one at a draft's name or at the file's own would stop every write
+// of that file.
+TEST_F(SaveStoreTest, AFolderInTheWayOfAWriteIsMovedAsideAsADamagedFileIs)
+{
+    namespace fs = std::filesystem;
+    for (const std::string path : {"Save/User.tmp", "Save/User", "preferences.json.tmp", "clock.json.tmp"})
+    {
+        SCOPED_TRACE(path);
+        const std::string file = path.substr(0, path.rfind(".tmp"));
+        SaveStore::S()->Flush();
+        fs::remove(temp.Path() + "/" + path);
+        fs::create_directories(temp.Path() + "/" + path + "/inside");
+        if (file == "Save/User")
+        {
+            SaveStore::S()->Write("User", 1);
+            EXPECT_EQ(Load(), 1);
+        }
+        else
+            EXPECT_TRUE(DataFolder::S()->Write(file, "{}"));
+        EXPECT_TRUE(DataFolder::S()->Read(file));
+        EXPECT_TRUE(fs::is_directory(temp.Path() + "/" + path + ".damaged/inside"));
+        fs::remove_all(temp.Path() + "/" + path + ".damaged");
+    }
+}
+
+TEST_F(SaveStoreTest, TheFolderIsNamedWithoutDots)
+{
+    for (const char* name : {"/C0/.", "/C0/", "/C0/Save/.."})
+        EXPECT_EQ(DataFolder::Open(temp.Path() + name)->Locate("Save.replaced-1"), temp.Path() + "/C0/Save.replaced-1");
 }
 
 TEST_F(SaveStoreTest, TheLastThreeSetsAreKeptBeforeTheFilesAreReplaced)

@@ -119,6 +119,28 @@ TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
     EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
 }
 
+TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhenTheSaveCannotBeWrittenForAMinute)
+{
+    game.StartAt("Zone0_1");
+    game.Wait(1);
+    ASSERT_FALSE(Screen::FindVisible("UIConfirm"));
+    {
+        const FullDisk full;
+        Save().user.SetRank(5);
+        SaveStore::S()->Flush();
+        game.Wait(50);
+        EXPECT_FALSE(Screen::FindVisible("UIConfirm")) << "a while is not yet a minute";
+        game.Wait(20);
+        const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+        ASSERT_TRUE(notice);
+        EXPECT_THAT(Screen::TextOf(notice), HasSubstr(DataFolder::S()->Locate("Save") + "\n"));
+        game.Tap("UIConfirm/buttonYes");
+        game.Wait(90);
+        EXPECT_FALSE(Screen::FindVisible("UIConfirm")) << "once is enough";
+    }
+    TakeErrors();
+}
+
 TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepaired)
 {
     for (const IDataSave* record : Save().Records())
@@ -135,6 +157,25 @@ TEST_F(DatasaveManagerTest, MissingMembersAreZeroOnTopAndDefaultsBelowUntilRepai
     EXPECT_EQ(Save().human.GetHuman(HumanType::Chef, "a")->Special, -1);
     EXPECT_THAT(Save().human.Slot.Keys(),
                 ElementsAre(HumanType::Waiter, HumanType::Chef, HumanType::Staff, HumanType::Car));
+}
+
+TEST_F(DatasaveManagerTest, AUserRecordKeepsItsListAndTextsToWhatTheGameUses)
+{
+    const int items = static_cast<int>(Tables().PointTable()->List.size());
+    ASSERT_GT(items, 3);
+    Json::Array points = {Json(-1), Json(items)};
+    for (int index = 0; index < 200'000; ++index)
+        points.emplace_back(index % 3);
+    RelaunchWith("User", Json()
+                             .Set("Point", points)
+                             .Set("uId", std::string(1 << 20, 'u'))
+                             .Set("avatar", std::string(3000, 'a'))
+                             .Set("name", std::string(100, 'n'))
+                             .Dump());
+    EXPECT_THAT(Save().user.Point, ElementsAre(0, 1, 2));
+    EXPECT_EQ(Save().user.uId, "");
+    EXPECT_EQ(Save().user.avatar, "");
+    EXPECT_EQ(Save().user.name, std::string(UserSave::LongestName, 'n'));
 }
 
 TEST_F(DatasaveManagerTest, AUserRecordOffTheMapComesBackToTheNearestLevelAndBalancesIntoBounds)

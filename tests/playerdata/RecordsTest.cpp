@@ -1,6 +1,9 @@
 #include "playerdata/SaveTest.h"
 
 #include "core/tutorial/Tutorial.h"
+#include "playerdata/cloud/CloudSaveManager.h"
+
+#include <limits>
 
 using testing::ElementsAre;
 using RecordsTest = SaveTest;
@@ -152,6 +155,36 @@ TEST_F(RecordsTest, BetterChestsAreOfferedFirstAndGuaranteesComeRound)
     const int period = Config().EquipmentGolden;
     for (int opening = 1; opening <= 2 * period; ++opening)
         EXPECT_EQ(chests.OpenEquipmentGoldren(), opening % period == 0);
+}
+
+TEST_F(RecordsTest, CountersAtTheEdgesOfTheirRangeNeitherOverflowNorStop)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    for (const int count : {std::numeric_limits<int>::min(), -2, 0, top})
+    {
+        SCOPED_TRACE(count);
+        RelaunchWith("Chest", fmt::format(R"({{"CountEquipmentGolden":{0},"CountSpecialSeason":{0}}})", count));
+        int prizes = 0;
+        for (int opening = 0; opening < Config().EquipmentGolden; ++opening)
+            prizes += Save().chest.OpenEquipmentGoldren();
+        for (int opening = 0; opening < Config().SpecialSeason; ++opening)
+            prizes += Save().chest.OpenSpecialSeason();
+        EXPECT_EQ(prizes, 2) << "each guarantee comes round within its period";
+    }
+
+    const int piece = Tables().Equipment.Dictionary.Keys().front();
+    RelaunchWith("Collection",
+                 fmt::format(R"({{"Equipment":[{{"Key":{},"Value":{{"Count":{},"Level":0}}}}]}})", piece, top));
+    RelaunchWith("Special", fmt::format(R"({{"Dictionary":[{{"Key":0,"Value":{{"Count":{},"Level":0}}}}]}})", top));
+    Save().collection.ReciveReward(EquipmentData{piece, 50});
+    Save().special.ReciveReward({0, 50});
+    EXPECT_GT(Save().collection.Equipment.At(piece)->Count, 0);
+    EXPECT_GT(Save().special.Dictionary.At(0)->Count, 0);
+
+    RelaunchWith("User", fmt::format(R"({{"CloudVersion":{}}})", top - 1));
+    for (int upload = 0; upload < 2; ++upload)
+        AppManager::Cloud->PostUserData();
+    EXPECT_EQ(Save().user.CloudVersion, top) << "a number that cannot grow stays";
 }
 
 TEST_F(RecordsTest, CountdownsStartOnceAndSurviveQuitting)

@@ -314,3 +314,85 @@ TEST_F(StaffTest, OnceThePairIsGoneTheHandPointsAtTheButtonInstead)
            wait 12
            expect hidden Vorn.Tutorial.UIHand)");
 }
+
+namespace
+{
+using Kinds = std::map<HumanType, std::set<std::string>>;
+
+/// A floor of waiters and chefs, under a roster that another floor, a cloud copy or a damaged file has left.
+class ForeignRosterTest : public GameTest
+{
+protected:
+    ForeignRosterTest() { game.StartAt("Zone0_2"); }
+
+    /// Each kind's identities.
+    static Kinds OnFloor()
+    {
+        Kinds found;
+        for (const auto& [identity, worker] : *DictionaryWorker::S())
+            if (worker && worker->IsActiveAndEnabled())
+                found[worker->Data()->Type].insert(identity);
+        return found;
+    }
+    static Kinds Written()
+    {
+        Kinds found;
+        for (const auto& [type, workers] : Roster().Dictionary)
+            for (const auto& [identity, worker] : workers)
+                found[type].insert(identity);
+        return found;
+    }
+};
+} // namespace
+
+TEST_F(ForeignRosterTest, AFloorKeepsTheStaffItCanPlaceAndStartsOverWhenNoneIsLeft)
+{
+    using enum HumanType;
+    const auto sizes = [](const Kinds& kinds) {
+        std::map<HumanType, std::size_t> counts;
+        for (const auto& [type, identities] : kinds)
+            counts[type] = identities.size();
+        return counts;
+    };
+    const auto placed = sizes(OnFloor());
+    ASSERT_EQ(placed.size(), 2u);
+    const struct
+    {
+        const char* name;
+        std::function<void(HumansSave&, const std::string& waiter)> change;
+        bool startsOver;
+    } cases[] = {
+        {"the staff of an all-round floor",
+         [](HumansSave& roster, const std::string&) {
+             roster.DropWorkers();
+             roster.GetHuman(Staff, "Staff-1");
+             roster.GiftBox[Staff] = 2;
+             roster.SetSlot(Staff, 5);
+             roster.SetSlot(Chef, 0);
+             roster.SetSlot(Waiter, 0);
+         },
+         true},
+        {"one identity under two kinds",
+         [](HumansSave& roster, const std::string& waiter) { roster.GetHuman(Chef, waiter); }, false},
+        {"a stranger among them", [](HumansSave& roster, const std::string&) { roster.GetHuman(Staff, "Staff-2"); },
+         false},
+    };
+    for (const auto& [name, change, startsOver] : cases)
+    {
+        SCOPED_TRACE(name);
+        const Kinds before = OnFloor();
+        change(Roster(), *before.at(Waiter).begin());
+        Roster().Save();
+        game.Relaunch();
+        game.EnterGame();
+        EXPECT_EQ(OnFloor(), Written());
+        EXPECT_EQ(sizes(OnFloor()), placed) << "waiters and chefs are at work";
+        if (!startsOver)
+        {
+            EXPECT_EQ(OnFloor(), before);
+        }
+        EXPECT_EQ(Roster().GiftBox.Get(Staff), 0);
+        EXPECT_EQ(Roster().Slot.Get(Staff), 5) << "a slot that was bought stays";
+        EXPECT_GE(Roster().Slot.Get(Waiter), static_cast<int>(placed.at(Waiter)));
+    }
+}

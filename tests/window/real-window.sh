@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Plays the real game in a real window: through the splash by mouse, then a clean quit. Run it under xvfb-run.
+# Plays the real game in a real window: through the splash by mouse, then a clean quit when the terminal closes. The
+# game runs without HOME or XDG_DATA_HOME, as it may from a service. Run it under xvfb-run.
 set -euo pipefail
 bistro=$1
 bistro_dev=$2
 
+homeless=(env -u HOME -u XDG_DATA_HOME)
+"${homeless[@]}" "$bistro" --version
+"${homeless[@]}" "$bistro" --help >/dev/null
+status=0
+"${homeless[@]}" "$bistro" 2>&1 || status=$?
+[[ $status == 1 ]] || { echo "Without a data folder the game ended with $status"; exit 1; }
+
 data=$(mktemp -d)
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy BISTRO_VERBOSE=1 ASAN_OPTIONS=detect_leaks=0 \
-    "$bistro" --data-dir "$data" 2>"$data/log" &
+    "${homeless[@]}" "$bistro" --data-dir "$data" 2>"$data/log" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
 
@@ -34,7 +42,12 @@ if refusal=$("$bistro" --data-dir "$data" 2>&1); then
 fi
 echo "$refusal"
 
-kill -TERM $game
+# A pipe closed under a request, or a file past the user's size limit, fails one write and no more.
+kill -PIPE $game
+kill -XFSZ $game
+sleep 0.5
+kill -0 $game || { echo "A SIGPIPE or a SIGXFSZ ended the game"; exit 1; }
+kill -HUP $game
 wait $game
 if grep -q '^error' "$data/log"; then exit 1; fi
 test -s "$data/Save/Time"

@@ -6,14 +6,17 @@ namespace
 {
 constexpr std::uint64_t twoTo63 = std::uint64_t(1) << 63;
 
-/// The values that break programs: the edges of the integers, a number too big for a float, an id that names nothing,
-/// and each other kind of value.
+/// The values that break programs: the edges of the integers and the values next to them, a number too big for a float,
+/// an id that names nothing, and each other kind of value.
 const std::vector<std::pair<std::string, Json>>& BadValues()
 {
     static const std::vector<std::pair<std::string, Json>> values = {
         {"-1", Json(-1)},
         {"0", Json(0)},
         {"-2^31", Json(std::int64_t(-2147483648LL))},
+        {"-2^31+1", Json(std::int64_t(-2147483647LL))},
+        {"-2", Json(-2)},
+        {"2^31-1", Json(std::int64_t(2147483647LL))},
         {"2^31", Json(std::int64_t(2147483648LL))},
         {"2^63", Json(twoTo63)},
         {"1e308", Json(1e308)},

@@ -4,6 +4,7 @@
 #include "platform/Base64.h"
 #include "platform/BuildInfo.h"
 #include "platform/Log.h"
+#include "platform/PerRun.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "playerdata/cloud/CloudResponses.h"
@@ -13,11 +14,20 @@
 #include "playerdata/services/BaseResponse.h"
 
 #include <compare>
+#include <limits>
 
 namespace
 {
 constexpr const char* appVersionKey = "AppVersion";
 constexpr float timeoutSeconds = 15;
+/// Far longer than "1.0.0", and short enough to be compared at every upload.
+constexpr std::size_t longestVersion = 64;
+
+/// The cloud address that was last refused, so that the refusal is logged once.
+struct RefusedAddress : PerRun<RefusedAddress>
+{
+    std::string url;
+};
 
 using VersionCloudResponse = BaseResponse<VersionCloud>;
 using UserDataResponse = BaseResponse<UserDataCloudModel>;
@@ -91,9 +101,17 @@ HttpFields UploadForm()
 }
 } // namespace
 
+// The Basic credentials travel with every request, readable by anyone on the way unless the address is enciphered or
+// never leaves this machine.
 bool CloudSaveManager::IsConfigured()
 {
-    return !Settings::S()->cloudUrl.empty();
+    const std::string& url = Settings::S()->cloudUrl;
+    if (url.empty() || !IsSentInTheClear(url))
+        return !url.empty();
+    if (std::exchange(RefusedAddress::S()->url, url) != url)
+        Log::Error("The cloud save stays off: its address is plain http to another machine, which would send the "
+                   "password unenciphered. Give an https address.");
+    return false;
 }
 
 std::string CloudSaveManager::Authenticate(const std::string& user, const std::string& password)
@@ -149,9 +167,11 @@ void CloudSaveManager::GetVersionHandle(const std::string& answer)
     const std::optional<VersionCloud> cloud = VersionCloudResponse::Unwrap(answer);
     if (cloud)
     {
-        User()->uId = cloud->uid;
+        if (UserSave::Fits(cloud->uid, UserSave::LongestId, "The server's uid"))
+            User()->uId = cloud->uid;
         User()->Save();
-        Preferences::S()->Set(appVersionKey, cloud->version);
+        if (UserSave::Fits(cloud->version, longestVersion, "The server's version"))
+            Preferences::S()->Set(appVersionKey, cloud->version);
     }
     const bool wanted = cloud && cloud->code > User()->CloudVersion && !CloudIsFromNewerGame();
     OnGetVersionCloud.Raise(wanted ? &*cloud : nullptr);
@@ -178,7 +198,8 @@ void CloudSaveManager::PostUserData()
     CheckIdDevice();
     Log::Info("Post User Data");
     // Written first: the snapshot is read from the files, and must carry its own number.
-    ++User()->CloudVersion;
+    // At the top of its range the number stays: the server's copy is then never newer, and nothing overflows.
+    User()->CloudVersion += User()->CloudVersion < std::numeric_limits<int>::max() ? 1 : 0;
     User()->Save();
     if (IsConfigured())
         Send("/set", UploadForm(), &CloudSaveManager::PostUserDataHandle);

@@ -13,7 +13,7 @@ struct VersionCloud;
 class CloudSaveManager : public ServiceManager<CloudSaveManager, AppManager::Cloud>
 {
 public:
-    /// Whether a server is set at all.
+    /// Whether a server is set, at an address that keeps the credentials from others.
     static bool IsConfigured();
     /// The value of the Basic authorization header.
     static std::string Authenticate(const std::string& user, const std::string& password);

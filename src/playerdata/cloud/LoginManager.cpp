@@ -46,5 +46,6 @@ void LoginManager::SetDataLogin(const LoginData* data)
     user->googleId = data->UserId;
     user->name = data->DisplayName;
     user->avatar = data->ImageUrl;
+    user->KeepTextsInBounds();
     user->Save();
 }

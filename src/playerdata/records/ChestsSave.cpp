@@ -24,10 +24,12 @@ bool CountDown(int& left, int period)
     return true;
 }
 
-void FillIfUnset(int& count, int value)
+/// A count of openings left runs from the whole period down to 1. Any other value, -1 for one never set, would never
+/// reach 0 and bring the guaranteed prize, or would overflow on the way.
+void KeepInPeriod(int& count, int period)
 {
-    if (count == -1)
-        count = value;
+    if (count < 1 || count > period)
+        count = period;
 }
 
 DateTime EndOfFreeChestWait()
@@ -67,11 +69,12 @@ void ChestsSave::Fix()
     for (auto type = types.rbegin(); type != types.rend(); ++type)
         Pending(*type);
 
-    FillIfUnset(CountEquipmentGolden, Config().EquipmentGolden);
-    FillIfUnset(CountSpecialGolden, Config().SpecialGolden);
-    FillIfUnset(CountRewardSeason, Config().RewardSeason);
-    FillIfUnset(CountSpecialSeason, Config().SpecialSeason);
-    FillIfUnset(Ads, Config().TimeAdsOpen);
+    KeepInPeriod(CountEquipmentGolden, Config().EquipmentGolden);
+    KeepInPeriod(CountSpecialGolden, Config().SpecialGolden);
+    KeepInPeriod(CountRewardSeason, Config().RewardSeason);
+    KeepInPeriod(CountSpecialSeason, Config().SpecialSeason);
+    if (Ads == -1)
+        Ads = Config().TimeAdsOpen;
 
     if (LastSeasonTime.IsSet() && LastSeasonTime <= Clock::Trusted())
         NextSeasonTime();

@@ -63,7 +63,7 @@ void CollectionSave::Fix()
             static_cast<int>(DataManager::Base->Rarity.Dictionary.At(RarityOf(id)).PriceEquipment.size()) - 1;
         piece.Id = id;
         piece.Level = std::clamp(piece.Level, -1, std::max(top, 0));
-        piece.Count = std::max(piece.Count, 0);
+        piece.Count = std::clamp(piece.Count, 0, MostCards);
     }
     for (const Rarity rarity : Rewards.Keys())
         if (!IsMember(rarity))

@@ -40,6 +40,10 @@ void KeepKnown(Map& map, const Rows& rows)
             map.Remove(key);
 }
 
+/// Far more cards of one piece or character than every level or star of it takes, and far enough below the top of an
+/// int that what any chest adds cannot overflow.
+constexpr int MostCards = 1'000'000;
+
 /// Maps a record through its `JSON_MEMBERS`. A new kind of record is also listed in DataSave.cpp.
 template <class Record>
 class DataSave : public IDataSave

@@ -2,7 +2,10 @@
 
 #include "core/math/Helper.h"
 #include "database/DatabaseManager.h"
+#include "platform/Log.h"
 #include "playerdata/DatasaveManager.h"
+
+#include <set>
 
 void HumanSave::SetHelper(int special, int star)
 {
@@ -117,15 +120,38 @@ void HumansSave::DropWorkers()
         roster.Clear();
 }
 
-bool HumansSave::IsEmpty() const
+bool HumansSave::CanServe() const
 {
     for (const auto& [type, roster] : Dictionary)
         if (roster.Count() > 0 || GiftBox.Get(type) > 0)
-            return false;
-    for (const auto& [type, count] : Slot)
-        if (count > 0)
-            return false;
-    return true;
+            return true;
+    return !KindsToHire().empty();
+}
+
+// A roster from another floor, by a cloud copy or a file, may hold kinds that have no place here. The floor registers
+// its staff by identity alone, so the second worker of one identity would be refused and never show.
+bool HumansSave::KeepToFloor(const std::function<bool(HumanType)>& places)
+{
+    std::set<std::string> seen;
+    int dropped = 0;
+    for (auto& [type, roster] : Dictionary)
+    {
+        for (const std::string& identity : roster.Keys())
+        {
+            if (places(type) && seen.insert(identity).second)
+                continue;
+            roster.Remove(identity);
+            ++dropped;
+        }
+        if (!places(type) && GiftBox.Get(type) > 0)
+        {
+            dropped += GiftBox.Get(type);
+            GiftBox[type] = 0;
+        }
+    }
+    if (dropped > 0)
+        Log::Info("{}: {} workers and gift boxes have no place on this floor, and are let go", key, dropped);
+    return dropped > 0;
 }
 
 std::shared_ptr<HumanSave> HumansSave::GetHuman(HumanType type, const std::string& identity)

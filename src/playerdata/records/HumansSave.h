@@ -3,6 +3,8 @@
 #include "core/types/FloorTypes.h"
 #include "playerdata/records/DataSave.h"
 
+#include <functional>
+
 /// A worker on the floor, or the card of a special character.
 struct HumanSave
 {
@@ -45,8 +47,13 @@ struct HumansSave final : DataSave<HumansSave>
     void Clear();
     /// Takes every worker off the roster, and leaves the counts.
     void DropWorkers();
-    /// Nobody on the roster, no gift box and no slot to hire into: a floor that could never serve.
-    bool IsEmpty() const;
+    /// Someone on the roster, a gift box, or a free slot of a kind that the level in play hires. A floor without any
+    /// could never serve.
+    bool CanServe() const;
+    /// Takes off the roster what a floor that places only the kinds that `places` accepts cannot put anywhere: the
+    /// workers and gift boxes of the other kinds, and an identity filed under a second kind. The slots stay as they
+    /// were bought. Tells whether anything went.
+    bool KeepToFloor(const std::function<bool(HumanType)>& places);
 
     /// Adds a worker of level 0 when the identity is new.
     std::shared_ptr<HumanSave> GetHuman(HumanType type, const std::string& identity);

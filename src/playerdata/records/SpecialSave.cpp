@@ -25,7 +25,7 @@ void SpecialSave::KeepInBounds()
         HumanSave& card = *Dictionary.At(id);
         card.Special = id;
         card.Level = std::clamp(card.Level, -1, 0);
-        card.Count = std::max(card.Count, 0);
+        card.Count = std::clamp(card.Count, 0, MostCards);
         card.Star = std::clamp(card.Star, 0, static_cast<int>(specials.At(id).Star.size()));
     }
     for (const int slot : Rend.Keys())

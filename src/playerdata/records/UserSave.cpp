@@ -5,6 +5,7 @@
 #include "core/config/Constant.h"
 #include "core/events/EventBus.h"
 #include "database/DatabaseManager.h"
+#include "platform/Log.h"
 #include "playerdata/DatasaveManager.h"
 
 #include <cmath>
@@ -58,7 +59,55 @@ void UserSave::Fix()
             amount = std::clamp(amount, 0.0, Constant::Max);
     for (auto& [type, amount] : Keys)
         amount = std::clamp(amount, 0.0, Constant::Max);
+    // It counts uploads.
+    CloudVersion = std::max(CloudVersion, 0);
+    KeepTextsInBounds();
+    KeepPointsKnown();
     KeepToTheMap();
+}
+
+bool UserSave::Fits(std::string_view text, std::size_t longest, std::string_view what)
+{
+    if (text.size() <= longest)
+        return true;
+    Log::Warning("{} of {} bytes is longer than the {} that the game keeps, and is left out", what, text.size(),
+                 longest);
+    return false;
+}
+
+void UserSave::KeepTextsInBounds()
+{
+    for (auto [id, what] : {std::pair{&uId, "uId"},
+                            {&devicedId, "devicedId"},
+                            {&googleId, "googleId"},
+                            {&appleId, "appleId"},
+                            {&facebookId, "facebookId"}})
+        if (!Fits(*id, LongestId, fmt::format("{}.{}", key, what)))
+            id->clear();
+    if (!Fits(avatar, LongestAddress, key + ".avatar"))
+        avatar.clear();
+    if (!Fits(name, LongestName, key + ".name"))
+    {
+        // Not in the middle of a character.
+        std::size_t end = LongestName;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            --end;
+        name.resize(end);
+    }
+}
+
+// Each item of the point shop is taken once, so the list names each at most once, and only items that a shop has.
+void UserSave::KeepPointsKnown()
+{
+    const std::size_t items = std::max(DataManager::Base->Noel.List.size(), DataManager::Base->Jerwelry.List.size());
+    std::vector<int> known;
+    for (const int item : Point)
+        if (item >= 0 && static_cast<std::size_t>(item) < items && std::ranges::count(known, item) == 0)
+            known.push_back(item);
+    if (known.size() != Point.size())
+        Log::Info("{}.Point names {} items, of which {} are known and new; the rest are left out", key, Point.size(),
+                  known.size());
+    Point = std::move(known);
 }
 
 // A level that the tables lack has no scene, and the game could not start; nor has a side map's level a scene of the

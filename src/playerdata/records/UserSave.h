@@ -9,8 +9,18 @@ struct UserSave final : DataSave<UserSave>
     /// The balance of a level currency before the level has granted its starting money.
     static constexpr double Ungranted = -1;
 
+    /// The longest id, name and picture address that the game keeps. Anything longer comes from a broken server,
+    /// sign-in or file, and would be carried in every write and request.
+    static constexpr std::size_t LongestId = 256;
+    static constexpr std::size_t LongestName = 64;
+    static constexpr std::size_t LongestAddress = 2048;
+
     explicit UserSave(std::string key);
     void Fix() override;
+    /// Whether a text from outside fits in `longest` bytes; the log hears of one that does not.
+    static bool Fits(std::string_view text, std::size_t longest, std::string_view what);
+    /// An id or an address is of no use cut short, so one that does not fit is dropped; a name is cut.
+    void KeepTextsInBounds();
 
     bool Logged() const { return !googleId.empty() || !appleId.empty() || !facebookId.empty(); }
 
@@ -100,5 +110,6 @@ struct UserSave final : DataSave<UserSave>
 private:
     /// Lets through what promises hold back of that currency.
     void Release(CurrencyType type);
+    void KeepPointsKnown();
     void KeepToTheMap();
 };

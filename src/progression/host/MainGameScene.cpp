@@ -13,6 +13,7 @@
 #include "events/leaderboard/UIEndLeaderBoard.h"
 #include "events/lotto/UIDaily.h"
 #include "events/universe/UniversePopups.h"
+#include "platform/Clock.h"
 #include "platform/SaveStore.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/hud/UIButtonPackage.h"
@@ -82,6 +83,16 @@ void MainGameScene::QueueKeptFiles()
 void MainGameScene::TellKept(const std::string& text)
 {
     UIConfirm::Tell("Save/Kept", text, {this, &MainGameScene::ShowStartPopup});
+}
+
+// A record that cannot be written, for want of room or of rights, is tried again and again; the progress since then is
+// lost at a quit unless the player frees the folder. The tutorial's lock waits, as it may leave no way to the box.
+void MainGameScene::CheckWrites()
+{
+    if (LockTutorial)
+        return;
+    if (const std::optional<std::string> folder = SaveStore::S()->TakeLongFailure(Clock::Trusted()))
+        UIConfirm::Tell("Save/Kept", Translate("Save/Unwritten", *folder), [] {});
 }
 
 void MainGameScene::QueueEventPopups()
@@ -190,6 +201,7 @@ void MainGameScene::OnStartTutorial(int tut)
 
 void MainGameScene::CheckBack()
 {
+    CheckWrites();
     if (LockTutorial || !Input::S()->BackWentDown())
         return;
     std::erase(backs, nullptr);

@@ -66,6 +66,8 @@ private:
     void OnMergeHumanSuccessMax(const ConditionMergeHumanData& condition);
     void OnStartTutorial(int tut);
     void CheckBack();
+    /// Tells the player once when the save has not been written for a while.
+    void CheckWrites();
 
     TickData tick;
     /// The screen that hid the top bar.

@@ -110,10 +110,16 @@ void HumanManager::OnWake()
 
 void HumanManager::OnStartGame()
 {
-    // A floor with nobody on it, no box to open and no slot for the staff button to fill could never serve again, so it
-    // starts over as on a first visit. Slots that were bought keep the floor able to hire, even when it is empty.
+    // A floor with nobody on it that it can place, no box to open and no slot for the staff button to fill could never
+    // serve again, so it starts over as on a first visit. Slots that were bought keep the floor able to hire, even when
+    // it is empty.
     UserSave* user = DataManager::Save->User();
-    if (user->IsFirstVisit() || DataManager::Save->Human()->IsEmpty())
+    HumansSave* roster = DataManager::Save->Human();
+    // Cars come to the drive-through on their own, and are nobody's staff.
+    const auto places = [this](HumanType type) { return type != HumanType::Car && dicSpawn.Contains(type); };
+    if (roster->KeepToFloor(places))
+        roster->Save();
+    if (user->IsFirstVisit() || !roster->CanServe())
         HirePlacedStaff();
     else
         RestoreStaff();
@@ -158,14 +164,13 @@ void HumanManager::RestoreStaff()
     for (Human* human : PlacedStaff())
         PoolManager::Despawn(human);
 
-    // A roster that belongs to another floor, from a cloud copy or a file, may hold a kind that has no place here.
+    // What has no place here is off the roster already.
     const HumansSave* roster = DataManager::Save->Human();
     for (const auto& [type, workers] : roster->Dictionary)
         for (const std::string& identity : workers.Keys())
-            if (dicSpawn.Contains(type))
-                SpawnWorker(type, {.Identity = identity});
+            SpawnWorker(type, {.Identity = identity});
     for (const auto& [type, count] : roster->GiftBox)
-        for (int i = 0; i < count && dicSpawn.Contains(type); ++i)
+        for (int i = 0; i < count; ++i)
             SpawBox(type);
 }
 

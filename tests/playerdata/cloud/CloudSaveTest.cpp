@@ -1,6 +1,8 @@
 #include "core/app/GameManager.h"
 #include "core/app/MonoScene.h"
 #include "engine/time/GameTime.h"
+#include "platform/DataFolder.h"
+#include "platform/Preferences.h"
 #include "platform/SaveStore.h"
 #include "playerdata/cloud/CloudSaveManager.h"
 #include "playerdata/cloud/LoginManager.h"
@@ -28,7 +30,7 @@ protected:
             copy = request.fields.at("data");
             code = std::stoi(request.fields.at("code"));
         }
-        const Json data = Json().Set("uid", "u7").Set("version", version).Set("code", code).Set("data", copy);
+        const Json data = Json().Set("uid", uid).Set("version", version).Set("code", code).Set("data", copy);
         return {Json().Set("status", 200).Set("message", "OK").Set("data", data).Dump()};
     }
 
@@ -71,6 +73,7 @@ protected:
     std::string copy;
     int code = 0;
     std::string version = BuildInfo::Version();
+    std::string uid = "u7";
     std::string faultyPath;
     Reply faultyReply;
     Json uploaded;
@@ -88,6 +91,59 @@ TEST_F(CloudSaveTest, WithoutAnAddressNothingIsAskedAndNothingWaits)
     AppManager::Cloud->PostUserData();
     EXPECT_TRUE(HttpClient::S()->IsIdle());
     EXPECT_EQ(User()->devicedId, "");
+}
+
+// {} is the port of the test server.
+TEST_F(CloudSaveTest, TheCredentialsTravelInTheClearToThisMachineAlone)
+{
+    const struct
+    {
+        const char* url;
+        bool sent;
+    } cases[] = {
+        {"http://192.0.2.1", false},
+        {"192.0.2.1:{}", false},
+        {"HTTP://example.org:80/x", false},
+        {"http://127.0.0.1.example.org", false},
+        {"http://[::ffff:192.0.2.1]", false},
+        {"https://192.0.2.1", true},
+        {"http://127.0.0.1:{}", true},
+        {"http://LocalHost:{}", true},
+        {"127.0.0.1:{}/", true},
+    };
+    const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+    int requests = 0;
+    const Log::Capture capture([&](LogLevel, std::string_view line) { requests += line.starts_with("Cloud request "); },
+                               true);
+    for (const auto& [url, sent] : cases)
+    {
+        SCOPED_TRACE(url);
+        Install();
+        Connect(fmt::format(fmt::runtime(url), port));
+        requests = 0;
+        game->Frames(5);
+        AppManager::Cloud->PostUserData();
+        EXPECT_EQ(requests, sent ? 2 : 0);
+        EXPECT_EQ(TakeErrors().size(), sent ? 0u : 1u) << "the refusal is said once";
+    }
+}
+
+TEST_F(CloudSaveTest, TheServerAndTheSignInSetNoTextLongerThanTheGameUses)
+{
+    uid = std::string(8 << 20, 'u');
+    version = std::string(1 << 20, '1');
+    Connect();
+    Settings::S()->accountId = std::string(1000, 'g');
+    Settings::S()->accountName = std::string(40, 'n') + std::string(20, 'e') + "\u00e9\u00e9\u00e9";
+    Settings::S()->accountPicture = "https://example.org/" + std::string(5000, 'p');
+    Settle();
+    EXPECT_EQ(User()->uId, "");
+    EXPECT_EQ(Preferences::S()->Get("AppVersion"), "");
+    EXPECT_EQ(User()->googleId, "");
+    EXPECT_EQ(User()->avatar, "");
+    EXPECT_EQ(User()->name, std::string(40, 'n') + std::string(20, 'e') + "\u00e9\u00e9") << "cut between characters";
+    SaveStore::S()->Flush();
+    EXPECT_LT(DataFolder::S()->Size("Save/User"), 2000u);
 }
 
 TEST_F(CloudSaveTest, AnUploadIsRestoredIntoAnEmptyFolderWithoutATap)
