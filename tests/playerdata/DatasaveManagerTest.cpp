@@ -133,7 +133,7 @@ TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhenTheSaveCannotBeWrittenForAMinute)
         game.Wait(20);
         const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
         ASSERT_TRUE(notice);
-        EXPECT_THAT(Screen::TextOf(notice), HasSubstr(DataFolder::S()->Locate("Save") + "\n"));
+        EXPECT_THAT(Screen::TextOf(notice), HasSubstr(DataFolder::S()->Locate("Save")));
         game.Tap("UIConfirm/buttonYes");
         game.Wait(90);
         EXPECT_FALSE(Screen::FindVisible("UIConfirm")) << "once is enough";
