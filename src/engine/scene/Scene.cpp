@@ -85,7 +85,8 @@ void Scene::Run(Phase phase)
 void Scene::FinishFrame()
 {
     DestroyDoomed();
-    if (pending && pending->allowActivation)
+    starting = pending && pending->allowActivation;
+    if (starting)
         SwapScene();
     removed.clear();
 }
@@ -128,6 +129,7 @@ void Scene::SwapScene()
     unloading = false;
 
     name = load->name;
+    ++loads;
     Log::Info("Scene {}", name);
     load->done = true;
     NodeTemplate::Load(PathOf(name)).Instantiate();
