@@ -106,8 +106,9 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
         AddPage();
 
     const float density = target.Size().y / referenceScreen.y;
-    // What a scene shows before it has set itself up is not worth waiting for.
-    Prepare(mesh, density, (complete || refilling) && !mesh.sceneStarting);
+    Prepare(mesh, density, complete || refilling);
+    if (std::exchange(refilling, false))
+        pagesNeeded = pages.size();
     std::vector<const Slot*> found(mesh.patches.size());
     bool drawsOld = false;
     const std::vector<bool> missing = Missing(mesh, density, found, drawsOld);
@@ -167,8 +168,6 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
         }
     }
     flush();
-    if (std::exchange(refilling, false))
-        pagesNeeded = pages.size();
     if (oldPages > 0 && !drawsOld)
         EndRenewal();
     return drawCalls;
@@ -277,7 +276,8 @@ std::vector<bool> Renderer::Missing(const Mesh& mesh, float density, std::vector
     std::vector<bool> missingPieces(mesh.patches.empty() ? 0 : mesh.patches.back().piece + 1);
     // Everything of a new scene comes into view with it.
     const bool sameScene = mesh.scene == shownScene;
-    std::unordered_set<const void*> appearing;
+    appearing.clear();
+    lacking.clear();
     for (size_t i = 0; i < mesh.patches.size(); ++i)
     {
         const Mesh::Patch& patch = mesh.patches[i];
@@ -289,11 +289,13 @@ std::vector<bool> Renderer::Missing(const Mesh& mesh, float density, std::vector
         if (!found[i] && !patch.silhouette)
         {
             missingPieces[patch.piece] = true;
+            if (patch.whole)
+                lacking.insert(patch.whole);
             if (patch.whole && (!sameScene || !shown.contains(patch.whole)))
                 appearing.insert(patch.whole);
         }
     }
-    held = HoldFor(appearing);
+    held = HoldFor();
 
     // A graphic's patches come one after another.
     std::vector<bool> missing(mesh.patches.size());
@@ -307,26 +309,25 @@ std::vector<bool> Renderer::Missing(const Mesh& mesh, float density, std::vector
     return missing;
 }
 
-bool Renderer::HoldFor(const std::unordered_set<const void*>& appearing)
+bool Renderer::HoldFor()
 {
     const auto now = std::chrono::steady_clock::now();
-    cameInPieces = false;
+    bool waits = false;
+    bool late = false;
     for (const void* whole : appearing)
-    {
-        const auto since = holding.try_emplace(whole, now).first->second;
-        if (now - since < longestHold)
-            return true;
-        cameInPieces = true;
-    }
-    if (cameInPieces)
-        Log::Warning("A scene or screen came into view before all of its pictures were ready");
-    return false;
+        (now - holding.try_emplace(whole, now).first->second < longestHold ? waits : late) = true;
+    if (late && !waits)
+        Log::Warning("A scene or screen comes into view before all of its pictures are ready");
+    return waits;
 }
 
 void Renderer::Showing(const Mesh& mesh)
 {
     // Whatever held the frames back is in view now, or has gone.
     holding.clear();
+    // What came into view in pieces counts as such until its last picture is in.
+    inPieces.insert(appearing.begin(), appearing.end());
+    std::erase_if(inPieces, [&](const void* whole) { return !lacking.contains(whole); });
     shown.clear();
     shownScene = mesh.scene;
     for (const Mesh::Patch& patch : mesh.patches)

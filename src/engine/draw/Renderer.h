@@ -41,9 +41,9 @@ public:
     int LeftOut() const { return leftOut; }
     /// The last frame was held back: nothing was drawn, and the screen is to keep what it shows.
     bool Held() const { return held; }
-    /// The last frame let something that appears whole into view in pieces after all, having waited too long for its
-    /// pictures.
-    bool CameInPieces() const { return cameInPieces; }
+    /// The last frame shown has something that appears whole in pieces: having waited too long for its pictures, it
+    /// came into view without some, and they are still missing.
+    bool InPieces() const { return !inPieces.empty(); }
 
 private:
     struct Shelf
@@ -96,8 +96,8 @@ private:
     /// Which patches wait for their pictures, and where the pictures of the others are. Decides whether the frame is
     /// held back.
     std::vector<bool> Missing(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld);
-    /// Whether the frame must wait, for `appearing`: what comes into view with a picture missing.
-    bool HoldFor(const std::unordered_set<const void*>& appearing);
+    /// Whether the frame must wait for what comes into view with a picture missing.
+    bool HoldFor();
     /// Remembers what appears whole in a frame that goes on the screen.
     void Showing(const Mesh& mesh);
     /// Where the picture is, or the nearest size of it that is on a page; none while neither is. Says whether that is
@@ -125,9 +125,14 @@ private:
     unsigned shownScene = 0;
     /// Since when each thing that comes into view has held the frames back.
     std::unordered_map<const void*, std::chrono::steady_clock::time_point> holding;
+    /// Of what appears whole in this frame, what comes into view with a picture missing, and all that lacks one.
+    std::unordered_set<const void*> appearing;
+    std::unordered_set<const void*> lacking;
+    /// What came into view before all of its pictures were ready, and lacks some still.
+    std::unordered_set<const void*> inPieces;
     /// The pages that the pictures in view filled when the pages were last dropped or renewed.
     size_t pagesNeeded = 0;
-    /// The pages are empty, or have been dropped, and no frame has been drawn since.
+    /// The pages are empty, or have been dropped, and no frame has been drawn or held back since.
     bool refilling = true;
     /// While the pages are renewed, the first of them are the old ones, whose pictures stand in for those that are
     /// not on the new ones yet.
@@ -139,5 +144,4 @@ private:
     double waitedSeconds = 0;
     int leftOut = 0;
     bool held = false;
-    bool cameInPieces = false;
 };

@@ -212,7 +212,7 @@ bool Window::Held() const
     return device->renderer->Held();
 }
 
-bool Window::CameInPieces() const
+bool Window::InPieces() const
 {
-    return device->renderer->CameInPieces();
+    return device->renderer->InPieces();
 }

@@ -30,8 +30,9 @@ public:
     int LeftOut() const;
     /// The last frame was held back, and the window kept what it showed.
     bool Held() const;
-    /// The last frame let a scene or screen into view in pieces, having waited too long for its pictures.
-    bool CameInPieces() const;
+    /// The last frame shown has a scene or screen in pieces: having waited too long for its pictures, it came into
+    /// view without some, and they are still missing.
+    bool InPieces() const;
 
 private:
     struct Device;

@@ -66,6 +66,7 @@ void Scene::Enlist(Component* component)
 
 void Scene::StartNewComponents()
 {
+    starting = false;
     while (!unstarted.empty())
         for (const Ref<Component>& component : std::exchange(unstarted, {}))
             if (component && component->live && !std::exchange(component->started, true))
@@ -85,8 +86,7 @@ void Scene::Run(Phase phase)
 void Scene::FinishFrame()
 {
     DestroyDoomed();
-    starting = pending && pending->allowActivation;
-    if (starting)
+    if (pending && pending->allowActivation)
         SwapScene();
     removed.clear();
 }
@@ -130,6 +130,7 @@ void Scene::SwapScene()
 
     name = load->name;
     ++loads;
+    starting = true;
     Log::Info("Scene {}", name);
     load->done = true;
     NodeTemplate::Load(PathOf(name)).Instantiate();

@@ -160,7 +160,7 @@ TEST_F(RendererTest, WhatComesIntoViewWholeHoldsTheFrameBackUntilItsPicturesAreR
     EXPECT_EQ(ColorAt(220), "none");
     later.Release();
     DrawUntil(renderer, [&] { return !renderer.Held(); });
-    EXPECT_FALSE(renderer.CameInPieces());
+    EXPECT_FALSE(renderer.InPieces());
     EXPECT_EQ(ColorAt(220), "green");
     EXPECT_EQ(ColorAt(440), "blue");
 
@@ -200,13 +200,18 @@ TEST_F(RendererTest, WhatCannotComeIntoViewWholeComesInPiecesAfterASecond)
     const auto began = std::chrono::steady_clock::now();
     DrawUntil(renderer, [&] { return !renderer.Held(); });
     EXPECT_GT(std::chrono::steady_clock::now() - began, 900ms);
-    EXPECT_TRUE(renderer.CameInPieces());
+    EXPECT_TRUE(renderer.InPieces());
     EXPECT_EQ(ColorAt(220), "none");
     EXPECT_EQ(ColorAt(440), "red");
+    // It is in view now, and the missing picture holds back only its own graphic.
     Draw(renderer);
-    EXPECT_FALSE(renderer.CameInPieces()) << "it is in view now";
-    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(renderer.Held());
+    EXPECT_TRUE(renderer.InPieces());
     stuck.Release();
+    DrawUntil(renderer, [&] { return renderer.LeftOut() == 0; });
+    EXPECT_FALSE(renderer.InPieces());
+    EXPECT_EQ(ColorAt(220), "blue");
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(RendererTest, APictureOnAPageStandsInForAnotherSizeOfItUntilThatIsReady)
