@@ -112,7 +112,7 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
     std::vector<const Slot*> found(mesh.patches.size());
     bool drawsOld = false;
     const std::vector<bool> missing = Missing(mesh, density, found, drawsOld);
-    held = !complete && (held || mesh.sceneStarting);
+    held = !complete && (mesh.sceneStarting || HoldFor());
     if (held)
         return 0;
     Showing(mesh);
@@ -295,7 +295,6 @@ std::vector<bool> Renderer::Missing(const Mesh& mesh, float density, std::vector
                 appearing.insert(patch.whole);
         }
     }
-    held = HoldFor();
 
     // A graphic's patches come one after another.
     std::vector<bool> missing(mesh.patches.size());
@@ -330,8 +329,9 @@ void Renderer::Showing(const Mesh& mesh)
     std::erase_if(inPieces, [&](const void* whole) { return !lacking.contains(whole); });
     shown.clear();
     shownScene = mesh.scene;
+    const void* last = nullptr;
     for (const Mesh::Patch& patch : mesh.patches)
-        if (patch.whole)
+        if (patch.whole && patch.whole != std::exchange(last, patch.whole))
             shown.insert(patch.whole);
 }
 

@@ -93,8 +93,7 @@ private:
     /// that are done in the order in which they were first needed: when a frame waits for all, the pages come out the
     /// same however the threads ran.
     void Prepare(const Mesh& mesh, float density, bool complete);
-    /// Which patches wait for their pictures, and where the pictures of the others are. Decides whether the frame is
-    /// held back.
+    /// Which patches wait for their pictures, and where the pictures of the others are.
     std::vector<bool> Missing(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld);
     /// Whether the frame must wait for what comes into view with a picture missing.
     bool HoldFor();
