@@ -5,6 +5,7 @@
 #include "bot/Bot.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Window.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -23,6 +24,7 @@
 
 #include <limits>
 #include <optional>
+#include <thread>
 
 using Measure::SecondsFor;
 
@@ -197,6 +199,17 @@ void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& 
     Print("frame_us_p99_disk", frames[frames.size() * 99 / 100]);
 }
 
+/// A frame that the window holds back costs next to nothing. Were the next to follow at once, the game would run ahead
+/// of the threads that rasterise the pictures that it waits for, and take time from them; so such a frame lasts as long
+/// as the game's frames do. `frameEnd` is when the last one ended, and becomes when this one does.
+void PaceHeld(const Window& window, double& frameEnd)
+{
+    if (window.Held())
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(frameEnd + 1.0 / Engine::S()->targetFrameRate - Measure::WallSeconds()));
+    frameEnd = Measure::WallSeconds();
+}
+
 /// How a screen's first show went.
 struct ScreenShow
 {
@@ -222,6 +235,7 @@ int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
     double began = 0;
     std::map<std::string, ScreenShow> times;
     std::unique_ptr<Window> window;
+    double frameEnd = 0;
     const Log::Capture listen(
         [&](LogLevel level, std::string_view line) {
             if (level != LogLevel::Info || !line.starts_with("Screen ") || !opening.empty())
@@ -229,7 +243,11 @@ int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
             if (!window)
             {
                 window = Window::Offscreen();
-                RunScope::AtEnd([&] { window.reset(); });
+                // A screen may still be coming in as its run ends.
+                RunScope::AtEnd([&] {
+                    window.reset();
+                    opening.clear();
+                });
             }
             do
                 window->Draw();
@@ -251,6 +269,7 @@ int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
         const double waited = window->WaitedSeconds();
         const double drawn = SecondsFor([&] { window->Draw(); }) + window->WaitedSeconds() - waited;
         partial += window->Held() || !window->InPieces() ? 0 : 1;
+        PaceHeld(*window, frameEnd);
         show.drawnMs = std::max(show.drawnMs, 1000 * (frame + drawn));
         start = Measure::ProcessorSeconds();
         if (window->LeftOut() > 0)
@@ -316,7 +335,7 @@ int MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
         frameStart = end;
         ++frames;
         partial += window->Held() || !window->InPieces() ? 0 : 1;
-        frameBegan = Measure::WallSeconds();
+        PaceHeld(*window, frameBegan);
         if (sceneBegan && !window->Held() && !window->InPieces())
         {
             if (frameBegan - *sceneBegan > slowestScene)
