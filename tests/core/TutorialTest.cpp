@@ -283,3 +283,24 @@ TEST_F(TutorialTest, AHandPressesBesideWhatItPointsAtAndStaysOnScreen)
         button->Destroy();
     }
 }
+
+TEST_F(TutorialTest, TheDimStaysUpFromOneStepToTheNext)
+{
+    Node* first = OnScreen(R"(<GreenButton pos="0,-600"/>)");
+    Node* second = OnScreen(R"(<GreenButton pos="0,600"/>)");
+    Tutorial::PointOnScreen(first);
+    game.Wait(1);
+    Node* dim = Screen::FindVisible("lockBlack");
+    ASSERT_TRUE(dim);
+    ASSERT_EQ(dim->Get<Opacity>()->alpha, 1);
+
+    // The next step puts its hand up as the last takes its own away, within one frame.
+    Tutorial::HideHand();
+    Tutorial::PointOnScreen(second);
+    game.Frames();
+    EXPECT_EQ(dim->Get<Opacity>()->alpha, 1) << "it faded in again";
+    // A step that does not dim takes it away.
+    Tutorial::HideHand();
+    game.Frames();
+    EXPECT_FALSE(dim->IsActiveInScene());
+}

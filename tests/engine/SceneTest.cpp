@@ -58,16 +58,24 @@ TEST_F(SceneTest, TheOldSceneEndsBeforeTheNewOneWakesAndOnlyOnceItIsReleased)
     load->allowActivation = false;
     RunFrames(3);
     EXPECT_EQ(Scene::S()->Name(), "ProbeOne");
+    EXPECT_FALSE(Scene::S()->IsStarting());
+    const unsigned loads = Scene::S()->Loads();
     load->allowActivation = true;
     RunFrames();
     EXPECT_EQ(Journal::Take(), "one:disable one:destroy two:wake two:enable");
     EXPECT_TRUE(load->done);
+    // Until its components have had a frame, what the new scene shows is not what it will show.
+    EXPECT_TRUE(Scene::S()->IsStarting());
+    EXPECT_EQ(Scene::S()->Loads(), loads + 1);
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "two:start");
+    EXPECT_FALSE(Scene::S()->IsStarting());
 
     Scene::S()->Load("../Nowhere");
     RunFrames();
     EXPECT_EQ(TakeErrors().size(), 1);
     Engine::S()->Shutdown();
-    EXPECT_EQ(Journal::Take(), "two:start two:pause kept:pause two:disable two:destroy kept:disable kept:destroy");
+    EXPECT_EQ(Journal::Take(), "two:pause kept:pause two:disable two:destroy kept:disable kept:destroy");
 }
 
 TEST_F(SceneTest, AnchorsAndTransformsAgreeWithWorldPositions)

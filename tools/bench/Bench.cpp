@@ -5,6 +5,7 @@
 #include "bot/Bot.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Window.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -22,6 +23,8 @@
 #include "shots/Shots.h"
 
 #include <limits>
+#include <optional>
+#include <thread>
 
 using Measure::SecondsFor;
 
@@ -196,6 +199,17 @@ void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& 
     Print("frame_us_p99_disk", frames[frames.size() * 99 / 100]);
 }
 
+/// A frame that the window holds back costs next to nothing. Were the next to follow at once, the game would run ahead
+/// of the threads that rasterise the pictures that it waits for, and take time from them; so such a frame lasts as long
+/// as the game's frames do. `frameEnd` is when the last one ended, and becomes when this one does.
+void PaceHeld(const Window& window, double& frameEnd)
+{
+    if (window.Held())
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(frameEnd + 1.0 / Engine::S()->targetFrameRate - Measure::WallSeconds()));
+    frameEnd = Measure::WallSeconds();
+}
+
 /// How a screen's first show went.
 struct ScreenShow
 {
@@ -212,14 +226,16 @@ struct ScreenShow
 /// to be made to the end of the next frame and its draw list. Drawn, the frames are timed until one leaves nothing
 /// out, and the time also holds rasterising the pictures that the screen brings and handing them to the graphics
 /// driver; the window draws what was there before the screen began, so that only the screen's own pictures count.
-void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
+int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
 {
+    int partial = 0;
     std::string opening;
     double start = 0;
     bool firstFrame = false;
     double began = 0;
     std::map<std::string, ScreenShow> times;
     std::unique_ptr<Window> window;
+    double frameEnd = 0;
     const Log::Capture listen(
         [&](LogLevel level, std::string_view line) {
             if (level != LogLevel::Info || !line.starts_with("Screen ") || !opening.empty())
@@ -227,11 +243,15 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
             if (!window)
             {
                 window = Window::Offscreen();
-                RunScope::AtEnd([&] { window.reset(); });
+                // A screen may still be coming in as its run ends.
+                RunScope::AtEnd([&] {
+                    window.reset();
+                    opening.clear();
+                });
             }
             do
                 window->Draw();
-            while (window->LeftOut() > 0);
+            while (window->LeftOut() > 0 || window->Held());
             opening = line.substr(7);
             firstFrame = true;
             began = Measure::WallSeconds();
@@ -248,6 +268,8 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
             show.openMs = std::max(show.openMs, 1000 * (frame + SecondsFor([&] { painter.PaintScene(); })));
         const double waited = window->WaitedSeconds();
         const double drawn = SecondsFor([&] { window->Draw(); }) + window->WaitedSeconds() - waited;
+        partial += window->Held() || !window->InPieces() ? 0 : 1;
+        PaceHeld(*window, frameEnd);
         show.drawnMs = std::max(show.drawnMs, 1000 * (frame + drawn));
         start = Measure::ProcessorSeconds();
         if (window->LeftOut() > 0)
@@ -270,29 +292,41 @@ void MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
     report("screen_open", &ScreenShow::openMs, "ms");
     report("screen_drawn", &ScreenShow::drawnMs, "ms");
     report("screen_whole", &ScreenShow::wholeMs, "ms");
+    return partial;
 }
 
 /// The longest frame of the bot's play through the first zone, each frame drawn as the screens are:
 /// logic, layout, rasterising what comes into view and the graphics driver. Quick, it plays one minute.
-void MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
+///
+/// Also the longest wall time from the start of the frame in which a scene comes in, as the tap on the splash brings
+/// the first level, to the end of the first frame that shows it whole. Gives the frames shown in pieces.
+int MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
 {
 #ifdef __SANITIZE_ADDRESS__
     // There the window draws in software, and this SDL's software renderer crashes on some frames of play.
-    return;
+    return 0;
 #endif
     Driver game(Fresh(setup), now);
     const std::unique_ptr<Window> window = Window::Offscreen();
     double longest = 0;
     std::string where;
     int frames = 0;
+    int partial = 0;
+    unsigned scenes = Scene::S()->Loads();
+    double frameBegan = Measure::WallSeconds();
+    std::optional<double> sceneBegan;
+    double slowestScene = 0;
+    std::string slowestSceneName;
     // The helpers that rasterise pictures work beside this thread, and what they take beyond its own work is waited
     // for.
     const auto clock = [&] { return Measure::ProcessorSeconds() + window->WaitedSeconds(); };
     double frameStart = clock();
     Driver::afterFrame = [&] {
+        // The splash's first frame is the launch's, which start_ms times.
+        if (std::exchange(scenes, Scene::S()->Loads()) != scenes && Scene::S()->Name() != "Splash")
+            sceneBegan = frameBegan;
         window->Draw();
         const double end = clock();
-        // The splash's first frame is the launch's, which start_ms times.
         if (Scene::S()->Name() != "Splash" && end - frameStart > longest)
         {
             longest = end - frameStart;
@@ -300,6 +334,17 @@ void MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
         }
         frameStart = end;
         ++frames;
+        partial += window->Held() || !window->InPieces() ? 0 : 1;
+        PaceHeld(*window, frameBegan);
+        if (sceneBegan && !window->Held() && !window->InPieces())
+        {
+            if (frameBegan - *sceneBegan > slowestScene)
+            {
+                slowestScene = frameBegan - *sceneBegan;
+                slowestSceneName = Scene::S()->Name();
+            }
+            sceneBegan.reset();
+        }
     };
     const double began = Measure::WallSeconds();
     if (quick)
@@ -314,6 +359,9 @@ void MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
     Print("frames_drawn_s", Measure::WallSeconds() - began);
     fmt::print("frame_drawn_slowest {}\n", where);
     Print("frame_ms_max_drawn", 1000 * longest);
+    fmt::print("scene_whole_slowest {}\n", slowestSceneName);
+    Print("scene_whole_ms_max", 1000 * slowestScene);
+    return partial;
 }
 
 int MostDrawCalls(Driver& game)
@@ -353,8 +401,8 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
     MeasureFloorOnDisk(setup, now, scratch.Path() + "/floor", counts);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
-    MeasureScreens(setup, now, options.quick);
-    MeasureDrawnPlay(setup, now, options.quick);
+    const int partial = MeasureScreens(setup, now, options.quick) + MeasureDrawnPlay(setup, now, options.quick);
+    Print("frames_partial", partial);
 
     Driver game(Fresh(setup), now);
     Crowd(game, fewActors);

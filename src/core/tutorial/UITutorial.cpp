@@ -2,6 +2,7 @@
 
 #include "core/tutorial/Binders.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Groups.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
@@ -86,10 +87,25 @@ void UITutorial::HideHand()
 void UITutorial::ShowLock(LockType type)
 {
     lock = type;
-    const LockType shown = shaded ? LockType::Black : lock;
-    lockBlack->SetActive(shown == LockType::Black);
+    const LockType shown = ShownLock();
     lockTransparent->SetActive(shown == LockType::Transparent);
+    // Touches follow at once. But a step takes its dim away and the next puts it back within the same frame, and
+    // switched off and on the dim would fade in again: it goes only if it is still unwanted once the frame is done.
+    if (shown == LockType::Black)
+        lockBlack->SetActive(true);
+    lockBlack->Get<Graphic>()->raycast = shown == LockType::Black;
     MainGameScene::S()->LockTutorial = shown != LockType::None;
+}
+
+LockType UITutorial::ShownLock() const
+{
+    return shaded ? LockType::Black : lock;
+}
+
+void UITutorial::OnUpdate()
+{
+    if (ShownLock() != LockType::Black)
+        lockBlack->SetActive(false);
 }
 
 void UITutorial::ShowShade(bool isShow)

@@ -56,7 +56,12 @@ public:
 
     void Bind(Binder& binder) override;
 
+protected:
+    Phase UpdatePhase() const override { return Phase::Late; }
+    void OnUpdate() override;
+
 private:
+    LockType ShownLock() const;
     void CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset);
     void Guide(bool isUI, LockType lockT, bool isSkip, Nodes objs);
     void LiftScreenElement(Node* obj);

@@ -67,7 +67,7 @@ private:
         state.toWorld = state.toWorld * node->LocalTransform();
         state.opacity *= look.opacity;
         state.onScreen |= look.startsScreen;
-        if (look.appearsWhole && !state.whole)
+        if (look.appearsWhole)
             state.whole = node;
         if (look.startsCanvas)
             state.pixelSize = 1;
@@ -89,9 +89,14 @@ private:
         for (const Node* child : node->Children())
             for (const auto& component : child->Components())
                 __builtin_prefetch(component.get());
+        const bool topOfScene = node == sceneRoot;
         for (const Node* child : node->Children())
             if (child->IsActive())
+            {
+                if (topOfScene)
+                    state.whole = child;
                 Visit(child, state);
+            }
     }
 
     void Add(Graphic* graphic, const Inherited& state)
@@ -108,6 +113,7 @@ private:
     }
 
     Rect view = Camera::MainView();
+    const Node* sceneRoot = Scene::S()->Root();
     std::vector<Layer> layers{{0, infinity}};
     std::vector<std::pair<size_t, DrawItem>> items;
 };

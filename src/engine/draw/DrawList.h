@@ -18,8 +18,8 @@ struct NodeLook
     bool startsScreen = false;
     bool clips = false;
     float opacity = 1;
-    /// The first time the subtree shows, it waits until every picture in it is ready, rather than coming in piece by
-    /// piece.
+    /// Each time the subtree comes into view, it waits until every picture in it is ready, rather than coming in
+    /// piece by piece. So does each top node of a scene.
     bool appearsWhole = false;
 };
 
@@ -36,7 +36,7 @@ struct DrawItem
     int order;
     /// Under a screen canvas.
     bool onScreen;
-    /// The outermost node above that appears whole, if any.
+    /// The nearest node above that appears whole, if any.
     const Node* whole;
 
     bool Contains(Vec2 worldPoint) const { return bounds.Contains(worldPoint) && clip.Contains(worldPoint); }

@@ -29,6 +29,12 @@ void Clip::Describe(NodeLook& look)
     look.clips = true;
 }
 
+void AppearsWhole::Describe(NodeLook& look)
+{
+    look.appearsWhole = true;
+}
+
 REGISTER_COMPONENT(SortingGroup);
 REGISTER_COMPONENT(Opacity);
 REGISTER_COMPONENT(Clip);
+REGISTER_COMPONENT(AppearsWhole);

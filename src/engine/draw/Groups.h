@@ -29,3 +29,11 @@ class Clip : public Component
 public:
     void Describe(NodeLook& look) override;
 };
+
+/// Keeps its node and all under it out of view until every picture of it is ready, as a screen does: for what must
+/// cover a change the moment it happens.
+class AppearsWhole : public Component
+{
+public:
+    void Describe(NodeLook& look) override;
+};

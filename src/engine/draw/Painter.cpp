@@ -4,6 +4,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Graphic.h"
+#include "engine/scene/Scene.h"
 
 #include <array>
 
@@ -38,6 +39,8 @@ const Mesh& Painter::PaintScene()
     mesh.patches.clear();
     piece = -1;
     mesh.background = Camera::Main() ? Camera::Main()->background : Color{0, 0, 0, 1};
+    mesh.scene = Scene::S()->Loads();
+    mesh.sceneStarting = Scene::S()->IsStarting();
     const Transform worldToScreen = Camera::WorldToScreen();
     for (const DrawItem& item : DrawList::Build())
     {

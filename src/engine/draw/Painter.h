@@ -40,6 +40,10 @@ struct Mesh
     Color background;
     std::vector<Vertex> vertices;
     std::vector<Patch> patches;
+    /// Changes with each scene that comes in, whose every part then appears anew.
+    unsigned scene = 0;
+    /// The scene has only just come in, and has yet to set itself up: such a frame is not for the screen.
+    bool sceneStarting = false;
 };
 
 /// What a graphic draws with. Places are in the units of the graphic's node; its colour, flash, opacity and clip are

@@ -53,8 +53,9 @@ constexpr size_t fewPictures = 8;
 constexpr unsigned mostThreads = 8;
 /// So far from the size wanted, a picture already on a page is too blurred or too coarse to stand in for it.
 constexpr int farthestStandIn = 4;
-/// Something that appears whole and is not ready after so many frames comes in piece by piece after all.
-constexpr int mostFramesHeld = 10;
+/// Something that appears whole and is not ready after so long comes in piece by piece after all, rather than keep the
+/// screen still.
+constexpr auto longestHold = std::chrono::seconds(1);
 /// Making a page is slow where the driver draws in software: 50 ms for a 4096 square. So a few are made ahead once the
 /// first frame is shown, and renewing the pages then recycles them.
 constexpr int texturesAhead = 2;
@@ -92,18 +93,29 @@ void Renderer::Forget()
     oldPages = 0;
     spareTextures.clear();
     texturesMadeAhead = 0;
-    framesHeld.clear();
+    refilling = true;
 }
 
 int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
 {
     // Pictures of earlier scenes and window sizes pile up. When they outgrow what was needed, those in view are
     // rasterised again onto new pages, which brings them together.
-    if (oldPages == 0 && pages.size() > pagesNeeded)
+    if (!refilling && oldPages == 0 && pages.size() > pagesNeeded)
         Renew();
-    const bool fresh = pages.empty();
-    if (fresh)
+    if (pages.empty())
         AddPage();
+
+    const float density = target.Size().y / referenceScreen.y;
+    Prepare(mesh, density, complete || refilling);
+    if (std::exchange(refilling, false))
+        pagesNeeded = pages.size();
+    std::vector<const Slot*> found(mesh.patches.size());
+    bool drawsOld = false;
+    const std::vector<bool> missing = Missing(mesh, density, found, drawsOld);
+    held = !complete && (mesh.sceneStarting || HoldFor());
+    if (held)
+        return 0;
+    Showing(mesh);
 
     const SDL_Color background = ToBytes(mesh.background);
     const SDL_FRect area{target.min.x, target.min.y, target.Size().x, target.Size().y};
@@ -128,16 +140,11 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
         ++drawCalls;
     };
 
-    const float density = target.Size().y / referenceScreen.y;
-    Prepare(mesh, density, complete || fresh);
     const Slot plain{0, Rect::Around(Vec2{whiteSize, whiteSize} / (2.0f * pageSize), {})};
-    std::vector<const Slot*> found(mesh.patches.size());
-    bool drawsOld = false;
-    const std::vector<bool> held = Held(mesh, density, found, drawsOld);
     for (size_t i = 0; i < mesh.patches.size(); ++i)
     {
         const Mesh::Patch& patch = mesh.patches[i];
-        if (held[i] || (patch.picture && !found[i]))
+        if (missing[i] || (patch.picture && !found[i]))
             continue;
         Slot slot = patch.picture ? *found[i] : plain;
         if (!patch.picture)
@@ -161,8 +168,6 @@ int Renderer::Draw(const Mesh& mesh, const Rect& target, bool complete)
         }
     }
     flush();
-    if (fresh)
-        pagesNeeded = pages.size();
     if (oldPages > 0 && !drawsOld)
         EndRenewal();
     return drawCalls;
@@ -265,11 +270,14 @@ void Renderer::Prepare(const Mesh& mesh, float density, bool complete)
         std::rethrow_exception(failure);
 }
 
-std::vector<bool> Renderer::Held(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld)
+std::vector<bool> Renderer::Missing(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld)
 {
     // A graphic is left out while a picture of it is missing. Its flash is not needed: that comes in later.
-    std::vector<bool> heldPieces(mesh.patches.empty() ? 0 : mesh.patches.back().piece + 1);
-    std::unordered_set<const void*> unready;
+    std::vector<bool> missingPieces(mesh.patches.empty() ? 0 : mesh.patches.back().piece + 1);
+    // Everything of a new scene comes into view with it.
+    const bool sameScene = mesh.scene == shownScene;
+    appearing.clear();
+    lacking.clear();
     for (size_t i = 0; i < mesh.patches.size(); ++i)
     {
         const Mesh::Patch& patch = mesh.patches[i];
@@ -280,36 +288,51 @@ std::vector<bool> Renderer::Held(const Mesh& mesh, float density, std::vector<co
         drawsOld |= old;
         if (!found[i] && !patch.silhouette)
         {
-            heldPieces[patch.piece] = true;
-            unready.insert(patch.whole);
+            missingPieces[patch.piece] = true;
+            if (patch.whole)
+                lacking.insert(patch.whole);
+            if (patch.whole && (!sameScene || !shown.contains(patch.whole)))
+                appearing.insert(patch.whole);
         }
-    }
-
-    std::unordered_set<const void*> heldWholes;
-    for (const Mesh::Patch& patch : mesh.patches)
-    {
-        if (!patch.whole || heldWholes.contains(patch.whole))
-            continue;
-        int& frames = framesHeld[patch.whole];
-        if (frames < mostFramesHeld && unready.contains(patch.whole))
-        {
-            ++frames;
-            heldWholes.insert(patch.whole);
-        }
-        else
-            frames = mostFramesHeld;
     }
 
     // A graphic's patches come one after another.
-    std::vector<bool> held(mesh.patches.size());
+    std::vector<bool> missing(mesh.patches.size());
     leftOut = 0;
     for (size_t i = 0; i < mesh.patches.size(); ++i)
     {
         const Mesh::Patch& patch = mesh.patches[i];
-        held[i] = heldPieces[patch.piece] || heldWholes.contains(patch.whole);
-        leftOut += held[i] && (i == 0 || mesh.patches[i - 1].piece != patch.piece) ? 1 : 0;
+        missing[i] = missingPieces[patch.piece];
+        leftOut += missing[i] && (i == 0 || mesh.patches[i - 1].piece != patch.piece) ? 1 : 0;
     }
-    return held;
+    return missing;
+}
+
+bool Renderer::HoldFor()
+{
+    const auto now = std::chrono::steady_clock::now();
+    bool waits = false;
+    bool late = false;
+    for (const void* whole : appearing)
+        (now - holding.try_emplace(whole, now).first->second < longestHold ? waits : late) = true;
+    if (late && !waits)
+        Log::Warning("A scene or screen comes into view before all of its pictures are ready");
+    return waits;
+}
+
+void Renderer::Showing(const Mesh& mesh)
+{
+    // Whatever held the frames back is in view now, or has gone.
+    holding.clear();
+    // What came into view in pieces counts as such until its last picture is in.
+    inPieces.insert(appearing.begin(), appearing.end());
+    std::erase_if(inPieces, [&](const void* whole) { return !lacking.contains(whole); });
+    shown.clear();
+    shownScene = mesh.scene;
+    const void* last = nullptr;
+    for (const Mesh::Patch& patch : mesh.patches)
+        if (patch.whole && patch.whole != std::exchange(last, patch.whole))
+            shown.insert(patch.whole);
 }
 
 const Renderer::Slot* Renderer::Find(const Key& key, bool& old) const

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Painter.h"
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,8 +18,10 @@ struct SDL_Texture;
 ///
 /// A frame hands the pictures that it brings to threads of the renderer's own, and waits a moment for a few. A picture
 /// that is not ready is drawn at another size if one is on a page; otherwise its graphic is left out and comes in with
-/// a later frame, and so does all that appears whole with it the first time it shows. The first frame after the pages
-/// are dropped waits for all of its pictures.
+/// a later frame. But something that appears whole, such as a scene or a screen, never comes into view in pieces:
+/// while a picture of it is missing, the whole frame is held back, and the screen keeps what it showed before. So is
+/// a frame of a scene that has yet to set itself up. The first frame after the pages are dropped waits for all of its
+/// pictures.
 class Renderer
 {
 public:
@@ -36,6 +39,11 @@ public:
     double WaitedSeconds() const { return waitedSeconds; }
     /// The graphics that the last frame left out while their pictures were rasterised.
     int LeftOut() const { return leftOut; }
+    /// The last frame was held back: nothing was drawn, and the screen is to keep what it shows.
+    bool Held() const { return held; }
+    /// The last frame shown has something that appears whole in pieces: having waited too long for its pictures, it
+    /// came into view without some, and they are still missing.
+    bool InPieces() const { return !inPieces.empty(); }
 
 private:
     struct Shelf
@@ -86,7 +94,11 @@ private:
     /// same however the threads ran.
     void Prepare(const Mesh& mesh, float density, bool complete);
     /// Which patches wait for their pictures, and where the pictures of the others are.
-    std::vector<bool> Held(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld);
+    std::vector<bool> Missing(const Mesh& mesh, float density, std::vector<const Slot*>& found, bool& drawsOld);
+    /// Whether the frame must wait for what comes into view with a picture missing.
+    bool HoldFor();
+    /// Remembers what appears whole in a frame that goes on the screen.
+    void Showing(const Mesh& mesh);
     /// Where the picture is, or the nearest size of it that is on a page; none while neither is. Says whether that is
     /// on an old page.
     const Slot* Find(const Key& key, bool& old) const;
@@ -107,11 +119,20 @@ private:
     /// Handed to the threads and not yet stored, in the order in which they were first needed.
     std::vector<std::shared_ptr<Job>> pending;
     std::unordered_set<Key, KeyHash> inFlight;
-    /// For each thing that appears whole and has shown, the frames for which it was held back; those that have
-    /// appeared count as held for the longest.
-    std::unordered_map<const void*, int> framesHeld;
+    /// What appeared whole in the last frame put on the screen, and the scene of that frame.
+    std::unordered_set<const void*> shown;
+    unsigned shownScene = 0;
+    /// Since when each thing that comes into view has held the frames back.
+    std::unordered_map<const void*, std::chrono::steady_clock::time_point> holding;
+    /// Of what appears whole in this frame, what comes into view with a picture missing, and all that lacks one.
+    std::unordered_set<const void*> appearing;
+    std::unordered_set<const void*> lacking;
+    /// What came into view before all of its pictures were ready, and lacks some still.
+    std::unordered_set<const void*> inPieces;
     /// The pages that the pictures in view filled when the pages were last dropped or renewed.
     size_t pagesNeeded = 0;
+    /// The pages are empty, or have been dropped, and no frame has been drawn or held back since.
+    bool refilling = true;
     /// While the pages are renewed, the first of them are the old ones, whose pictures stand in for those that are
     /// not on the new ones yet.
     size_t oldPages = 0;
@@ -121,4 +142,5 @@ private:
     int texturesMadeAhead = 0;
     double waitedSeconds = 0;
     int leftOut = 0;
+    bool held = false;
 };

@@ -176,6 +176,8 @@ int Window::Draw()
     if (device->minimised)
         return 0;
     const int drawCalls = device->Render(false);
+    if (device->renderer->Held())
+        return 0;
     SDL_RenderPresent(device->sdl);
     device->renderer->Shown();
     return drawCalls;
@@ -203,4 +205,14 @@ double Window::WaitedSeconds() const
 int Window::LeftOut() const
 {
     return device->renderer->LeftOut();
+}
+
+bool Window::Held() const
+{
+    return device->renderer->Held();
+}
+
+bool Window::InPieces() const
+{
+    return device->renderer->InPieces();
 }

@@ -17,8 +17,9 @@ public:
 
     /// Hands the mouse and Escape to `Input`, and minimising and closing to `Engine`.
     void PollEvents();
-    /// Draws the scene and shows it, unless the window is minimised. Gives the number of draw calls. New pictures
-    /// may come in over the next few frames: see `Renderer`.
+    /// Draws the scene and shows it, unless the window is minimised or the frame is held back for pictures that a
+    /// scene or screen coming into view still lacks: then the window keeps what it shows. Gives the number of draw
+    /// calls. New pictures may come in over the next few frames: see `Renderer`.
     int Draw();
     /// Draws the scene into a PNG file, with every picture. Gives the number of draw calls.
     int SavePicture(const std::string& path);
@@ -27,6 +28,11 @@ public:
     double WaitedSeconds() const;
     /// The graphics that the last frame left out while their pictures were rasterised.
     int LeftOut() const;
+    /// The last frame was held back, and the window kept what it showed.
+    bool Held() const;
+    /// The last frame shown has a scene or screen in pieces: having waited too long for its pictures, it came into
+    /// view without some, and they are still missing.
+    bool InPieces() const;
 
 private:
     struct Device;

@@ -66,6 +66,7 @@ void Scene::Enlist(Component* component)
 
 void Scene::StartNewComponents()
 {
+    starting = false;
     while (!unstarted.empty())
         for (const Ref<Component>& component : std::exchange(unstarted, {}))
             if (component && component->live && !std::exchange(component->started, true))
@@ -128,6 +129,8 @@ void Scene::SwapScene()
     unloading = false;
 
     name = load->name;
+    ++loads;
+    starting = true;
     Log::Info("Scene {}", name);
     load->done = true;
     NodeTemplate::Load(PathOf(name)).Instantiate();

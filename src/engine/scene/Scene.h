@@ -40,6 +40,11 @@ public:
 
     /// True while the old scene, or the run, is being destroyed: hooks must create nothing then.
     bool IsUnloading() const { return unloading; }
+    /// How many scenes have come in so far.
+    unsigned Loads() const { return loads; }
+    /// The scene came in at the end of the last frame, and none of its components has started: what it shows now is
+    /// not what it will show.
+    bool IsStarting() const { return starting; }
 
 private:
     friend class Component;
@@ -64,6 +69,8 @@ private:
     Node* keptRoot = nullptr;
     std::shared_ptr<SceneLoad> pending;
     bool unloading = false;
+    unsigned loads = 0;
+    bool starting = false;
 
     std::vector<Ref<Component>> unstarted;
     std::array<std::vector<Ref<Component>>, static_cast<size_t>(Phase::Count)> updating;

@@ -104,50 +104,114 @@ protected:
 
 TEST_F(RendererTest, AFrameGoesOnWithoutAPictureThatIsNotReadyAndItsGraphicComesInWhole)
 {
-    HeldPicture first(red), late(blue), beside(green), later(blue);
+    HeldPicture first(red), late(blue), added(green);
     const int screen = 0;
     Renderer renderer(device.get());
     // The first frame waits for everything.
     first.Release();
-    beside.Release();
-    Add(&first, 0);
+    Add(&first, 0, &screen);
     Draw(renderer);
     EXPECT_EQ(ColorAt(0), "red");
 
-    // A graphic of two patches, and a screen whose pictures are ready but one.
+    // A graphic of two patches, outside anything that appears whole.
     Add(&late, 220);
     Add(&late, 440, nullptr, 2, false);
-    Add(&beside, 660, &screen);
-    Add(&later, 880, &screen);
     const auto began = std::chrono::steady_clock::now();
     Draw(renderer);
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
-    EXPECT_EQ(renderer.LeftOut(), 3);
-    for (const auto& [x, color] : {std::pair{0.0f, "red"}, {220.0f, "none"}, {440.0f, "none"}, {660.0f, "none"}})
+    EXPECT_FALSE(renderer.Held());
+    EXPECT_EQ(renderer.LeftOut(), 1);
+    for (const auto& [x, color] : {std::pair{0.0f, "red"}, {220.0f, "none"}, {440.0f, "none"}})
         EXPECT_EQ(ColorAt(x), color) << x;
-
     late.Release();
-    DrawUntil(renderer, [&] { return renderer.LeftOut() == 2; });
+    DrawUntil(renderer, [&] { return renderer.LeftOut() == 0; });
     EXPECT_EQ(ColorAt(220), "blue");
     EXPECT_EQ(ColorAt(440), "blue");
-    EXPECT_EQ(ColorAt(660), "none") << "a screen waits for all of its pictures";
-    // But not for ever.
-    DrawUntil(renderer, [&] { return ColorAt(660) == "green"; });
-    EXPECT_EQ(ColorAt(880), "none");
-    later.Release();
-    DrawUntil(renderer, [&] { return renderer.LeftOut() == 0; });
-    EXPECT_EQ(ColorAt(880), "blue");
 
-    // Once the screen has shown, a new picture in it holds back only its own graphic.
-    HeldPicture added(red);
-    Add(&added, 220, &screen);
+    // Once the screen is in view, a new picture in it holds back only its own graphic.
+    Add(&added, 660, &screen);
     Draw(renderer);
+    EXPECT_FALSE(renderer.Held());
     EXPECT_EQ(renderer.LeftOut(), 1);
-    EXPECT_EQ(ColorAt(660), "green");
+    EXPECT_EQ(ColorAt(0), "red");
     added.Release();
     // A frame that is kept waits for all.
     Draw(renderer, true);
     EXPECT_EQ(renderer.LeftOut(), 0);
+    EXPECT_EQ(ColorAt(660), "green");
+}
+
+TEST_F(RendererTest, WhatComesIntoViewWholeHoldsTheFrameBackUntilItsPicturesAreReady)
+{
+    HeldPicture floor(red), beside(green), later(blue), next(green);
+    const int scene = 0, screen = 0;
+    Renderer renderer(device.get());
+    floor.Release();
+    beside.Release();
+    Add(&floor, 0, &scene);
+    Draw(renderer);
+
+    // A screen whose pictures are ready but one: the screen keeps the last frame.
+    Add(&beside, 220, &screen);
+    Add(&later, 440, &screen);
+    Draw(renderer);
+    EXPECT_TRUE(renderer.Held());
+    EXPECT_EQ(ColorAt(0), "red");
+    EXPECT_EQ(ColorAt(220), "none");
+    later.Release();
+    DrawUntil(renderer, [&] { return !renderer.Held(); });
+    EXPECT_FALSE(renderer.InPieces());
+    EXPECT_EQ(ColorAt(220), "green");
+    EXPECT_EQ(ColorAt(440), "blue");
+
+    // In a new scene everything comes into view anew, also where a part of it has the address of an old one.
+    mesh.patches.clear();
+    mesh.vertices.clear();
+    mesh.scene = 1;
+    Add(&floor, 0, &scene);
+    Add(&next, 220, &scene);
+    Draw(renderer);
+    EXPECT_TRUE(renderer.Held());
+    EXPECT_EQ(ColorAt(440), "blue");
+    // Nor is a scene shown that has yet to set itself up, however ready.
+    next.Release();
+    mesh.sceneStarting = true;
+    Draw(renderer, false);
+    EXPECT_TRUE(renderer.Held());
+    mesh.sceneStarting = false;
+    DrawUntil(renderer, [&] { return !renderer.Held(); });
+    EXPECT_EQ(ColorAt(220), "green");
+    EXPECT_EQ(ColorAt(440), "none");
+}
+
+TEST_F(RendererTest, WhatCannotComeIntoViewWholeComesInPiecesAfterASecond)
+{
+    HeldPicture floor(red), stuck(blue);
+    const int screen = 0;
+    int warnings = 0;
+    const Log::Capture listen([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; }, true);
+    Renderer renderer(device.get());
+    floor.Release();
+    Add(&floor, 0);
+    Draw(renderer);
+
+    Add(&stuck, 220, &screen);
+    Add(&floor, 440, &screen);
+    const auto began = std::chrono::steady_clock::now();
+    DrawUntil(renderer, [&] { return !renderer.Held(); });
+    EXPECT_GT(std::chrono::steady_clock::now() - began, 900ms);
+    EXPECT_TRUE(renderer.InPieces());
+    EXPECT_EQ(ColorAt(220), "none");
+    EXPECT_EQ(ColorAt(440), "red");
+    // It is in view now, and the missing picture holds back only its own graphic.
+    Draw(renderer);
+    EXPECT_FALSE(renderer.Held());
+    EXPECT_TRUE(renderer.InPieces());
+    stuck.Release();
+    DrawUntil(renderer, [&] { return renderer.LeftOut() == 0; });
+    EXPECT_FALSE(renderer.InPieces());
+    EXPECT_EQ(ColorAt(220), "blue");
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(RendererTest, APictureOnAPageStandsInForAnotherSizeOfItUntilThatIsReady)
