@@ -92,6 +92,9 @@ TEST_F(SaveOnDiskTest, ADamagedRecordStartsAnewAndAFullDiskLosesNothing)
         const FullDisk full;
         Save().user.SetRank(5);
         Relaunch();
+        // Every write of the full disk has been tried, and the writer's lines are in, before they are looked at.
+        SaveStore::S()->Flush();
+        Log::Deliver();
     }
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Save/User")));
     EXPECT_EQ(Save().user.rank, 4);
