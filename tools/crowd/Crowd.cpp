@@ -126,7 +126,9 @@ std::vector<Bubble> Bubbles()
     for (const Ref<UIChat>& chat : Scene::S()->World()->GetAllInChildren<UIChat>())
     {
         const Node* words = chat->GetNode()->Find("txtChat");
-        if (!words || !chat->GetNode()->IsActiveInScene() || chat->GetNode()->ChildCount() == 0)
+        const FloorBubble* place = chat->GetNode()->Get<FloorBubble>();
+        if (!words || !chat->GetNode()->IsActiveInScene() || chat->GetNode()->ChildCount() == 0 ||
+            (place && place->IsWaiting()))
             continue;
         const Bubble bubble{Screen::Extent(chat->GetNode()->Child(0)), Shown(words)};
         if (OnScreen(bubble.body))
@@ -307,9 +309,10 @@ void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options)
     std::cout << fmt::format("total text {} faces {} (with room {}) signs {} hud {}\n", total.bubbleOverText,
                              total.bubbleOverFace, total.faceWithRoom, total.bubbleOverSign, total.hudOverFloor);
     if (total.Hard() > options.mostHard)
-        Log::Error("bubbles' words and signboards are covered {} times, and faces where there was room {} times; "
-                   "more than {}",
-                   total.bubbleOverText + total.bubbleOverSign, total.faceWithRoom, options.mostHard);
+        Log::Error("bubbles' words and signboards are covered {} times, more than {}", total.Hard(), options.mostHard);
+    if (total.faceWithRoom > options.mostRoom)
+        Log::Error("faces are covered where the bubble had room {} times, more than {}", total.faceWithRoom,
+                   options.mostRoom);
     if (total.bubbleOverFace + total.hudOverFloor > options.most)
         Log::Error("faces and side buttons cover the floor {} times, more than {}",
                    total.bubbleOverFace + total.hudOverFloor, options.most);

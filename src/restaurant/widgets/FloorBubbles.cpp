@@ -1,6 +1,7 @@
 #include "restaurant/widgets/FloorBubbles.h"
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Graphic.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Node.h"
@@ -73,6 +74,7 @@ const std::vector<Vec2>& Steps()
 void FloorBubble::OnEnable()
 {
     offset = {};
+    waiting = false;
     GetNode()->SetLocalPosition({});
     owner = GetNode()->GetInParents<Human>();
     LiveBubbles::S()->bubbles.emplace_back(this);
@@ -101,6 +103,13 @@ void FloorBubble::Bind(Binder& binder)
 {
     BIND_REQUIRED(body);
     BIND(yields);
+    BIND(waits);
+}
+
+void FloorBubble::Describe(NodeLook& look)
+{
+    if (waiting)
+        look.opacity = 0;
 }
 
 void KeepClear::OnEnable()
@@ -244,6 +253,9 @@ void BubbleLayout::Arrange()
         bubble->offset = best;
         entry.at = entry.spot + best;
         entry.faces = bestCost % blocked;
+        bubble->waiting = bubble->waits && bestCost >= blocked;
+        if (bubble->waiting)
+            continue;
         // Bubbles keep a gap between them too: their owners walk on between two layouts, and one that comes towards
         // another must not reach its words before the next.
         const Rect at = Moved(home, best);
@@ -274,6 +286,9 @@ bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
+        // One that waits for a free place looks for it at every turn.
+        if (bubble->waiting)
+            return true;
         const Rect rect = Moved(now[i].home, bubble->offset);
         if (facesUnder(rect, bubble->Owner()) > last[i].faces ||
             std::ranges::any_of(clear, [&](const Rect& keep) { return Covers(rect, keep); }))

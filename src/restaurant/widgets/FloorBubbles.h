@@ -18,6 +18,11 @@ public:
     Vec2 offset;
     /// Laid out after every other bubble, so that it moves none of them: a label that is up for a moment.
     bool yields = false;
+    /// Where no place is free, it stays out of sight until one is, rather than cover another bubble: a line of chat,
+    /// which tells the player nothing that they need.
+    bool waits = false;
+    /// Out of sight for want of a free place.
+    bool IsWaiting() const { return waiting; }
 
     /// Whether any bubble on the floor shows within the rectangle, in the world.
     static bool AnyWithin(const Rect& area);
@@ -26,13 +31,17 @@ public:
     static void Resized(Node* bubble);
 
     void Bind(Binder& binder) override;
+    void Describe(NodeLook& look) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class BubbleLayout;
+
     Ref<Node> body;
+    bool waiting = false;
     Ref<Human> owner;
 };
 
