@@ -217,7 +217,20 @@ std::vector<Rect> SideButtons()
     return buttons;
 }
 
-/// Whether a bubble could have stood somewhere near its place, up or aside, without covering any of these.
+/// What the floor's layout keeps every bubble off: the HUD, the station's bonuses and the like.
+std::vector<Rect> KeptClear()
+{
+    std::vector<Rect> world;
+    for (const Node* node : Screen::FindAll("KeepClear"))
+        node->Get<KeepClear>()->Collect(world);
+    std::vector<Rect> rects;
+    for (const Rect& rect : world)
+        rects.push_back(Camera::WorldToScreen() * rect);
+    return rects;
+}
+
+/// Whether a bubble could have stood somewhere near its place, up or aside and within the screen, without covering any
+/// of these.
 bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
 {
     const Vec2 size = bubble.body.Size();
@@ -226,7 +239,8 @@ bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
         {
             const Vec2 by{size.x * aside, -size.y * up};
             const Rect moved{bubble.body.min + by, bubble.body.max + by};
-            if (std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
+            if (Rect{{}, referenceScreen}.Contains(moved.min) && Rect{{}, referenceScreen}.Contains(moved.max) &&
+                std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
                 return true;
         }
     return false;
@@ -250,6 +264,7 @@ CrowdCounts CountCovered()
     const std::vector<Rect> faces = Faces(false);
     const std::vector<Rect> signs = Signboards();
     const std::vector<Rect> floating = Floating();
+    const std::vector<Rect> clear = KeptClear();
     const Sight sight;
     CrowdCounts counts;
     for (size_t a = 0; a < bubbles.size(); ++a)
@@ -272,6 +287,8 @@ CrowdCounts CountCovered()
                 for (const Rect& rect : signs)
                     others.push_back(&rect);
                 for (const Rect& rect : faces)
+                    others.push_back(&rect);
+                for (const Rect& rect : clear)
                     others.push_back(&rect);
                 counts.faceWithRoom += HasRoom(bubbles[a], others);
             }
