@@ -202,7 +202,9 @@ int main(int argc, char** argv)
     crowd->add_option("--only", crowdOptions.only, "Only the series of pictures whose name holds this text");
     crowd->add_option("--most", crowdOptions.most, "The most faces and side buttons that may be covered");
     crowd->add_option("--most-hard", crowdOptions.mostHard,
-                      "The most words, signboards, and faces where there was room, that may be covered");
+                      "The most bubbles' words and signboards that may be covered");
+    crowd->add_option("--most-room", crowdOptions.mostRoom,
+                      "The most faces that may be covered where the bubble had room");
     crowd->add_option("--language", crowdOptions.language, "English, Spanish or German");
 
     KillOptions killOptions;

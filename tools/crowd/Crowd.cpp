@@ -1,9 +1,12 @@
 #include "crowd/Crowd.h"
 
 #include "core/behaviours/AutoDestroyObject.h"
+#include "core/screens/UIView.h"
 #include "core/widgets/SmallWidgets.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Rig.h"
@@ -34,6 +37,45 @@ bool Covers(Rect a, Rect b)
     constexpr Vec2 sliver{3, 3};
     return Rect{a.min + sliver, a.max - sliver}.Overlaps(b);
 }
+
+/// Whether a screen or a popup hides the point of the floor: an opaque piece of one is drawn there.
+bool UnderScreen(Vec2 point, const std::vector<DrawItem>& items)
+{
+    constexpr float opaque = 0.9f;
+    const Vec2 world = Camera::ScreenToWorld(point);
+    return std::ranges::any_of(items, [&](const DrawItem& item) {
+        return item.onScreen && item.opacity > opaque && item.graphic->color.a > opaque && item.Contains(world) &&
+               item.graphic->GetNode()->GetInParents<UIView>();
+    });
+}
+
+/// What covers what where the player sees it: on the floor that no screen or popup hides.
+class Sight
+{
+public:
+    Sight() : items(DrawList::Build()) {}
+
+    bool Covers(const Rect& over, const Rect& under) const
+    {
+        if (!::Covers(over, under))
+            return false;
+        const Rect both{{std::max(over.min.x, under.min.x), std::max(over.min.y, under.min.y)},
+                        {std::min(over.max.x, under.max.x), std::min(over.max.y, under.max.y)}};
+        // The middle of the overlap and four points around it, so that a popup's edge across it still lets it count.
+        for (const Vec2 at : {Vec2{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}})
+            if (!UnderScreen(both.min + both.Size() * at, items))
+                return true;
+        return false;
+    }
+
+    int CountOver(const Rect& over, const std::vector<Rect>& under) const
+    {
+        return static_cast<int>(std::ranges::count_if(under, [&](const Rect& rect) { return Covers(over, rect); }));
+    }
+
+private:
+    std::vector<DrawItem> items;
+};
 
 bool OnScreen(const Rect& rect)
 {
@@ -84,7 +126,9 @@ std::vector<Bubble> Bubbles()
     for (const Ref<UIChat>& chat : Scene::S()->World()->GetAllInChildren<UIChat>())
     {
         const Node* words = chat->GetNode()->Find("txtChat");
-        if (!words || !chat->GetNode()->IsActiveInScene() || chat->GetNode()->ChildCount() == 0)
+        const FloorBubble* place = chat->GetNode()->Get<FloorBubble>();
+        if (!words || !chat->GetNode()->IsActiveInScene() || chat->GetNode()->ChildCount() == 0 ||
+            (place && place->IsWaiting()))
             continue;
         const Bubble bubble{Screen::Extent(chat->GetNode()->Child(0)), Shown(words)};
         if (OnScreen(bubble.body))
@@ -173,12 +217,20 @@ std::vector<Rect> SideButtons()
     return buttons;
 }
 
-int CountOver(const Rect& over, const std::vector<Rect>& under)
+/// What the floor's layout keeps every bubble off: the HUD, the station's bonuses and the like.
+std::vector<Rect> KeptClear()
 {
-    return static_cast<int>(std::ranges::count_if(under, [&](const Rect& rect) { return Covers(over, rect); }));
+    std::vector<Rect> world;
+    for (const Node* node : Screen::FindAll("KeepClear"))
+        node->Get<KeepClear>()->Collect(world);
+    std::vector<Rect> rects;
+    for (const Rect& rect : world)
+        rects.push_back(Camera::WorldToScreen() * rect);
+    return rects;
 }
 
-/// Whether a bubble could have stood somewhere near its place, up or aside, without covering any of these.
+/// Whether a bubble could have stood somewhere near its place, up or aside and within the screen, without covering any
+/// of these.
 bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
 {
     const Vec2 size = bubble.body.Size();
@@ -187,7 +239,8 @@ bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
         {
             const Vec2 by{size.x * aside, -size.y * up};
             const Rect moved{bubble.body.min + by, bubble.body.max + by};
-            if (std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
+            if (Rect{{}, referenceScreen}.Contains(moved.min) && Rect{{}, referenceScreen}.Contains(moved.max) &&
+                std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
                 return true;
         }
     return false;
@@ -211,17 +264,19 @@ CrowdCounts CountCovered()
     const std::vector<Rect> faces = Faces(false);
     const std::vector<Rect> signs = Signboards();
     const std::vector<Rect> floating = Floating();
+    const std::vector<Rect> clear = KeptClear();
+    const Sight sight;
     CrowdCounts counts;
     for (size_t a = 0; a < bubbles.size(); ++a)
     {
         for (size_t b = a + 1; b < bubbles.size(); ++b)
             counts.bubbleOverText +=
-                Covers(bubbles[a].body, bubbles[b].words) || Covers(bubbles[b].body, bubbles[a].words);
+                sight.Covers(bubbles[a].body, bubbles[b].words) || sight.Covers(bubbles[b].body, bubbles[a].words);
 
-        counts.bubbleOverText += CountOver(bubbles[a].words, floating);
-        counts.bubbleOverSign += CountOver(bubbles[a].body, signs);
+        counts.bubbleOverText += sight.CountOver(bubbles[a].words, floating);
+        counts.bubbleOverSign += sight.CountOver(bubbles[a].body, signs);
         for (const Rect& face : faces)
-            if (Covers(bubbles[a].body, face))
+            if (sight.Covers(bubbles[a].body, face))
             {
                 ++counts.bubbleOverFace;
                 // Room counts only among what a bubble must keep clear of, and the faces that it did not cover.
@@ -233,19 +288,21 @@ CrowdCounts CountCovered()
                     others.push_back(&rect);
                 for (const Rect& rect : faces)
                     others.push_back(&rect);
+                for (const Rect& rect : clear)
+                    others.push_back(&rect);
                 counts.faceWithRoom += HasRoom(bubbles[a], others);
             }
     }
     for (const Rect& sign : signs)
-        counts.bubbleOverSign += CountOver(sign, floating);
+        counts.bubbleOverSign += sight.CountOver(sign, floating);
     for (const Rect& coin : PaidCoins())
-        counts.bubbleOverFace += CountOver(coin, faces);
+        counts.bubbleOverFace += sight.CountOver(coin, faces);
     const std::vector<Rect> guests = Faces(true);
     for (const Rect& button : SideButtons())
     {
         counts.hudOverFloor += static_cast<int>(
-            std::ranges::count_if(bubbles, [&](const Bubble& bubble) { return Covers(button, bubble.body); }));
-        counts.hudOverFloor += CountOver(button, guests);
+            std::ranges::count_if(bubbles, [&](const Bubble& bubble) { return sight.Covers(button, bubble.body); }));
+        counts.hudOverFloor += sight.CountOver(button, guests);
     }
     return counts;
 }
@@ -269,9 +326,10 @@ void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options)
     std::cout << fmt::format("total text {} faces {} (with room {}) signs {} hud {}\n", total.bubbleOverText,
                              total.bubbleOverFace, total.faceWithRoom, total.bubbleOverSign, total.hudOverFloor);
     if (total.Hard() > options.mostHard)
-        Log::Error("bubbles' words and signboards are covered {} times, and faces where there was room {} times; "
-                   "more than {}",
-                   total.bubbleOverText + total.bubbleOverSign, total.faceWithRoom, options.mostHard);
+        Log::Error("bubbles' words and signboards are covered {} times, more than {}", total.Hard(), options.mostHard);
+    if (total.faceWithRoom > options.mostRoom)
+        Log::Error("faces are covered where the bubble had room {} times, more than {}", total.faceWithRoom,
+                   options.mostRoom);
     if (total.bubbleOverFace + total.hudOverFloor > options.most)
         Log::Error("faces and side buttons cover the floor {} times, more than {}",
                    total.bubbleOverFace + total.hudOverFloor, options.most);

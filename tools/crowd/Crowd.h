@@ -18,7 +18,7 @@ struct CrowdCounts
     int hudOverFloor = 0;
 
     /// What must never happen.
-    int Hard() const { return bubbleOverText + bubbleOverSign + faceWithRoom; }
+    int Hard() const { return bubbleOverText + bubbleOverSign; }
     int Total() const { return bubbleOverText + bubbleOverFace + bubbleOverSign + hudOverFloor; }
     CrowdCounts& operator+=(const CrowdCounts& other);
 };
@@ -32,12 +32,14 @@ struct CrowdOptions
     std::string only;
     /// The most faces and side buttons that may be covered, summed over every picture.
     int most = 0;
-    /// The most bubbles' words and signboards that may be covered, and faces covered where there was room.
+    /// The most bubbles' words and signboards that may be covered.
     int mostHard = 0;
+    /// The most faces covered where the bubble had room.
+    int mostRoom = 0;
     std::string language = "English";
 };
 
 /// Stages every picture that `shots` takes and counts what is covered on its floor. It prints a line for each picture
-/// where something is, and the sums; it fails when covered signboards and bubbles' words, with the faces covered where
-/// the bubble had room, are more than `mostHard`, and when the faces and side buttons add up to more than `most`.
+/// where something is, and the sums; it fails when covered signboards and bubbles' words are more than `mostHard`,
+/// faces covered where the bubble had room more than `mostRoom`, and faces and side buttons together more than `most`.
 void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options);

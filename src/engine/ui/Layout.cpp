@@ -63,12 +63,14 @@ int DepthOf(const Node* node)
 }
 } // namespace
 
-void Layout::Refresh()
+/// Measures children before parents, then arranges parents before children.
+struct LayoutPasses
 {
-    std::vector<std::pair<int, LayoutPart*>> parts;
-    for (const Ref<LayoutPart>& part : LiveParts::S()->all)
-        if (part)
-            parts.emplace_back(DepthOf(part->GetNode()), part);
+    static void Run(std::vector<std::pair<int, LayoutPart*>>& parts);
+};
+
+void LayoutPasses::Run(std::vector<std::pair<int, LayoutPart*>>& parts)
+{
     std::ranges::stable_sort(parts, {}, [](const auto& entry) { return entry.first; });
 
     // Twice, because the width that a group hands out decides how high wrapped text is.
@@ -79,6 +81,24 @@ void Layout::Refresh()
         for (const auto& entry : parts)
             entry.second->Arrange();
     }
+}
+
+void Layout::Refresh()
+{
+    std::vector<std::pair<int, LayoutPart*>> parts;
+    for (const Ref<LayoutPart>& part : LiveParts::S()->all)
+        if (part)
+            parts.emplace_back(DepthOf(part->GetNode()), part);
+    LayoutPasses::Run(parts);
+}
+
+void Layout::Refresh(Node* root)
+{
+    std::vector<std::pair<int, LayoutPart*>> parts;
+    for (const Ref<LayoutPart>& part : root->GetAllInChildren<LayoutPart>())
+        if (part->IsActiveAndEnabled())
+            parts.emplace_back(DepthOf(part->GetNode()), part.Get());
+    LayoutPasses::Run(parts);
 }
 
 void LayoutPart::OnEnable()

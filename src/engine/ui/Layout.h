@@ -10,6 +10,9 @@ namespace Layout
 /// Brings every enabled group and fitter up to date. Drawing and hit tests do so by themselves; call it before
 /// reading a place or a size that a layout decides.
 void Refresh();
+/// The same for the groups and fitters within one node alone, for something that is measured before the next frame
+/// lays everything out.
+void Refresh(Node* root);
 } // namespace Layout
 
 /// Where things gather along an axis. The start is the left, or the top.
@@ -19,7 +22,7 @@ NAMED_ENUM(Gather, start, centre, end);
 class LayoutPart : public Component
 {
 protected:
-    friend void Layout::Refresh();
+    friend struct LayoutPasses;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -19,6 +19,7 @@ void PopIn::OnEnable()
 {
     // It shrinks only with the first update, so code that shows it can still read the final places.
     elapsed = 0;
+    growth = 1;
     GetNode()->scale = fullScale;
 }
 
@@ -27,7 +28,7 @@ void PopIn::OnUpdate()
     if (elapsed >= seconds)
         return;
     elapsed += GameTime::RealDelta();
-    const float growth = elapsed < seconds ? Lerp(from, 1.0f, ApplyEase(Ease::OutBack, elapsed / seconds)) : 1;
+    growth = elapsed < seconds ? Lerp(from, 1.0f, ApplyEase(Ease::OutBack, elapsed / seconds)) : 1;
     GetNode()->scale = fullScale * growth;
 }
 

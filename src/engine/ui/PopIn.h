@@ -10,6 +10,9 @@ public:
     float from = 0.8f;
     float seconds = 0.22f;
 
+    /// The share of its full size that it shows now.
+    float Growth() const { return growth; }
+
     void Bind(Binder& binder) override;
 
 protected:
@@ -21,4 +24,5 @@ protected:
 private:
     Vec2 fullScale;
     float elapsed = 0;
+    float growth = 1;
 };

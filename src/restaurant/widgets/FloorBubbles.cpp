@@ -1,9 +1,12 @@
 #include "restaurant/widgets/FloorBubbles.h"
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Graphic.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PopIn.h"
 #include "platform/PerRun.h"
 #include "restaurant/actors/ChatHuman.h"
 #include "restaurant/actors/Human.h"
@@ -17,6 +20,7 @@ struct LiveBubbles : PerRun<LiveBubbles>
 {
     std::vector<Ref<FloorBubble>> bubbles;
     std::vector<Ref<KeepClear>> clear;
+    Ref<BubbleLayout> layout;
 };
 
 /// Two outlines that share no more than a sliver are apart.
@@ -39,6 +43,19 @@ Rect Shown(const Node* node)
     return graphic ? graphic->WorldBounds() : node->WorldRect();
 }
 
+/// Where a bubble's body stands at its full size, while it still springs open: it is laid out once at that size
+/// rather than chased as it grows.
+Rect FullSize(const FloorBubble* bubble)
+{
+    const Rect rect = bubble->Body()->WorldRect();
+    const PopIn* pop = bubble->GetNode()->Get<PopIn>();
+    if (!pop || pop->Growth() <= 0 || pop->Growth() == 1)
+        return rect;
+    const Vec2 centre = bubble->GetNode()->Position();
+    const float grow = 1 / pop->Growth();
+    return {centre + (rect.min - centre) * grow, centre + (rect.max - centre) * grow};
+}
+
 /// The places that a bubble tries, nearest first, in fractions of its size: up before aside, never down onto its owner.
 const std::vector<Vec2>& Steps()
 {
@@ -57,6 +74,7 @@ const std::vector<Vec2>& Steps()
 void FloorBubble::OnEnable()
 {
     offset = {};
+    waiting = false;
     GetNode()->SetLocalPosition({});
     owner = GetNode()->GetInParents<Human>();
     LiveBubbles::S()->bubbles.emplace_back(this);
@@ -74,10 +92,24 @@ bool FloorBubble::AnyWithin(const Rect& area)
     });
 }
 
+void FloorBubble::Resized(Node* bubble)
+{
+    Layout::Refresh(bubble);
+    if (BubbleLayout* layout = LiveBubbles::S()->layout.Get())
+        layout->ArrangeSoon();
+}
+
 void FloorBubble::Bind(Binder& binder)
 {
     BIND_REQUIRED(body);
     BIND(yields);
+    BIND(waits);
+}
+
+void FloorBubble::Describe(NodeLook& look)
+{
+    if (waiting)
+        look.opacity = 0;
 }
 
 void KeepClear::OnEnable()
@@ -110,7 +142,21 @@ void KeepClear::Bind(Binder& binder)
 
 void BubbleLayout::OnStart()
 {
+    LiveBubbles::S()->layout = this;
     tick.RegisterTick({this, &BubbleLayout::Arrange});
+}
+
+void BubbleLayout::ArrangeSoon()
+{
+    if (!soon.IsRunning())
+        soon = StartRoutine(this, ArrangeLate(), Segment::EndOfFrame);
+}
+
+Routine BubbleLayout::ArrangeLate()
+{
+    // After everybody has moved this frame, and before it is drawn; in real time, as the layout runs.
+    co_await Frames(1);
+    Arrange();
 }
 
 void BubbleLayout::Arrange()
@@ -127,7 +173,7 @@ void BubbleLayout::Arrange()
             if (const Vec2 spot = bubble->GetNode()->Parent()->Position(); view.Contains(spot))
             {
                 const Vec2 at = bubble->GetNode()->Position();
-                entries.push_back({bubble, spot, at, Moved(bubble->Body()->WorldRect(), spot - at)});
+                entries.push_back({bubble, spot, at, Moved(FullSize(bubble), spot - at)});
             }
     // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into.
     std::ranges::stable_sort(entries, std::greater{}, [](const Placed& entry) {
@@ -207,7 +253,13 @@ void BubbleLayout::Arrange()
         bubble->offset = best;
         entry.at = entry.spot + best;
         entry.faces = bestCost % blocked;
-        placed.push_back(Moved(home, best));
+        bubble->waiting = bubble->waits && bestCost >= blocked;
+        if (bubble->waiting)
+            continue;
+        // Bubbles keep a gap between them too: their owners walk on between two layouts, and one that comes towards
+        // another must not reach its words before the next.
+        const Rect at = Moved(home, best);
+        placed.push_back({at.min - Vec2{margin, margin}, at.max + Vec2{margin, margin}});
     }
     last = std::move(entries);
 }
@@ -234,6 +286,9 @@ bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
+        // One that waits for a free place looks for it at every turn.
+        if (bubble->waiting)
+            return true;
         const Rect rect = Moved(now[i].home, bubble->offset);
         if (facesUnder(rect, bubble->Owner()) > last[i].faces ||
             std::ranges::any_of(clear, [&](const Rect& keep) { return Covers(rect, keep); }))

@@ -2,6 +2,7 @@
 
 #include "core/base/TickData.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 class Human;
 
@@ -17,18 +18,30 @@ public:
     Vec2 offset;
     /// Laid out after every other bubble, so that it moves none of them: a label that is up for a moment.
     bool yields = false;
+    /// Where no place is free, it stays out of sight until one is, rather than cover another bubble: a line of chat,
+    /// which tells the player nothing that they need.
+    bool waits = false;
+    /// Out of sight for want of a free place.
+    bool IsWaiting() const { return waiting; }
 
     /// Whether any bubble on the floor shows within the rectangle, in the world.
     static bool AnyWithin(const Rect& area);
+    /// For a bubble just given new words or lines: it takes its new size at once, and the floor is laid out again
+    /// before the frame is drawn, so that it never shows at that size over another until the layout's next turn.
+    static void Resized(Node* bubble);
 
     void Bind(Binder& binder) override;
+    void Describe(NodeLook& look) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class BubbleLayout;
+
     Ref<Node> body;
+    bool waiting = false;
     Ref<Human> owner;
 };
 
@@ -63,6 +76,8 @@ public:
 
     /// Moves every bubble on the floor to its place for this frame.
     void Arrange();
+    /// Arranges once more at the end of this frame, however many bubbles ask.
+    void ArrangeSoon();
 
     void Bind(Binder& binder) override;
 
@@ -91,7 +106,10 @@ private:
     /// kept clear, came under a bubble or out of the way of one that stands off its spot.
     bool IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, const std::vector<Face>& faces) const;
 
+    Routine ArrangeLate();
+
     std::vector<Placed> last;
+    RoutineHandle soon;
     /// Ten times a second is quick enough for a bubble that pops in, and light on a crowded floor. In real time, since
     /// bubbles still come while a screen stops the game.
     TickData tick{TimerType::RealtimeUpdate, 0.1f};

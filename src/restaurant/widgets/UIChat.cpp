@@ -5,6 +5,7 @@
 #include "core/math/Helper.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "restaurant/widgets/FloorBubbles.h"
 
 void UIChat::Set(std::string text)
 {
@@ -12,6 +13,7 @@ void UIChat::Set(std::string text)
     // The spare pixel keeps the widest line from breaking again.
     txtChat->GetNode()->SetSize(txtChat->PreferredSize(maxWidth) + Vec2{1, 1});
     SetActive(true);
+    FloorBubble::Resized(GetNode());
     handle.Stop();
     handle = StartRoutine(this, Display());
 }

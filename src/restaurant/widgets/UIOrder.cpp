@@ -4,6 +4,7 @@
 #include "core/widgets/SmallWidgets.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Layout.h"
+#include "restaurant/widgets/FloorBubbles.h"
 
 namespace
 {
@@ -63,10 +64,12 @@ void UIOrder::FitFrame()
 {
     const bool single = dishs.Count() == 1;
     contentSize->SetEnabled(!single);
-    if (!single)
-        return;
-    frame->SetSize(singleSize);
-    AnchorFrame(OrderType::Mid);
+    if (single)
+    {
+        frame->SetSize(singleSize);
+        AnchorFrame(OrderType::Mid);
+    }
+    FloorBubble::Resized(content);
 }
 
 void UIOrder::Bind(Binder& binder)

@@ -1,4 +1,5 @@
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Graphic.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -18,10 +19,11 @@ protected:
     }
 
     /// A bubble whose spot is that far from the middle of the view.
-    FloorBubble* Bubble(Vec2 spot)
+    FloorBubble* Bubble(Vec2 spot, bool waits = false)
     {
-        Node* place = Place(spot, R"(<Node><Node component="FloorBubble" body="body">
-                                       <Node id="body" size="1,1"/></Node></Node>)");
+        Node* place = Place(spot, fmt::format(R"(<Node><Node component="FloorBubble" body="body" waits="{}">
+                                                   <Node id="body" size="1,1"><Image sprite="Ui/Bubble"/></Node></Node></Node>)",
+                                              waits));
         return place->GetInChildren<FloorBubble>();
     }
 
@@ -88,5 +90,30 @@ TEST_F(BubbleLayoutTest, ABubbleFollowsItsSpotAndLeavesRoomForOneThatCame)
     game.Frames(20);
     EXPECT_TRUE(Apart(Body(late), Body(seated)));
     EXPECT_TRUE(Apart(Body(late), Body(walker)));
+}
+
+TEST_F(BubbleLayoutTest, AChatWithNoFreePlaceWaitsOutOfSightAndAnOrderCoversLeast)
+{
+    // What is kept clear fills all the reach of both bubbles.
+    Node* wall = Place({0, 0}, R"(<Node component="KeepClear" size="14,12"/>)");
+    const FloorBubble* chat = Bubble({0, 0}, true);
+    const FloorBubble* order = Bubble({0, 0.2f});
+    game.Frames(20);
+    EXPECT_TRUE(chat->IsWaiting());
+    EXPECT_FALSE(order->IsWaiting()) << "an order always shows";
+    const auto shows = [](const FloorBubble* bubble) {
+        return std::ranges::any_of(DrawList::Build(), [&](const DrawItem& item) {
+            return item.graphic->GetNode()->IsUnder(bubble->Body()) && item.opacity > 0;
+        });
+    };
+    EXPECT_FALSE(shows(chat));
+    EXPECT_TRUE(shows(order));
+
+    // Once there is room, it shows where it covers nothing.
+    wall->SetActive(false);
+    game.Frames(20);
+    EXPECT_FALSE(chat->IsWaiting());
+    EXPECT_TRUE(shows(chat));
+    EXPECT_TRUE(Apart(Body(chat), Body(order)));
 }
 } // namespace
