@@ -3,6 +3,8 @@
 #include "bench/Launch.h"
 #include "bench/Measure.h"
 #include "bot/Bot.h"
+#include "engine/draw/ArtLibrary.h"
+#include "engine/draw/Font.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Window.h"
 #include "engine/Engine.h"
@@ -242,6 +244,10 @@ int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
                 return;
             if (!window)
             {
+                // The window's threads rasterise from the run's font and art, so these are made first: the run
+                // then releases them after the window, whose end waits for those threads.
+                Font::S();
+                ArtLibrary::S();
                 window = Window::Offscreen();
                 // A screen may still be coming in as its run ends.
                 RunScope::AtEnd([&] {
