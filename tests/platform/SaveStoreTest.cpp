@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -383,34 +384,46 @@ TEST(SaveWriter, WritesBehindTheFrameInOrderAndEachFileInStepsThatSurviveAPowerC
     EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "3");
 }
 
+namespace
+{
+/// Plays `before` and then `cut` in a child on the folder, and kills the child at write `step` of `cut`. True when
+/// it was killed; a child that gets through `cut` ends of itself.
+bool KilledAtWrite(const TempFolder& temp, int step, const std::function<void()>& before,
+                   const std::function<void()>& cut)
+{
+    if (const pid_t child = fork(); child == 0)
+    {
+        const RunScope run;
+        std::atomic<int> countdown = -1;
+        DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
+            if (countdown >= 0 && countdown-- == 0)
+                raise(SIGKILL);
+        }));
+        SaveStore::S()->Configure(true, "KEY");
+        before();
+        SaveStore::S()->Flush();
+        countdown = step;
+        cut();
+        SaveStore::S()->Flush();
+        _exit(0);
+    }
+    else
+    {
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+}
+} // namespace
+
 TEST(SaveWriter, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne)
 {
     for (int step = 0; step < 4; ++step)
     {
         SCOPED_TRACE(step);
         const TempFolder temp;
-        if (const pid_t child = fork(); child == 0)
-        {
-            const RunScope run;
-            std::atomic<int> countdown = -1;
-            DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
-                if (countdown >= 0 && countdown-- == 0)
-                    raise(SIGKILL);
-            }));
-            SaveStore::S()->Configure(true, "KEY");
-            SaveStore::S()->Write("User", 1);
-            SaveStore::S()->Flush();
-            countdown = step;
-            SaveStore::S()->Write("User", 2);
-            SaveStore::S()->Flush();
-            _exit(0);
-        }
-        else
-        {
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        }
+        ASSERT_TRUE(KilledAtWrite(
+            temp, step, [] { SaveStore::S()->Write("User", 1); }, [] { SaveStore::S()->Write("User", 2); }));
         const RunScope run;
         DataFolder::Mount(DataFolder::Open(temp.Path()));
         // Until the new name is in place the old file holds; from then on, the new one.
@@ -431,34 +444,19 @@ TEST(SaveWriter, AKillAtAnyStepOfWritesMadeTogetherLeavesThemAllOldOrAllNew)
     {
         SCOPED_TRACE(step);
         const TempFolder temp;
-        if (const pid_t child = fork(); child == 0)
-        {
-            const RunScope run;
-            std::atomic<int> countdown = -1;
-            DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view, std::string_view) {
-                if (countdown >= 0 && countdown-- == 0)
-                    raise(SIGKILL);
-            }));
-            SaveStore::S()->Configure(true, "KEY");
-            SaveStore::S()->Write("User", 1);
-            SaveStore::S()->Write("Shop", 1);
-            SaveStore::S()->Flush();
-            countdown = step;
-            {
+        const bool killed = KilledAtWrite(
+            temp, step,
+            [] {
+                SaveStore::S()->Write("User", 1);
+                SaveStore::S()->Write("Shop", 1);
+            },
+            [] {
                 const SaveStore::Together together;
                 SaveStore::S()->Write("User", 2);
                 SaveStore::S()->Write("Shop", 2);
                 SaveStore::S()->Write("User", 3);
-            }
-            SaveStore::S()->Flush();
-            _exit(0);
-        }
-        else
-        {
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_EQ(WIFSIGNALED(status), step < steps);
-        }
+            });
+        ASSERT_EQ(killed, step < steps);
         const RunScope run;
         DataFolder::Mount(DataFolder::Open(temp.Path()));
         SaveStore::S()->Configure(true, "KEY");
