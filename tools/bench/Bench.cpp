@@ -188,12 +188,15 @@ void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder,
     Print("save_write_ratio", Measure::Median(writes) / Measure::Median(derivations));
 }
 
-/// The crowded floor again, with its save enciphered on a real disk.
+/// The crowded floor again, with its save enciphered on a real disk. The game takes the same way to it as the one in
+/// memory, loads and all: one that has just begun plays the same floor with a tenth more work.
 void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
 {
     AppSetup onDisk = setup;
     onDisk.data = DataFolder::Open(folder);
     Driver game(onDisk, now);
+    LevelLoadMilliseconds(game);
+    GrowthMb(game, counts.sceneSwitches);
     Crowd(game, fewActors);
     Print("sim_speed_disk", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
     std::vector<double> frames = FrameMicroseconds(game, counts.frames);
