@@ -112,6 +112,7 @@ void BubbleLayout::Arrange()
     const Rect view = Camera::MainView();
 
     std::vector<Placed> entries;
+    entries.reserve(live.bubbles.size());
     for (FloorBubble* bubble : live.bubbles)
         if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
             if (const Vec2 spot = bubble->GetNode()->Parent()->Position(); view.Contains(spot))
@@ -123,8 +124,8 @@ void BubbleLayout::Arrange()
                 const Vec2 ahead = before == last.end() ? Vec2{} : spot - before->spot;
                 // All the places that it may try, on its way, and the gap around them.
                 const Vec2 size = home.Size();
-                const Rect reach = Grown(
-                    {home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}}, margin);
+                const Rect reach =
+                    Grown({home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}}, margin);
                 entries.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead});
             }
     // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into.
@@ -152,7 +153,7 @@ void BubbleLayout::Arrange()
 
         near.clear();
         const auto consider = [&](const Nearby& other) {
-            if (Swept(*other.rect, other.ahead).Overlaps(entry.reach))
+            if ((other.ahead == Vec2{} ? *other.rect : Swept(*other.rect, other.ahead)).Overlaps(entry.reach))
                 near.push_back(other);
         };
         for (const auto& [rect, ahead] : placed)
@@ -209,9 +210,9 @@ int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& 
     int cost = 0;
     for (const Nearby& other : near)
     {
-        // As seen from the other, as if it stood still.
+        // As seen from the other, as if it stood still; mostly neither goes anywhere.
         const Vec2 by = ahead - other.ahead;
-        const Rect onTheWay = Swept(rect, by);
+        const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
         if (!Covers(Grown(onTheWay, margin), *other.rect))
             continue;
         if (!other.face)
@@ -234,6 +235,7 @@ std::vector<BubbleLayout::Face> BubbleLayout::FacesNear(const std::vector<Placed
     // than all the rest of the layout.
     ++turn;
     std::vector<Face> faces;
+    faces.reserve(lastFaces.size() + 4);
     size_t hint = 0;
     for (const Human* human : DictionaryHuman::S()->All())
     {
