@@ -5,6 +5,8 @@
 #include "engine/skeleton/Rig.h"
 #include "platform/Log.h"
 
+#include <numeric>
+
 /// One bone of one skeleton: what it wears, and where the clip has it.
 struct Skeleton::Part
 {
@@ -216,21 +218,31 @@ void Skeleton::Pose() const
             parts[i].StretchTo(parts[goal].place.origin);
 
     covered = {};
+    for (const Part& part : parts)
+        if (part.shown)
+        {
+            const Rect one = part.place * part.shown.Bounds();
+            covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
+            covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
+        }
+
+    const auto deeper = [&](int a, int b) { return std::pair(parts[a].z, a) < std::pair(parts[b].z, b); };
+    if (depthOrder.size() != parts.size())
+    {
+        depthOrder.resize(parts.size());
+        std::iota(depthOrder.begin(), depthOrder.end(), 0);
+    }
+    if (!std::ranges::is_sorted(depthOrder, deeper))
+        std::ranges::sort(depthOrder, deeper);
     pieces.clear();
-    for (int i = 0; i < std::ssize(parts); ++i)
+    for (const int i : depthOrder)
     {
         const Part& part = parts[i];
-        if (!part.shown)
-            continue;
-        const Rect one = part.place * part.shown.Bounds();
-        covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
-        covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
         const int lender = rig->bones[i].colorOf;
-        if (part.fade.a > 0)
+        if (part.shown && part.fade.a > 0)
             pieces.push_back(
                 {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }
-    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.z, piece.bone); });
 }
 
 void BoneFollower::Bind(Binder& binder)

@@ -74,6 +74,8 @@ private:
     mutable bool posed = false;
     /// What the pose comes to, kept with it, as the floor is drawn in every frame and asks for both.
     mutable std::vector<Piece> pieces;
+    /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.
+    mutable std::vector<int> depthOrder;
     /// In art pixels, round the origin.
     mutable Rect covered;
 };
