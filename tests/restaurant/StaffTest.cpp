@@ -2,6 +2,7 @@
 #include "core/events/Channels.h"
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
+#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/time/GameTime.h"
@@ -170,6 +171,27 @@ TEST_F(StaffTest, WorkersOfDifferentLevelsDoNotMerge)
     DropFirstOnSecond();
     EXPECT_EQ(DictionaryWorker::S()->Count(), 2);
     EXPECT_LT(Employee(0)->Position().x, -1);
+}
+
+// Two that stand nearly on one another: the finger takes whichever is in front and slides it onto the other.
+TEST_F(StaffTest, AWorkerSlidAFewPixelsOntoItsLikeMergesWithIt)
+{
+    OpenStation(0);
+    const Vec2 place{0, -3.3f};
+    for (const auto& [pixels, merges] : {std::pair{5.0f, false}, {14.0f, true}})
+    {
+        SCOPED_TRACE(pixels);
+        // Neither walks off while the other is slid.
+        Employee(0)->Stop();
+        Employee(1)->Stop();
+        Employee(0)->TelePort(place);
+        const Vec2 from = Screen::Centre(Employee(0)->GetNode());
+        Employee(1)->TelePort(place + Camera::ScreenToWorld(from + Vec2{pixels, 0}) - Camera::ScreenToWorld(from));
+        game.Drag(from, Screen::Centre(Employee(1)->GetNode()));
+        // Too short a slide is no drag but a tap.
+        ASSERT_EQ(DictionaryWorker::S()->Count(), merges ? 1 : 2);
+        EXPECT_EQ(Employee(0)->Save()->Level, merges ? 1 : 0);
+    }
 }
 
 TEST_F(StaffTest, TheCapOfOpenStationsSurvivesARelaunch)

@@ -1,7 +1,9 @@
 #include "bot/Bot.h"
 
 #include "bot/Purchases.h"
+#include "core/math/Helper.h"
 #include "core/tutorial/UITutorial.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "restaurant/actors/Worker.h"
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/staff/TouchHuman.h"
 #include "restaurant/staff/UIBuy.h"
 #include "restaurant/stations/Machines.h"
 #include "script/Driver.h"
@@ -95,7 +98,10 @@ void Bot::WatchProgress()
     for (const Purchase& purchase : purchases)
         progress += fmt::format(" {}", purchase.cost);
     if (std::exchange(lastProgress, progress) != progress)
+    {
         lastAffordableAt = lastProgressAt = now;
+        fruitlessMerge.clear();
+    }
 
     if (std::ranges::any_of(purchases, &Purchase::IsAffordable) || UIRenovate::CheckRenovate())
         lastAffordableAt = now;
@@ -105,8 +111,8 @@ void Bot::WatchProgress()
     {
         game.Shot("stuck.png");
         const TutorialSave* tutorial = DataManager::Save->Tutorial();
-        throw ScriptError(fmt::format("stuck in {} at tutorial {} step {}: see stuck.png", Scene::S()->Name(),
-                                      tutorial->CurTut, tutorial->CurStep));
+        throw ScriptError(fmt::format("stuck in {} at tutorial {} step {}{}: see stuck.png", Scene::S()->Name(),
+                                      tutorial->CurTut, tutorial->CurStep, fruitlessMerge));
     }
 }
 
@@ -236,10 +242,24 @@ bool Bot::Merge(Ref<Worker> worker, Ref<Worker> partner)
     const std::optional<Vec2> grip = Screen::TapPoint(worker->GetNode());
     if (!grip || !Screen::TapPoint(partner->GetNode()) || (user->Zone == 0 && user->Level == 0))
         return false;
+    // One that stands almost on the other cannot be slid far enough onto it to be carried at all: that is a tap, and
+    // the pair waits until they have walked apart.
+    const Vec2 goal = Screen::Centre(partner->GetNode());
+    const float slide = Helper::SqrMagnitude(Camera::ScreenToWorld(*grip), Camera::ScreenToWorld(goal));
+    if (slide <= TouchHuman::dragStartSqrDistance)
+        return false;
+
     const int level = worker->Save()->Level;
+    const int staff = DictionaryWorker::S()->Count();
     game.Drag(*grip, [&] { return partner ? Screen::Centre(partner->GetNode()) : *grip; });
-    if (!Screen::FindAll("UICondition/content").empty())
+    const bool refused = !Screen::FindAll("UICondition/content").empty();
+    if (refused)
         refusedMerge = {level, OpenStationCount()};
+    // A drop that the game swallows is tried again and again until the patience runs out; this tells why.
+    const bool merged = DictionaryWorker::S()->Count() < staff;
+    fruitlessMerge = merged || refused ? ""
+                                       : fmt::format("; dragging a worker onto its like {:.0f} px away came to nothing",
+                                                     Distance(*grip, goal));
     return true;
 }
 

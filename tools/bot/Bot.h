@@ -43,6 +43,8 @@ private:
     int dismissals = 0;
     /// Merging at this level was refused while this many stations were open.
     std::pair<int, int> refusedMerge{-1, -1};
+    /// Said of the last drag to merge when it neither merged nor was refused.
+    std::string fruitlessMerge;
 
     std::string lastProgress;
     double lastProgressAt = 0;

@@ -68,7 +68,7 @@ void Input::Process()
     }
 
     // The camera may move under a finger that rests.
-    if (selected && travelled)
+    if (selected)
         selected->Follow(Pointer());
 }
 
@@ -133,12 +133,16 @@ void Input::Move(Vec2 screen)
         travelled = true;
         OfferDrag();
     }
-    if (!travelled)
+    // What the finger carries is in its hand from the first slip, so that a neighbour a few pixels off can be
+    // reached; how far it must go to count as moved is for its owner to judge. A release short of the slop is a tap
+    // all the same.
+    const bool carrying = selected && selected->IsCarried();
+    if (!travelled && !carrying)
         return;
 
     if (dragged)
         dragged->OnDrag(Pointer());
-    else if (selected && selected->IsCarried())
+    else if (carrying)
         selected->Follow(Pointer());
     else if (onFloor)
         floorDrag += step;

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr float dragStartSqrDistance = 0.01f;
 /// How near the walking mesh a worker may be put back when it was picked up off it.
 constexpr float rePositionReach = 0.5f;
 constexpr float onTheMesh = 0.01f;

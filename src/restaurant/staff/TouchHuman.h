@@ -14,6 +14,9 @@ class Worker;
 class TouchHuman : public Component
 {
 public:
+    /// How far, squared, a worker must be carried from where it was picked up before it counts as dragged.
+    static constexpr float dragStartSqrDistance = 0.01f;
+
     void OnSelect();
     void OnDrop(Node* target);
     void OnDropFailure();

@@ -153,6 +153,15 @@ TEST_F(InputTest, ACarriedObjectFollowsTheFingerAndReportsItsDrop)
     EXPECT_LT(Distance(At("near")->Position(), At("bin")->Position()), 0.01f);
     EXPECT_EQ(At("camera")->Position(), Vec2{});
 
+    // It is in the hand from the first slip, though a release short of the slop is still a tap.
+    At("near")->SetPosition({});
+    const Vec2 slip{Input::tapSlop / 2, 0};
+    Finger::Down(Over("near"));
+    Finger::MoveTo(Over("near") + slip);
+    EXPECT_NEAR(At("near")->Position().x, (Camera::ScreenToWorld(slip) - Camera::ScreenToWorld({})).x, 0.001f);
+    Finger::Up();
+    EXPECT_THAT(Heard(), ElementsAre("near selected", "not dropped", "near tapped"));
+
     At("near")->SetPosition({});
     At("near")->Add<DropReceiver>();
     At("bin")->Add<DropReceiver>();
