@@ -149,7 +149,7 @@ void LayoutGroup::Collect(std::vector<Item>& into) const
     into.clear();
     for (Node* child : GetNode()->Children())
         if (child->IsActive() && !child->Get<IgnoreLayout>())
-            into.push_back({child, child->Get<Graphic>()});
+            into.push_back({child});
 }
 
 void LayoutGroup::Prepare()
@@ -181,10 +181,15 @@ Vec2 LayoutGroup::ContentSize() const
 Rect LayoutGroup::Extent(const Item& item)
 {
     Rect rect = item.node->LocalRect();
-    if (!item.graphic || (rect.Size().x != 0 && rect.Size().y != 0))
+    if (rect.Size().x != 0 && rect.Size().y != 0)
         return rect;
-    if (item.pixelSize == 0)
-        item.pixelSize = item.graphic->PixelSize();
+    if (!std::exchange(item.lookedUp, true))
+    {
+        item.graphic = item.node->Get<Graphic>();
+        item.pixelSize = item.graphic ? item.graphic->PixelSize() : 0;
+    }
+    if (!item.graphic)
+        return rect;
     const Rect drawn = item.graphic->Bounds(item.pixelSize);
     for (Axis axis : {&Vec2::x, &Vec2::y})
         if (rect.Size().*axis == 0)

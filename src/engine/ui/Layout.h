@@ -53,12 +53,13 @@ public:
     Vec2 ContentSize() const;
 
 protected:
-    /// A child that the group places.
+    /// A child that the group places. What it is drawn as matters only along an axis where it has no size, so that
+    /// is looked up when first needed.
     struct Item
     {
         Node* node;
-        const Graphic* graphic;
-        /// Looked up when first needed: 0 until then.
+        mutable bool lookedUp = false;
+        mutable const Graphic* graphic = nullptr;
         mutable float pixelSize = 0;
     };
 
