@@ -44,7 +44,8 @@ std::string Unmarked(const std::string& text)
 }
 } // namespace
 
-/// Enough to keep the game from running ahead of a disk that cannot keep up.
+/// Writes of the same folder never wait longer than this, since a key written again joins its older write; only a run
+/// that moves from folder to folder could queue more.
 constexpr std::size_t longestQueue = 64;
 constexpr auto retryDelay = std::chrono::seconds(1);
 
@@ -157,6 +158,15 @@ void SaveStore::Write(std::string_view key, const Json& json)
         Queue(std::move(pending), lock);
 }
 
+void SaveStore::Pending::Take(Pending&& later)
+{
+    for (Entry& entry : later.entries)
+        if (const auto found = std::ranges::find(entries, entry.key, &Entry::key); found != entries.end())
+            found->content = std::move(entry.content);
+        else
+            entries.push_back(std::move(entry));
+}
+
 void SaveStore::Queue(Pending pending, std::unique_lock<std::mutex>& lock)
 {
     // A newer content of a key that failed replaces it, also among others that failed together.
@@ -165,12 +175,24 @@ void SaveStore::Queue(Pending pending, std::unique_lock<std::mutex>& lock)
         std::erase_if(found->second.entries, [&](const Entry& entry) { return pending.Find(entry.key); });
         found = found->second.entries.empty() ? failed.erase(found) : std::next(found);
     }
-    // The first is being written already, so only a later one can take the new content.
-    const bool single = pending.entries.size() == 1;
-    if (single && !queue.empty() && queue.back().entries.size() == 1 &&
-        queue.back().entries.front().key == pending.entries.front().key && queue.back().folder == pending.folder &&
-        !(busy && queue.size() == 1))
-        queue.back() = std::move(pending);
+    // The first is being written already, so only a later one can take the new content. Only the newest content of a
+    // key need reach the disk, but what was asked between its older write and this one must not reach the disk without
+    // it, so from the older one on, all that waits goes as one. A writer that falls behind then writes each record
+    // once, however fast the game goes, and the frame never waits for it.
+    const auto open = queue.begin() + (busy ? 1 : 0);
+    const auto older = std::find_if(open, queue.end(), [&](const Pending& queued) {
+        return std::ranges::any_of(queued.entries, [&](const Entry& entry) { return pending.Find(entry.key); });
+    });
+    const bool alike = std::all_of(older, queue.end(), [&](const Pending& queued) {
+        return queued.folder == pending.folder && queued.password == pending.password;
+    });
+    if (older != queue.end() && alike)
+    {
+        for (auto later = std::next(older); later != queue.end(); ++later)
+            older->Take(std::move(*later));
+        older->Take(std::move(pending));
+        queue.erase(std::next(older), queue.end());
+    }
     else
     {
         changed.wait(lock, [this] { return queue.size() < longestQueue; });

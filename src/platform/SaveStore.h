@@ -19,8 +19,9 @@ class DataFolder;
 /// which keeps simulated play fast.
 ///
 /// A thread of the store's own enciphers and writes, so that the frame does not wait for the disk. It writes in the
-/// order of the calls, so that a record written after another never reaches the disk before it; a run of writes of
-/// one key in a row ends as one. Until a write is on file, reading that key gives what was written.
+/// order of the calls, so that a record written after another never reaches the disk before it. A key written again
+/// before the writer took up its last write is written once, with its newest content, together with what was asked
+/// in between. Until a write is on file, reading that key gives what was written.
 ///
 /// Writes made together (see `Together`) reach the disk as one: a journal holding all of them is written first, and a
 /// launch that finds it finishes what a kill cut short.
@@ -101,6 +102,8 @@ private:
         /// The key, or the keys together.
         std::string Name() const;
         const Entry* Find(std::string_view key) const;
+        /// Adds the entries of a later write, whose content replaces that of a key that is here already.
+        void Take(Pending&& later);
     };
 
     bool IsEncoding() const;

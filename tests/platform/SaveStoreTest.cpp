@@ -384,6 +384,67 @@ TEST(SaveWriter, WritesBehindTheFrameInOrderAndEachFileInStepsThatSurviveAPowerC
     EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "3");
 }
 
+// At the pace of simulated play, records are asked to be written far faster than a disk can take them. Each record
+// then reaches the disk once with its newest content, and what was asked in between goes with it as one, so that the
+// disk never holds a record without those asked before it.
+TEST(SaveWriter, AWriterThatFallsBehindNeverHoldsTheFrameAndWritesEachRecordOnce)
+{
+    const TempFolder temp;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    bool timedOut = false;
+    std::vector<std::string> steps;
+    const RunScope run;
+    DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view step, std::string_view path) {
+        std::unique_lock lock(mutex);
+        steps.push_back(fmt::format("{} {}", step, path));
+        released.notify_all();
+        released.wait(lock, [&] { return !holding; });
+    }));
+    SaveStore::S()->Configure(true, "KEY");
+    const auto release = [&] {
+        const std::scoped_lock lock(mutex);
+        holding = false;
+        released.notify_all();
+    };
+    // Were the frame to wait for the held writer, this lets it go on after a while, and the test fails.
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!released.wait_for(lock, std::chrono::seconds(10), [&] { return !holding; }))
+        {
+            timedOut = true;
+            holding = false;
+            released.notify_all();
+        }
+    });
+
+    SaveStore::S()->Write("User", 0);
+    {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return !steps.empty(); });
+    }
+    constexpr int rounds = 100;
+    for (int round = 1; round <= rounds; ++round)
+        for (const char* key : {"Shop", "Helper", "User"})
+            SaveStore::S()->Write(key, round);
+    EXPECT_FALSE(timedOut) << "the frame waited for the disk";
+    EXPECT_EQ(SaveStore::S()->ReadText("Helper"), std::to_string(rounds));
+    release();
+    watchdog.join();
+    SaveStore::S()->Flush();
+
+    std::vector<std::string> expected;
+    for (const std::string key : {"User", "Together.journal", "Shop", "Helper", "User"})
+        for (const std::string& step : {"create Save/" + key + ".tmp", "sync Save/" + key + ".tmp",
+                                        "rename Save/" + key, std::string("sync Save")})
+            expected.push_back(step);
+    EXPECT_EQ(steps, expected) << "the first write, then the newest of each record, as one";
+    for (const char* key : {"Shop", "Helper", "User"})
+        EXPECT_EQ(Decoded(DataFolder::S()->Read(fmt::format("Save/{}", key))), mark + std::to_string(rounds));
+    EXPECT_FALSE(DataFolder::S()->Exists("Save/Together.journal"));
+}
+
 namespace
 {
 /// Plays `before` and then `cut` in a child on the folder, and kills the child at write `step` of `cut`. True when

@@ -48,10 +48,22 @@ struct Counts
     int writes = 50;
     /// Parts of a series of frames, of which the calmest counts.
     int stretches = 10;
+    /// Of the bot's drawn play, while nothing comes into view, one frame in this many is drawn.
+    int drawnStride = 8;
 };
 
-constexpr Counts quickCounts{
-    .launches = 1, .frames = 200, .simulatedSeconds = 30, .sceneSwitches = 3, .writes = 3, .stretches = 2};
+constexpr Counts quickCounts{.launches = 1,
+                             .frames = 200,
+                             .simulatedSeconds = 30,
+                             .sceneSwitches = 3,
+                             .writes = 3,
+                             .stretches = 2,
+                             .drawnStride = 1};
+
+/// How long every frame of the drawn play is drawn once a scene has come in.
+constexpr double settleSeconds = 5;
+/// A frame of the drawn play whose own work, before it is drawn, takes this long is drawn.
+constexpr double busyFrameSeconds = 0.001;
 
 void Print(std::string_view name, double value)
 {
@@ -188,12 +200,15 @@ void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder,
     Print("save_write_ratio", Measure::Median(writes) / Measure::Median(derivations));
 }
 
-/// The crowded floor again, with its save enciphered on a real disk.
+/// The crowded floor again, with its save enciphered on a real disk. The game takes the same way to it as the one in
+/// memory, loads and all: one that has just begun plays the same floor with a tenth more work.
 void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
 {
     AppSetup onDisk = setup;
     onDisk.data = DataFolder::Open(folder);
     Driver game(onDisk, now);
+    LevelLoadMilliseconds(game);
+    GrowthMb(game, counts.sceneSwitches);
     Crowd(game, fewActors);
     Print("sim_speed_disk", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
     std::vector<double> frames = FrameMicroseconds(game, counts.frames);
@@ -306,7 +321,13 @@ int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
 ///
 /// Also the longest wall time from the start of the frame in which a scene comes in, as the tap on the splash brings
 /// the first level, to the end of the first frame that shows it whole. Gives the frames shown in pieces.
-int MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
+///
+/// The zone lasts some 280 000 frames, which the graphics driver draws in software, so not all of them are drawn:
+/// every frame for a while after a scene comes in, each whose own work is long, and each from one that leaves a
+/// picture out or is held back to the next that shows everything; of the rest, where the floor only goes on, one in
+/// `stride`. What a frame that is not drawn would have brought to the driver, new pictures and all, comes with the
+/// next one that is.
+int MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick, int stride)
 {
 #ifdef __SANITIZE_ADDRESS__
     // There the window draws in software, and this SDL's software renderer crashes on some frames of play.
@@ -327,11 +348,26 @@ int MeasureDrawnPlay(const AppSetup& setup, DateTime now, bool quick)
     // for.
     const auto clock = [&] { return Measure::ProcessorSeconds() + window->WaitedSeconds(); };
     double frameStart = clock();
+    const int settling = static_cast<int>(std::lround(settleSeconds * Engine::S()->targetFrameRate));
+    int sinceScene = 0;
+    bool coming = true;
     Driver::afterFrame = [&] {
-        // The splash's first frame is the launch's, which start_ms times.
-        if (std::exchange(scenes, Scene::S()->Loads()) != scenes && Scene::S()->Name() != "Splash")
-            sceneBegan = frameBegan;
+        ++sinceScene;
+        if (std::exchange(scenes, Scene::S()->Loads()) != scenes)
+        {
+            sinceScene = 0;
+            // The splash's first frame is the launch's, which start_ms times.
+            if (Scene::S()->Name() != "Splash")
+                sceneBegan = frameBegan;
+        }
+        if (!coming && sinceScene > settling && clock() - frameStart < busyFrameSeconds && sinceScene % stride != 0)
+        {
+            frameStart = clock();
+            frameBegan = Measure::WallSeconds();
+            return;
+        }
         window->Draw();
+        coming = window->LeftOut() > 0 || window->Held() || window->InPieces();
         const double end = clock();
         if (Scene::S()->Name() != "Splash" && end - frameStart > longest)
         {
@@ -407,7 +443,8 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
     MeasureFloorOnDisk(setup, now, scratch.Path() + "/floor", counts);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
-    const int partial = MeasureScreens(setup, now, options.quick) + MeasureDrawnPlay(setup, now, options.quick);
+    const int partial =
+        MeasureScreens(setup, now, options.quick) + MeasureDrawnPlay(setup, now, options.quick, counts.drawnStride);
     Print("frames_partial", partial);
 
     Driver game(Fresh(setup), now);

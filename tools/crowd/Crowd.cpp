@@ -24,12 +24,19 @@
 
 namespace
 {
-/// A bubble's outline, and the part of it that says something.
+/// A bubble's outline, the part of it that says something, and how far the layout moved it from its spot.
 struct Bubble
 {
     Rect body;
     Rect words;
+    Vec2 moved;
 };
+
+/// How far the layout moved the bubble, on the screen.
+Vec2 MovedBy(const FloorBubble* bubble)
+{
+    return bubble ? Camera::WorldToScreen().Direction(bubble->offset) : Vec2{};
+}
 
 /// Rectangles that share no more than a sliver count as apart.
 bool Covers(Rect a, Rect b)
@@ -112,7 +119,7 @@ std::vector<Bubble> Bubbles()
         const Node* frame = order->GetNode()->Find("frame");
         if (!frame || !frame->IsActiveInScene())
             continue;
-        Bubble bubble{Screen::Extent(frame), {}};
+        Bubble bubble{Screen::Extent(frame), {}, MovedBy(order->GetNode()->GetInChildren<FloorBubble>())};
         bool any = false;
         for (const Ref<UIDish>& line : frame->GetAllInChildren<UIDish>())
         {
@@ -130,7 +137,7 @@ std::vector<Bubble> Bubbles()
         if (!words || !chat->GetNode()->IsActiveInScene() || chat->GetNode()->ChildCount() == 0 ||
             (place && place->IsWaiting()))
             continue;
-        const Bubble bubble{Screen::Extent(chat->GetNode()->Child(0)), Shown(words)};
+        const Bubble bubble{Screen::Extent(chat->GetNode()->Child(0)), Shown(words), MovedBy(place)};
         if (OnScreen(bubble.body))
             bubbles.push_back(bubble);
     }
@@ -229,20 +236,19 @@ std::vector<Rect> KeptClear()
     return rects;
 }
 
-/// Whether a bubble could have stood somewhere near its place, up or aside and within the screen, without covering any
-/// of these.
+/// Whether a bubble could have stood within the screen at one of the places that the floor's layout may give it, up
+/// or aside from its spot, without covering any of these.
 bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
 {
     const Vec2 size = bubble.body.Size();
-    for (const float up : {0.0f, 0.5f, 1.0f, 1.5f})
-        for (const float aside : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f})
-        {
-            const Vec2 by{size.x * aside, -size.y * up};
-            const Rect moved{bubble.body.min + by, bubble.body.max + by};
-            if (Rect{{}, referenceScreen}.Contains(moved.min) && Rect{{}, referenceScreen}.Contains(moved.max) &&
-                std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
-                return true;
-        }
+    for (const Vec2 step : BubbleLayout::Places())
+    {
+        const Vec2 by = Vec2{size.x * step.x, size.y * step.y} - bubble.moved;
+        const Rect moved{bubble.body.min + by, bubble.body.max + by};
+        if (Rect{{}, referenceScreen}.Contains(moved.min) && Rect{{}, referenceScreen}.Contains(moved.max) &&
+            std::ranges::none_of(others, [&](const Rect* other) { return Covers(moved, *other); }))
+            return true;
+    }
     return false;
 }
 } // namespace

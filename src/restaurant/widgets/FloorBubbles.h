@@ -4,7 +4,11 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
+#include <optional>
+#include <string>
+
 class Human;
+class Skeleton;
 
 /// A bubble on the floor, an order or a line of chat, that `BubbleLayout` may move off its spot. Its node rests at the
 /// spot, its parent's origin; `body` is the outline that must stay clear.
@@ -62,19 +66,29 @@ protected:
     void OnDisable() override;
 };
 
-/// Lays out the bubbles on the floor, each frame: a bubble that would cover another bubble, somebody's face or
-/// something marked `KeepClear` moves up or aside to the nearest place that covers nothing, and home again once its
-/// spot is free. Where no place is free it takes the one that covers least.
+/// Lays out the bubbles on the floor, each turn: a bubble that would cover another bubble, somebody's face or
+/// something marked `KeepClear`, where it stands or on its way until the next turn, moves up or aside to the nearest
+/// place that covers nothing, and home again once its spot is free. Where no place is free it takes the one that
+/// covers least.
 class BubbleLayout : public Component
 {
 public:
-    /// Where a face lies from the spot of its owner's chat bubble, which stands over the head.
-    Vec2 faceMin{-0.5f, -1.35f};
-    Vec2 faceMax{0.5f, -0.4f};
-    /// How far a bubble keeps from what is kept clear.
+    /// The bone of a figure that carries its face, and where the face lies on it from brow to chin, in its art pixels.
+    std::string faceBone = "head";
+    Vec2 faceMin{-44, 10};
+    Vec2 faceMax{44, 76};
+    /// Where a face may lie from the spot of its owner's chat bubble, which stands over the head, however it leans
+    /// or naps: a face farther than this from every bubble is not looked up.
+    Vec2 faceNearMin{-0.9f, -2};
+    Vec2 faceNearMax{0.9f, 0.2f};
+    /// The gap that a bubble keeps from other bubbles, faces and what is kept clear, where it can.
     float margin = 0.1f;
 
-    /// Moves every bubble on the floor to its place for this frame.
+    /// The places that a bubble may take, nearest first, as steps from its spot in fractions of its size: up before
+    /// aside, never down onto its owner.
+    static const std::vector<Vec2>& Places();
+
+    /// Moves every bubble on the floor to its place for this turn.
     void Arrange();
     /// Arranges once more at the end of this frame, however many bubbles ask.
     void ArrangeSoon();
@@ -93,24 +107,49 @@ private:
         Vec2 at;
         /// Where its body stands when it rests on its spot.
         Rect home;
-        /// The faces that it covers, where it found no place that covers none.
-        long faces = 0;
+        /// What it may reach from there, on its way.
+        Rect reach;
+        /// How far its spot moved since the last layout, and so will by the next.
+        Vec2 ahead;
+        /// It covers a face, for it found no place that covers none.
+        bool faces = false;
     };
+    /// Somebody's face near a bubble.
     struct Face
     {
-        Rect rect;
+        /// Where it may be, and how far it went since the last turn, and so will by the next.
+        Rect rough;
+        Vec2 ahead;
         const Human* owner;
+        const Skeleton* figure;
+        /// Where its owner's chat bubble would stand.
+        Vec2 spot;
+        /// Where it is drawn, once looked up, with the clip that its figure played and the turn when it was.
+        std::optional<Rect> rect;
+        const std::string* clip = nullptr;
+        int turn = 0;
+        bool hasFace = true;
     };
+    struct Nearby;
 
+    /// What the place costs a bubble that goes that far by the next turn.
+    int Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near) const;
+    /// The faces that these bubbles may reach, from the start of this turn.
+    std::vector<Face> FacesNear(const std::vector<Placed>& entries, const Rect& view);
+    const Rect& FaceOf(Face& face) const;
     /// Whether a bubble came, went, moved or changed its size since the last layout; or whether somebody, or what is
     /// kept clear, came under a bubble or out of the way of one that stands off its spot.
-    bool IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, const std::vector<Face>& faces) const;
-
-    Routine ArrangeLate();
+    bool IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, std::vector<Face>& faces,
+               const Rect& view) const;
+    /// Arranges after that many seconds, and at the end of a frame.
+    Routine ArrangeLate(double seconds);
 
     std::vector<Placed> last;
+    std::vector<Face> lastFaces;
+    int turn = 0;
     RoutineHandle soon;
     /// Ten times a second is quick enough for a bubble that pops in, and light on a crowded floor. In real time, since
     /// bubbles still come while a screen stops the game.
-    TickData tick{TimerType::RealtimeUpdate, 0.1f};
+    static constexpr float turnSeconds = 0.1f;
+    TickData tick{TimerType::RealtimeUpdate, turnSeconds};
 };

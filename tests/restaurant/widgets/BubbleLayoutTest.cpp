@@ -3,8 +3,14 @@
 #include "engine/draw/Graphic.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/Skeleton.h"
+#include "restaurant/actors/AnimationHuman.h"
+#include "restaurant/actors/Human.h"
+#include "restaurant/registries/DictionaryHuman.h"
 #include "restaurant/widgets/FloorBubbles.h"
 #include "support/GameTest.h"
+
+#include <cmath>
 
 namespace
 {
@@ -34,6 +40,23 @@ protected:
         return node;
     }
 
+    /// A guest who stands where it is put, that far from the middle of the view.
+    Human* Guest(Vec2 at)
+    {
+        Node* node = NodeTemplate::Load("Prefabs/Actors/Customer").Instantiate(Scene::S()->World()->Find("floor"));
+        node->SetPosition(centre + at);
+        Human* human = node->Get<Human>();
+        human->Anim()->Set("Customer/0");
+        DictionaryHuman::S()->Add(fmt::format("guest-{}", ++guests), human);
+        return human;
+    }
+
+    /// The face as it is drawn, from brow to chin.
+    static Rect Face(const Human* human)
+    {
+        return human->Anim()->Figure()->BoneTransform("head") * Rect{{-44, 10}, {44, 76}};
+    }
+
     static Rect Body(const FloorBubble* bubble) { return bubble->Body()->WorldRect(); }
 
     static bool Apart(const Rect& a, const Rect& b)
@@ -43,6 +66,7 @@ protected:
     }
 
     Vec2 centre;
+    int guests = 0;
 };
 
 TEST_F(BubbleLayoutTest, ABubbleMovesOffAPictureThatHasNoSizeOfItsOwn)
@@ -115,5 +139,53 @@ TEST_F(BubbleLayoutTest, AChatWithNoFreePlaceWaitsOutOfSightAndAnOrderCoversLeas
     EXPECT_FALSE(chat->IsWaiting());
     EXPECT_TRUE(shows(chat));
     EXPECT_TRUE(Apart(Body(chat), Body(order)));
+}
+TEST_F(BubbleLayoutTest, ABubbleRatherStandsCloseByWhatIsKeptClearThanOnAFace)
+{
+    // Walls fill all the reach of a bubble that starts on a face, but for a slot just its size, aside, where it
+    // stands within the gap that it keeps from them; every other place that the walls leave covers the face.
+    const Rect face = Face(Guest({0, -1}));
+    const Vec2 spot = face.Centre();
+    const Rect slot{spot + Vec2{1.6f, -0.5f}, spot + Vec2{2.6f, 0.5f}};
+    const Rect nearFace{face.min - Vec2{0.45f, 0.45f}, face.max + Vec2{0.45f, 0.45f}};
+    constexpr float cell = 0.25f;
+    for (float x = slot.min.x - 19 * cell; x < slot.max.x + 2 * cell; x += cell)
+        for (float y = slot.min.y - 2 * cell; y < slot.max.y + 16 * cell; y += cell)
+            if (const Rect wall{{x, y}, {x + cell, y + cell}};
+                !wall.Overlaps(Rect{slot.min + Vec2{0.01f, 0.01f}, slot.max - Vec2{0.01f, 0.01f}}) &&
+                !wall.Overlaps(nearFace))
+                Place(wall.min - centre,
+                      fmt::format(R"(<Node component="KeepClear" size="{0},{0}" pivot="0,0"/>)", cell));
+    const FloorBubble* bubble = Bubble(spot - centre);
+    ASSERT_FALSE(Apart(Body(bubble), face)) << "the case needs a bubble that starts on the face";
+    game.Frames(20);
+    EXPECT_TRUE(Apart(Body(bubble), face));
+    EXPECT_LT(Distance(Body(bubble).min, slot.min), 0.02f);
+}
+
+TEST_F(BubbleLayoutTest, ABubbleKeepsOffAFaceWhereItIsDrawnAndBeforeItArrives)
+{
+    // A guest that naps with its head low, as a figure does: a bubble below its own spot comes over its chin.
+    Human* napping = Guest({-2, -1});
+    const Vec2 head = napping->Anim()->Figure()->BonePosition("head");
+    napping->Anim()->Figure()->SetBonePosition("head", head - Vec2{0, 0.6f});
+    const Rect drawn = Face(napping);
+    const FloorBubble* over = Bubble(Vec2{drawn.Centre().x, drawn.min.y + 0.25f - 0.5f} - centre);
+    ASSERT_FALSE(Apart(Body(over), drawn));
+    game.Frames(20);
+    EXPECT_TRUE(Apart(Body(over), Face(napping)));
+
+    // Somebody walks under a bubble that stands still: it steps aside before the face comes under it, not after.
+    const FloorBubble* still = Bubble({2, 1.5f});
+    Human* walker = Guest({-1, 0});
+    // Its brow comes up to the middle of the bubble.
+    walker->GetNode()->SetPosition(walker->GetNode()->Position() + Vec2{0, centre.y + 1.5f - Face(walker).max.y});
+    game.Frames(20);
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        walker->GetNode()->SetPosition(walker->GetNode()->Position() + Vec2{2.0f * Driver::frameTime, 0});
+        game.Frames();
+        ASSERT_TRUE(Apart(Body(still), Face(walker))) << "frame " << frame;
+    }
 }
 } // namespace

@@ -1,0 +1,348 @@
+#include "engine/draw/Camera.h"
+#include "engine/markup/Binder.h"
+#include "engine/scene/Node.h"
+#include "engine/skeleton/Rig.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/PopIn.h"
+#include "restaurant/actors/AnimationHuman.h"
+#include "restaurant/actors/ChatHuman.h"
+#include "restaurant/actors/Human.h"
+#include "restaurant/registries/DictionaryHuman.h"
+#include "restaurant/widgets/FloorBubbles.h"
+#include "restaurant/widgets/LiveBubbles.h"
+
+#include <algorithm>
+
+namespace
+{
+bool Covers(const Rect& a, const Rect& b)
+{
+    return LiveBubbles::Covers(a, b);
+}
+
+Rect Moved(const Rect& rect, Vec2 by)
+{
+    return {rect.min + by, rect.max + by};
+}
+
+Rect Grown(const Rect& rect, float by)
+{
+    return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
+}
+
+/// All that the rectangle covers on its way by that much.
+Rect Swept(const Rect& rect, Vec2 by)
+{
+    return {{std::min(rect.min.x, rect.min.x + by.x), std::min(rect.min.y, rect.min.y + by.y)},
+            {std::max(rect.max.x, rect.max.x + by.x), std::max(rect.max.y, rect.max.y + by.y)}};
+}
+
+/// Where a bubble's body stands at its full size, while it still springs open: it is laid out once at that size
+/// rather than chased as it grows.
+Rect FullSize(const FloorBubble* bubble)
+{
+    const Rect rect = bubble->Body()->WorldRect();
+    const PopIn* pop = bubble->GetNode()->Get<PopIn>();
+    if (!pop || pop->Growth() <= 0 || pop->Growth() == 1)
+        return rect;
+    const Vec2 centre = bubble->GetNode()->Position();
+    const float grow = 1 / pop->Growth();
+    return {centre + (rect.min - centre) * grow, centre + (rect.max - centre) * grow};
+}
+
+/// What a place costs a bubble, now and as both go on until the next layout. Covering another bubble or what is kept
+/// clear on the way rules it out; a face counts against it for each of three moments at which it covers it, now,
+/// halfway and at the next layout, so that it rather passes a face than stays on it; and coming within the gap that
+/// bubbles keep counts a little, so that a bubble rather stands close by another than on somebody's face.
+constexpr int blocked = 1000000;
+constexpr int perFace = 1000;
+constexpr int closeBy = 1;
+} // namespace
+
+/// Something that a bubble may cover, and how far it goes by the next layout; a face is looked up only if the bubble
+/// comes near it.
+struct BubbleLayout::Nearby
+{
+    const Rect* rect;
+    Vec2 ahead;
+    Face* face = nullptr;
+};
+
+const std::vector<Vec2>& BubbleLayout::Places()
+{
+    static const std::vector<Vec2> steps = [] {
+        std::vector<Vec2> all;
+        for (int up = 0; up <= 10; ++up)
+            for (int aside = -6; aside <= 6; ++aside)
+                all.push_back({0.35f * static_cast<float>(aside), 0.3f * static_cast<float>(up)});
+        std::ranges::stable_sort(all, {}, [](Vec2 step) { return std::abs(step.x) * 1.2f + step.y; });
+        return all;
+    }();
+    return steps;
+}
+
+void BubbleLayout::OnStart()
+{
+    LiveBubbles::S()->layout = this;
+    tick.RegisterTick({this, &BubbleLayout::Arrange});
+}
+
+void BubbleLayout::ArrangeSoon()
+{
+    if (!soon.IsRunning())
+        soon = StartRoutine(this, ArrangeLate(0), Segment::EndOfFrame);
+}
+
+Routine BubbleLayout::ArrangeLate(double seconds)
+{
+    // After everybody has moved this frame, and before it is drawn; in real time, as the layout runs.
+    if (seconds > 0)
+        co_await Seconds(seconds);
+    else
+        co_await Frames(1);
+    Arrange();
+}
+
+void BubbleLayout::Arrange()
+{
+    const LiveBubbles& live = *LiveBubbles::S();
+    if (live.bubbles.empty())
+        return last.clear();
+    // Only what is in view is laid out, and only against what is in view.
+    const Rect view = Camera::MainView();
+
+    std::vector<Placed> entries;
+    entries.reserve(live.bubbles.size());
+    for (FloorBubble* bubble : live.bubbles)
+        if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
+            if (const Vec2 spot = bubble->GetNode()->Parent()->Position(); view.Contains(spot))
+            {
+                const Vec2 at = bubble->GetNode()->Position();
+                const Rect home = Moved(FullSize(bubble), spot - at);
+                // It goes on as it went since the last layout, as far again before the next.
+                const auto before = std::ranges::find(last, bubble, &Placed::bubble);
+                const Vec2 ahead = before == last.end() ? Vec2{} : spot - before->spot;
+                // All the places that it may try, on its way, and the gap around them.
+                const Vec2 size = home.Size();
+                const Rect reach =
+                    Grown({home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}}, margin);
+                entries.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead});
+            }
+    // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into.
+    std::ranges::stable_sort(entries, std::greater{}, [](const Placed& entry) {
+        return std::pair{!entry.bubble->yields, entry.spot.y};
+    });
+
+    std::vector<Rect> clear;
+    for (const KeepClear* keep : live.clear)
+        if (keep)
+            keep->Collect(clear);
+    std::vector<Face> faces = FacesNear(entries, view);
+    if (!IsDue(entries, clear, faces, view))
+        return lastFaces.swap(faces);
+
+    // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
+    std::vector<std::pair<Rect, Vec2>> placed;
+    std::vector<Nearby> near;
+    bool again = false;
+    for (Placed& entry : entries)
+    {
+        FloorBubble* bubble = entry.bubble;
+        const Rect& home = entry.home;
+        const Vec2 size = home.Size();
+
+        near.clear();
+        const auto consider = [&](const Nearby& other) {
+            if ((other.ahead == Vec2{} ? *other.rect : Swept(*other.rect, other.ahead)).Overlaps(entry.reach))
+                near.push_back(other);
+        };
+        for (const auto& [rect, ahead] : placed)
+            consider({&rect, ahead});
+        for (const Rect& keep : clear)
+            consider({&keep, {}});
+        bool restless = entry.ahead != Vec2{};
+        for (Face& face : faces)
+            if (face.owner != bubble->Owner())
+            {
+                consider({&face.rough, face.ahead, &face});
+                restless = restless || (face.ahead != Vec2{} && face.rough.Overlaps(entry.reach));
+            }
+        // A bubble that would leave the view says nothing.
+        const auto cost = [&](Vec2 offset) {
+            const Rect rect = Moved(home, offset);
+            return view.Contains(rect.min) && view.Contains(rect.max) ? Cost(rect, entry.ahead, near) : blocked;
+        };
+
+        Vec2 best = bubble->offset;
+        int bestCost = cost(best);
+        if (bestCost > 0 || best != Vec2{})
+            for (const Vec2 step : Places())
+            {
+                const Vec2 offset{step.x * size.x, step.y * size.y};
+                const int covered = offset == best ? bestCost : cost(offset);
+                if (covered < bestCost || covered == 0)
+                {
+                    best = offset;
+                    bestCost = covered;
+                }
+                if (covered == 0)
+                    break;
+            }
+        if (Distance(entry.at, entry.spot + best) > 1e-4f)
+            bubble->GetNode()->SetPosition(entry.spot + best);
+        bubble->offset = best;
+        entry.at = entry.spot + best;
+        entry.faces = bestCost % blocked >= perFace;
+        // One that stays on a face while it or the faces around it move may find a free place before the next turn.
+        again = again || (entry.faces && restless);
+        bubble->waiting = bubble->waits && bestCost >= blocked;
+        if (!bubble->waiting)
+            placed.emplace_back(Moved(home, best), entry.ahead);
+    }
+    last = std::move(entries);
+    lastFaces.swap(faces);
+    if (again && !soon.IsRunning())
+        soon = StartRoutine(this, ArrangeLate(turnSeconds / 2), Segment::EndOfFrame);
+}
+
+int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near) const
+{
+    int cost = 0;
+    for (const Nearby& other : near)
+    {
+        // As seen from the other, as if it stood still; mostly neither goes anywhere.
+        const Vec2 by = ahead - other.ahead;
+        const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
+        if (!Covers(Grown(onTheWay, margin), *other.rect))
+            continue;
+        if (!other.face)
+        {
+            cost += Covers(onTheWay, *other.rect) ? blocked : closeBy;
+            continue;
+        }
+        const Rect& face = FaceOf(*other.face);
+        if (!Covers(Grown(onTheWay, margin), face))
+            continue;
+        const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
+        cost += moments > 0 ? moments * perFace : closeBy;
+    }
+    return cost;
+}
+
+std::vector<BubbleLayout::Face> BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& view)
+{
+    // Only those who stand where a bubble may reach: their bubble's spot is cheap to find, but a pose costs more
+    // than all the rest of the layout.
+    ++turn;
+    std::vector<Face> faces;
+    faces.reserve(lastFaces.size() + 4);
+    size_t hint = 0;
+    for (const Human* human : DictionaryHuman::S()->All())
+    {
+        const ChatHuman* chat = human->Chat();
+        const Skeleton* figure = human->Anim() ? human->Anim()->Figure() : nullptr;
+        if (!chat || !chat->BubblePlace() || !figure || !figure->GetRig() || !human->GetNode()->IsActiveInScene())
+            continue;
+        const Vec2 spot = chat->BubblePlace()->Position();
+        const Rect rough{spot + faceNearMin, spot + faceNearMax};
+        if (!rough.Overlaps(view) ||
+            std::ranges::none_of(entries, [&](const Placed& entry) { return entry.reach.Overlaps(rough); }))
+            continue;
+        // The floor keeps its people in the same order from one turn to the next.
+        const auto from = lastFaces.begin() + static_cast<std::ptrdiff_t>(std::min(hint, lastFaces.size()));
+        auto seen = std::find_if(from, lastFaces.end(), [&](const Face& face) { return face.owner == human; });
+        if (seen == lastFaces.end())
+            seen = std::ranges::find(lastFaces, human, &Face::owner);
+        Face face{rough, {}, human, figure, spot};
+        if (seen != lastFaces.end())
+        {
+            hint = static_cast<size_t>(seen - lastFaces.begin()) + 1;
+            face.ahead = spot - seen->spot;
+            face.hasFace = seen->hasFace;
+            // Somebody who stands and plays on as before keeps the face looked up, for a second.
+            constexpr float still = 1e-3f;
+            constexpr int turnsToLookAgain = 10;
+            if (seen->rect && seen->figure == figure && Distance(seen->spot, spot) < still &&
+                seen->clip == &figure->ClipName() && turn - seen->turn < turnsToLookAgain)
+            {
+                face.rect = seen->rect;
+                face.clip = seen->clip;
+                face.turn = seen->turn;
+            }
+        }
+        else
+            face.hasFace = figure->GetRig()->BoneIndex(faceBone) != Rig::none;
+        if (face.hasFace)
+            faces.push_back(face);
+    }
+    return faces;
+}
+
+const Rect& BubbleLayout::FaceOf(Face& face) const
+{
+    // Where it is drawn, for a figure leans, nods, naps and wears hats of its own height.
+    if (!face.rect)
+    {
+        face.rect = face.figure->BoneTransform(faceBone) * Rect{faceMin, faceMax};
+        face.clip = &face.figure->ClipName();
+        face.turn = turn;
+    }
+    return *face.rect;
+}
+
+bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, std::vector<Face>& faces,
+                         const Rect& view) const
+{
+    constexpr float still = 1e-3f;
+    const auto same = [&](const Rect& a, const Rect& b) {
+        return Distance(a.min, b.min) < still && Distance(a.max, b.max) < still;
+    };
+    if (now.size() != last.size())
+        return true;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i].bubble != last[i].bubble || Distance(now[i].spot, last[i].spot) > still ||
+            Distance(now[i].at, last[i].at) > still || !same(now[i].home, last[i].home))
+            return true;
+    // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
+    // does what is kept clear, which may sway or pulse. What is free is reckoned as the layout does, gap and all.
+    std::vector<Rect> standing;
+    for (const Placed& entry : now)
+        standing.push_back(Moved(entry.home, entry.bubble->offset));
+    std::vector<Nearby> near;
+    for (size_t i = 0; i < now.size(); ++i)
+    {
+        const FloorBubble* bubble = now[i].bubble;
+        // One that waits for a free place, or covers a face for want of one, looks for it at every turn.
+        if (bubble->waiting || last[i].faces)
+            return true;
+        near.clear();
+        for (Face& face : faces)
+            if (face.owner != bubble->Owner())
+                near.push_back({&face.rough, face.ahead, &face});
+        for (const Rect& keep : clear)
+            near.push_back({&keep, {}});
+        if (Cost(standing[i], now[i].ahead, near) >= perFace)
+            return true;
+        const Rect& home = now[i].home;
+        if (bubble->offset == Vec2{} || !view.Contains(home.min) || !view.Contains(home.max))
+            continue;
+        for (size_t j = 0; j < now.size(); ++j)
+            if (j != i)
+                near.push_back({&standing[j], now[j].ahead});
+        if (Cost(home, now[i].ahead, near) == 0)
+            return true;
+    }
+    return false;
+}
+
+void BubbleLayout::Bind(Binder& binder)
+{
+    BIND(faceBone);
+    BIND(faceMin);
+    BIND(faceMax);
+    BIND(faceNearMin);
+    BIND(faceNearMax);
+    BIND(margin);
+}
+
+REGISTER_COMPONENT(BubbleLayout);
