@@ -14,10 +14,8 @@ std::vector<float> ParseNumbers(std::string_view text)
 }
 } // namespace
 
-Transform Transform::From(Vec2 position, float degrees, Vec2 scale)
+Transform Transform::Turned(Vec2 position, float degrees, Vec2 scale)
 {
-    if (degrees == 0)
-        return {{scale.x, 0}, {0, scale.y}, position};
     const float cos = std::cos(degrees * radiansPerDegree);
     const float sin = std::sin(degrees * radiansPerDegree);
     return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};

@@ -93,8 +93,16 @@ struct Transform
     Vec2 yAxis{0, 1};
     Vec2 origin;
 
-    /// Scales, turns counter-clockwise by `degrees`, then moves.
-    static Transform From(Vec2 position, float degrees, Vec2 scale);
+    /// Scales, turns counter-clockwise by `degrees`, then moves. Most nodes are not turned, and the tree is walked in
+    /// every frame, so that case costs no call.
+    static Transform From(Vec2 position, float degrees, Vec2 scale)
+    {
+        if (degrees == 0)
+            return {{scale.x, 0}, {0, scale.y}, position};
+        return Turned(position, degrees, scale);
+    }
+    /// `From` with a turn.
+    static Transform Turned(Vec2 position, float degrees, Vec2 scale);
 
     constexpr Vec2 Direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 operator*(Vec2 point) const { return origin + Direction(point); }

@@ -5,6 +5,7 @@
 #include "engine/draw/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
+#include "platform/PerRun.h"
 
 #include <limits>
 
@@ -32,28 +33,44 @@ struct Inherited
     size_t layer = 0;
 };
 
+/// What a walk over the tree leaves behind, kept for the next frame's, which needs as much again.
+struct Scratch : PerRun<Scratch>
+{
+    std::vector<Layer> layers;
+    std::vector<const Layer*> sorted;
+    std::vector<int> nextSlot;
+    std::vector<std::pair<size_t, DrawItem>> items;
+};
+
 class Collector
 {
 public:
-    std::vector<DrawItem> Run()
+    void Run(std::vector<DrawItem>& ordered)
     {
+        layers.clear();
+        layers.push_back({0, infinity});
+        items.clear();
         Visit(Scene::S()->World(), {{}, view});
 
-        std::vector<Layer*> sorted;
-        for (Layer& layer : layers)
+        std::vector<const Layer*>& sorted = scratch->sorted;
+        sorted.clear();
+        for (const Layer& layer : layers)
             sorted.push_back(&layer);
-        std::ranges::stable_sort(sorted, [](const Layer* a, const Layer* b) {
-            return a->order != b->order ? a->order < b->order : a->feet > b->feet;
+        // Layers that tie keep the order in which they were met.
+        std::ranges::sort(sorted, [](const Layer* a, const Layer* b) {
+            if (a->order != b->order)
+                return a->order < b->order;
+            return a->feet != b->feet ? a->feet > b->feet : a < b;
         });
-        std::vector<int> nextSlot(layers.size());
+        std::vector<int>& nextSlot = scratch->nextSlot;
+        nextSlot.resize(layers.size());
         int slot = 0;
         for (const Layer* layer : sorted)
             nextSlot[layer - layers.data()] = std::exchange(slot, slot + layer->itemCount);
 
-        std::vector<DrawItem> ordered(items.size());
+        ordered.resize(items.size());
         for (const auto& [layer, item] : items)
             ordered[nextSlot[layer]++] = item;
-        return ordered;
     }
 
 private:
@@ -114,14 +131,22 @@ private:
 
     Rect view = Camera::MainView();
     const Node* sceneRoot = Scene::S()->Root();
-    std::vector<Layer> layers{{0, infinity}};
-    std::vector<std::pair<size_t, DrawItem>> items;
+    Scratch* scratch = Scratch::S();
+    std::vector<Layer>& layers = scratch->layers;
+    std::vector<std::pair<size_t, DrawItem>>& items = scratch->items;
 };
 } // namespace
 
 std::vector<DrawItem> DrawList::Build()
 {
+    std::vector<DrawItem> items;
+    Build(items);
+    return items;
+}
+
+void DrawList::Build(std::vector<DrawItem>& into)
+{
     Canvas::AlignAll();
     Layout::Refresh();
-    return Collector().Run();
+    Collector().Run(into);
 }

@@ -50,4 +50,6 @@ namespace DrawList
 {
 /// The graphics in the main camera's view, back to front, transparent ones included. Use it before the scene changes.
 std::vector<DrawItem> Build();
+/// The same into a list that may be kept from frame to frame, which then keeps its storage.
+void Build(std::vector<DrawItem>& into);
 } // namespace DrawList

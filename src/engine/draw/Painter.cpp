@@ -31,6 +31,22 @@ int Cut(Corners& corners, int count, auto inside)
     }
     return kept;
 }
+/// Cuts the last `count` vertices, a convex polygon, to the rectangle, and gives how many corners are left. Few
+/// polygons cross the edge of what they are drawn in, so this stays out of the way of those that do not.
+[[gnu::noinline]] int ClipLast(std::vector<Mesh::Vertex>& vertices, int count, const Rect& clip)
+{
+    const auto first = vertices.end() - count;
+    Corners cut;
+    std::copy(first, vertices.end(), cut.begin());
+    count = Cut(cut, count, [&](Vec2 p) { return p.x - clip.min.x; });
+    count = Cut(cut, count, [&](Vec2 p) { return clip.max.x - p.x; });
+    count = Cut(cut, count, [&](Vec2 p) { return p.y - clip.min.y; });
+    count = Cut(cut, count, [&](Vec2 p) { return clip.max.y - p.y; });
+    vertices.erase(first, vertices.end());
+    if (count >= 3)
+        vertices.insert(vertices.end(), cut.begin(), cut.begin() + count);
+    return count;
+}
 } // namespace
 
 const Mesh& Painter::PaintScene()
@@ -42,7 +58,8 @@ const Mesh& Painter::PaintScene()
     mesh.scene = Scene::S()->Loads();
     mesh.sceneStarting = Scene::S()->IsStarting();
     const Transform worldToScreen = Camera::WorldToScreen();
-    for (const DrawItem& item : DrawList::Build())
+    DrawList::Build(items);
+    for (const DrawItem& item : items)
     {
         if (item.opacity * item.graphic->color.a <= 0)
             continue;
@@ -114,19 +131,8 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
         inside &= clip.Contains(position);
         mesh.vertices.push_back({position, corner.uv});
     }
-    if (!inside)
-    {
-        Corners cut;
-        std::copy_n(mesh.vertices.begin() + first, count, cut.begin());
-        count = Cut(cut, count, [&](Vec2 p) { return p.x - clip.min.x; });
-        count = Cut(cut, count, [&](Vec2 p) { return clip.max.x - p.x; });
-        count = Cut(cut, count, [&](Vec2 p) { return p.y - clip.min.y; });
-        count = Cut(cut, count, [&](Vec2 p) { return clip.max.y - p.y; });
-        mesh.vertices.resize(first);
-        if (count < 3)
-            return;
-        mesh.vertices.insert(mesh.vertices.end(), cut.begin(), cut.begin() + count);
-    }
+    if (!inside && (count = ClipLast(mesh.vertices, count, clip)) < 3)
+        return;
 
     mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, whole});
     if (flash.a > 0)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 
 #include <span>
 
 class Picture;
-struct DrawItem;
 
 inline constexpr Rect wholePicture{{0, 0}, {1, 1}};
 
@@ -76,6 +76,7 @@ private:
     void Begin(const DrawItem& item, const Transform& worldToScreen);
 
     Mesh mesh;
+    std::vector<DrawItem> items;
     int piece = -1;
     const void* whole = nullptr;
     Transform toScreen;

@@ -148,14 +148,6 @@ Vec2 Node::AnchorSpan() const
     return anchorMin == anchorMax || !parent ? Vec2{} : parent->Size() * (anchorMax - anchorMin);
 }
 
-Vec2 Node::AnchorPoint() const
-{
-    if (!parent)
-        return {};
-    const Vec2 fraction = anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot;
-    return fraction == Vec2{} ? Vec2{} : parent->Size() * fraction;
-}
-
 Rect Node::LocalRect() const
 {
     const Vec2 size = Size();

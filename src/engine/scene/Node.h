@@ -169,7 +169,14 @@ private:
     Node() = default;
 
     Vec2 AnchorSpan() const;
-    Vec2 AnchorPoint() const;
+    /// Inline, as every node of the tree is placed in every frame, and most hang from their parent's pivot.
+    Vec2 AnchorPoint() const
+    {
+        if (!parent)
+            return {};
+        const Vec2 fraction = anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot;
+        return fraction == Vec2{} ? Vec2{} : parent->Size() * fraction;
+    }
     std::vector<Component*> ComponentsInChildren(Search search) const;
     void CollectComponents(Search search, std::vector<Component*>& found) const;
     void Unlink();

@@ -5,6 +5,8 @@
 #include "engine/skeleton/Rig.h"
 #include "platform/Log.h"
 
+#include <numeric>
+
 /// One bone of one skeleton: what it wears, and where the clip has it.
 struct Skeleton::Part
 {
@@ -121,32 +123,12 @@ void Skeleton::SetBonePosition(std::string_view bone, Vec2 position)
 Rect Skeleton::Bounds(float pixelSize) const
 {
     Pose();
-    Rect all;
-    for (const Part& part : parts)
-    {
-        if (!part.shown)
-            continue;
-        const Rect one = part.place * part.shown.Bounds();
-        all.min = {std::min(all.min.x, one.min.x), std::min(all.min.y, one.min.y)};
-        all.max = {std::max(all.max.x, one.max.x), std::max(all.max.y, one.max.y)};
-    }
-    return {all.min * pixelSize, all.max * pixelSize};
+    return {covered.min * pixelSize, covered.max * pixelSize};
 }
 
-std::vector<Skeleton::Piece> Skeleton::Pieces() const
+const std::vector<Skeleton::Piece>& Skeleton::Pieces() const
 {
     Pose();
-    std::vector<Piece> pieces;
-    pieces.reserve(parts.size());
-    for (int i = 0; i < std::ssize(parts); ++i)
-    {
-        const Part& part = parts[i];
-        const int lender = rig->bones[i].colorOf;
-        if (part.shown && part.fade.a > 0)
-            pieces.push_back(
-                {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
-    }
-    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.z, piece.bone); });
     return pieces;
 }
 
@@ -234,6 +216,33 @@ void Skeleton::Pose() const
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (const int goal = rig->bones[i].reach; goal != Rig::none)
             parts[i].StretchTo(parts[goal].place.origin);
+
+    covered = {};
+    for (const Part& part : parts)
+        if (part.shown)
+        {
+            const Rect one = part.place * part.shown.Bounds();
+            covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
+            covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
+        }
+
+    const auto deeper = [&](int a, int b) { return std::pair(parts[a].z, a) < std::pair(parts[b].z, b); };
+    if (depthOrder.size() != parts.size())
+    {
+        depthOrder.resize(parts.size());
+        std::iota(depthOrder.begin(), depthOrder.end(), 0);
+    }
+    if (!std::ranges::is_sorted(depthOrder, deeper))
+        std::ranges::sort(depthOrder, deeper);
+    pieces.clear();
+    for (const int i : depthOrder)
+    {
+        const Part& part = parts[i];
+        const int lender = rig->bones[i].colorOf;
+        if (part.shown && part.fade.a > 0)
+            pieces.push_back(
+                {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
+    }
 }
 
 void BoneFollower::Bind(Binder& binder)

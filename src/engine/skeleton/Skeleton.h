@@ -46,7 +46,7 @@ public:
         Color tint;
     };
     /// From the back to the front.
-    std::vector<Piece> Pieces() const;
+    const std::vector<Piece>& Pieces() const;
 
     Rect Bounds(float pixelSize) const override;
     void Draw(Painter& painter) override;
@@ -72,6 +72,12 @@ private:
     std::vector<std::string> skins;
     mutable std::vector<Part> parts;
     mutable bool posed = false;
+    /// What the pose comes to, kept with it, as the floor is drawn in every frame and asks for both.
+    mutable std::vector<Piece> pieces;
+    /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.
+    mutable std::vector<int> depthOrder;
+    /// In art pixels, round the origin.
+    mutable Rect covered;
 };
 
 /// Keeps its node on a bone of a skeleton above it, so that a label or a picture can ride along.

@@ -11,6 +11,8 @@ namespace
 struct LiveParts : PerRun<LiveParts>
 {
     std::vector<Ref<LayoutPart>> all;
+    /// Kept from frame to frame, as the layout runs in every frame that is drawn.
+    std::vector<std::pair<int, LayoutPart*>> order;
 };
 
 using Axis = float Vec2::*;
@@ -20,19 +22,14 @@ bool Stretches(const Node* node, Axis axis)
     return node->anchorMin.*axis != node->anchorMax.*axis;
 }
 
-/// The node's rectangle; along an axis where it has no size, that of its text or picture.
-Rect Extent(const Node* node)
+/// Whether a pass of the layout moved or resized anything.
+bool moved = false;
+
+void Add(float& value, float change)
 {
-    Rect rect = node->LocalRect();
-    const Graphic* graphic = node->Get<Graphic>();
-    for (Axis axis : {&Vec2::x, &Vec2::y})
-        if (graphic && rect.Size().*axis == 0)
-        {
-            const Rect drawn = graphic->Bounds(graphic->PixelSize());
-            rect.min.*axis = drawn.min.*axis;
-            rect.max.*axis = drawn.max.*axis;
-        }
-    return rect;
+    const float before = value;
+    value += change;
+    moved |= value != before;
 }
 
 /// How far from the low end of the spare room the content starts. The y axis runs against the reading order.
@@ -42,14 +39,9 @@ float Lead(Gather gather, Axis axis, float spare)
     return spare * (axis == &Vec2::x ? share : 1 - share);
 }
 
-void PlaceFrom(Node* node, Axis axis, float low)
-{
-    node->anchoredPosition.*axis += low - Extent(node).min.*axis - node->LocalPosition().*axis;
-}
-
 void Resize(Node* node, Axis axis, float size)
 {
-    node->sizeDelta.*axis += size - node->Size().*axis;
+    Add(node->sizeDelta.*axis, size - node->Size().*axis);
 }
 
 Vec2 Span(const Insets& padding)
@@ -72,20 +64,37 @@ struct LayoutPasses
 void LayoutPasses::Run(std::vector<std::pair<int, LayoutPart*>>& parts)
 {
     std::ranges::stable_sort(parts, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& entry : parts)
+        entry.second->Prepare();
+    // What was looked up is forgotten however the passes end, so that nothing reads it in a later frame.
+    const struct Forget
+    {
+        std::vector<std::pair<int, LayoutPart*>>& parts;
+        ~Forget()
+        {
+            for (const auto& entry : parts)
+                entry.second->Finish();
+        }
+    } forget{parts};
 
-    // Twice, because the width that a group hands out decides how high wrapped text is.
+    // Twice, because the width that a group hands out decides how high wrapped text is. A pass that moves nothing
+    // has found where everything already was, and a second one would find the same.
     for (int pass = 0; pass < 2; ++pass)
     {
+        moved = false;
         for (auto entry = parts.rbegin(); entry != parts.rend(); ++entry)
             entry->second->Measure();
         for (const auto& entry : parts)
             entry.second->Arrange();
+        if (!moved)
+            break;
     }
 }
 
 void Layout::Refresh()
 {
-    std::vector<std::pair<int, LayoutPart*>> parts;
+    std::vector<std::pair<int, LayoutPart*>>& parts = LiveParts::S()->order;
+    parts.clear();
     for (const Ref<LayoutPart>& part : LiveParts::S()->all)
         if (part)
             parts.emplace_back(DepthOf(part->GetNode()), part);
@@ -135,13 +144,65 @@ void LayoutGroup::Measure()
         Resize(GetNode(), &Vec2::y, ContentSize().y);
 }
 
-std::vector<Node*> LayoutGroup::Items() const
+void LayoutGroup::Collect(std::vector<Item>& into) const
 {
-    std::vector<Node*> items;
+    into.clear();
     for (Node* child : GetNode()->Children())
         if (child->IsActive() && !child->Get<IgnoreLayout>())
-            items.push_back(child);
+            into.push_back({child});
+}
+
+void LayoutGroup::Prepare()
+{
+    Collect(items);
+    prepared = true;
+}
+
+void LayoutGroup::Finish()
+{
+    prepared = false;
+}
+
+const std::vector<LayoutGroup::Item>& LayoutGroup::Items() const
+{
     return items;
+}
+
+Vec2 LayoutGroup::ContentSize() const
+{
+    if (prepared)
+        return ContentOf(items);
+    std::vector<Item> current;
+    Collect(current);
+    return ContentOf(current);
+}
+
+/// The node's rectangle; along an axis where it has no size, that of its text or picture.
+Rect LayoutGroup::Extent(const Item& item)
+{
+    Rect rect = item.node->LocalRect();
+    if (rect.Size().x != 0 && rect.Size().y != 0)
+        return rect;
+    if (!std::exchange(item.lookedUp, true))
+    {
+        item.graphic = item.node->Get<Graphic>();
+        item.pixelSize = item.graphic ? item.graphic->PixelSize() : 0;
+    }
+    if (!item.graphic)
+        return rect;
+    const Rect drawn = item.graphic->Bounds(item.pixelSize);
+    for (Axis axis : {&Vec2::x, &Vec2::y})
+        if (rect.Size().*axis == 0)
+        {
+            rect.min.*axis = drawn.min.*axis;
+            rect.max.*axis = drawn.max.*axis;
+        }
+    return rect;
+}
+
+void LayoutGroup::PlaceFrom(const Item& item, Axis axis, float low)
+{
+    Add(item.node->anchoredPosition.*axis, low - Extent(item).min.*axis - item.node->LocalPosition().*axis);
 }
 
 Rect LayoutGroup::Inner() const
@@ -150,17 +211,17 @@ Rect LayoutGroup::Inner() const
     return {rect.min + Vec2{padding.left, padding.bottom}, rect.max - Vec2{padding.right, padding.top}};
 }
 
-Vec2 LineGroup::ContentSize() const
+Vec2 LineGroup::ContentOf(const std::vector<Item>& items) const
 {
     const Axis along = vertical ? &Vec2::y : &Vec2::x;
     const Axis across = vertical ? &Vec2::x : &Vec2::y;
-    const std::vector<Node*> items = Items();
     Vec2 size;
-    for (const Node* item : items)
+    for (const Item& item : items)
     {
         const Vec2 own = Extent(item).Size();
-        size.*along += (Stretches(item, along) ? 0 : own.*along) + (item == items.front() ? 0 : gap.*along);
-        if (!Stretches(item, across))
+        size.*along +=
+            (Stretches(item.node, along) ? 0 : own.*along) + (item.node == items.front().node ? 0 : gap.*along);
+        if (!Stretches(item.node, across))
             size.*across = std::max(size.*across, own.*across);
     }
     return size + Span(padding);
@@ -170,20 +231,20 @@ void LineGroup::Arrange()
 {
     const Axis along = vertical ? &Vec2::y : &Vec2::x;
     const Axis across = vertical ? &Vec2::x : &Vec2::y;
-    std::vector<Node*> items = Items();
-    if (vertical)
-        std::ranges::reverse(items);
-
+    const std::vector<Item>& items = Items();
     const Rect inner = Inner();
-    const float spare = (GetNode()->Size() - ContentSize()).*along;
-    const auto sharers = std::ranges::count_if(items, [&](const Node* item) { return Stretches(item, along); });
+    const float spare = (GetNode()->Size() - ContentOf(items)).*along;
+    const auto sharers = std::ranges::count_if(items, [&](const Item& item) { return Stretches(item.node, along); });
     float next = inner.min.*along + (sharers > 0 ? 0 : Lead(vertical ? alignY : alignX, along, spare));
-    for (Node* item : items)
+    // A column fills from the top, against the y axis.
+    for (std::size_t i = 0; i < items.size(); ++i)
     {
-        if (Stretches(item, along))
-            Resize(item, along, std::max(spare, 0.0f) / sharers);
-        if (Stretches(item, across) && item->Size().*across > inner.Size().*across)
-            Resize(item, across, inner.Size().*across);
+        const Item& item = items[vertical ? items.size() - 1 - i : i];
+        Node* node = item.node;
+        if (Stretches(node, along))
+            Resize(node, along, std::max(spare, 0.0f) / sharers);
+        if (Stretches(node, across) && node->Size().*across > inner.Size().*across)
+            Resize(node, across, inner.Size().*across);
 
         const Vec2 size = Extent(item).Size();
         PlaceFrom(item, along, next);
@@ -202,11 +263,11 @@ void Grid::Bind(Binder& binder)
         binder.Fail("a grid needs at least one column");
 }
 
-Vec2 Grid::CellSize(const std::vector<Node*>& items) const
+Vec2 Grid::CellSize(const std::vector<Item>& items) const
 {
     Vec2 size = cell;
     if (size == Vec2{})
-        for (const Node* item : items)
+        for (const Item& item : items)
         {
             const Vec2 own = Extent(item).Size();
             size = {std::max(size.x, own.x), std::max(size.y, own.y)};
@@ -214,9 +275,8 @@ Vec2 Grid::CellSize(const std::vector<Node*>& items) const
     return size;
 }
 
-Vec2 Grid::ContentSize() const
+Vec2 Grid::ContentOf(const std::vector<Item>& items) const
 {
-    const std::vector<Node*> items = Items();
     const int count = static_cast<int>(items.size());
     if (count == 0)
         return Span(padding);
@@ -227,12 +287,12 @@ Vec2 Grid::ContentSize() const
 
 void Grid::Arrange()
 {
-    const std::vector<Node*> items = Items();
+    const std::vector<Item>& items = Items();
     const int count = static_cast<int>(items.size());
     const Vec2 size = CellSize(items);
     const Vec2 pitch = size + gap;
     const Rect inner = Inner();
-    const float height = ContentSize().y - Span(padding).y;
+    const float height = ContentOf(items).y - Span(padding).y;
     const float top = inner.min.y + Lead(alignY, &Vec2::y, inner.Size().y - height) + height;
     for (int i = 0; i < count; ++i)
     {
@@ -252,13 +312,19 @@ void SizeFitter::Bind(Binder& binder)
     BIND(maxWidth);
 }
 
+void SizeFitter::Prepare()
+{
+    group = GetNode()->Get<LayoutGroup>();
+    graphic = GetNode()->Get<Graphic>();
+}
+
 void SizeFitter::Measure()
 {
     Node* self = GetNode();
     Vec2 size = self->Size();
-    if (const LayoutGroup* group = self->Get<LayoutGroup>())
+    if (group)
         size = group->ContentSize();
-    else if (const Graphic* graphic = self->Get<Graphic>())
+    else if (graphic)
     {
         size = graphic->PreferredSize(fitWidth ? 0 : size.x);
         if (fitWidth && maxWidth > 0 && size.x > maxWidth)

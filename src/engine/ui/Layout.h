@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class Graphic;
+
 namespace Layout
 {
 /// Brings every enabled group and fitter up to date. Drawing and hit tests do so by themselves; call it before
@@ -26,6 +28,10 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Looks up, once for a refresh, what the passes read but cannot change: which children take part, and what
+    /// they are drawn as.
+    virtual void Prepare() {}
+    virtual void Finish() {}
     /// Sets the size of its own node. Children come first.
     virtual void Measure() {}
     /// Places its children. Parents come first.
@@ -44,29 +50,48 @@ public:
 
     void Bind(Binder& binder) override;
     /// With the padding.
-    virtual Vec2 ContentSize() const = 0;
+    Vec2 ContentSize() const;
 
 protected:
+    /// A child that the group places. What it is drawn as matters only along an axis where it has no size, so that
+    /// is looked up when first needed.
+    struct Item
+    {
+        Node* node;
+        mutable bool lookedUp = false;
+        mutable const Graphic* graphic = nullptr;
+        mutable float pixelSize = 0;
+    };
+
     void OnWake() override;
+    void Prepare() override;
+    void Finish() override;
     void Measure() override;
-    std::vector<Node*> Items() const;
+    virtual Vec2 ContentOf(const std::vector<Item>& items) const = 0;
+    /// Those of a refresh while it runs.
+    const std::vector<Item>& Items() const;
     /// The node's rectangle within the padding.
     Rect Inner() const;
+    static Rect Extent(const Item& item);
+    /// Moves the item along the axis so that its extent starts at `low`.
+    static void PlaceFrom(const Item& item, float Vec2::*axis, float low);
 
 private:
+    void Collect(std::vector<Item>& into) const;
+
     bool hugsWidth = false;
     bool hugsHeight = false;
+    bool prepared = false;
+    std::vector<Item> items;
 };
 
 /// Children in one line. One that stretches across the line fills it; one that stretches along it shares what the
 /// others leave.
 class LineGroup : public LayoutGroup
 {
-public:
-    Vec2 ContentSize() const override;
-
 protected:
     explicit LineGroup(bool vertical) : vertical(vertical) {}
+    Vec2 ContentOf(const std::vector<Item>& items) const override;
     void Arrange() override;
 
 private:
@@ -96,13 +121,13 @@ public:
     Vec2 cell;
 
     void Bind(Binder& binder) override;
-    Vec2 ContentSize() const override;
 
 protected:
+    Vec2 ContentOf(const std::vector<Item>& items) const override;
     void Arrange() override;
 
 private:
-    Vec2 CellSize(const std::vector<Node*>& items) const;
+    Vec2 CellSize(const std::vector<Item>& items) const;
 };
 
 /// While enabled, sizes its node to the content of the group or the text on it.
@@ -117,7 +142,12 @@ public:
     void Bind(Binder& binder) override;
 
 protected:
+    void Prepare() override;
     void Measure() override;
+
+private:
+    const LayoutGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
 };
 
 /// Keeps its node out of the parent's group: a backdrop, a badge.

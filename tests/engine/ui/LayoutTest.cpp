@@ -1,6 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/draw/Text.h"
 #include "support/EngineTest.h"
+
+#include <functional>
 
 namespace
 {
@@ -45,5 +48,64 @@ TEST_F(LayoutTest, AFitterThatIsOffLeavesTheSizeAlone)
     column->Get<SizeFitter>()->SetEnabled(true);
     Layout::Refresh();
     EXPECT_EQ(column->Size().y, 50);
+}
+
+/// Laying out again after a change must give what laying out afresh gives, however much of the last layout it keeps.
+TEST_F(LayoutTest, AChangeAfterALayoutEndsWhereAFreshLayoutDoes)
+{
+    constexpr const char* markup = R"(
+        <Column gap="10" padding="5">
+          <Text id="words" component="SizeFitter" text="A few words, enough to wrap" fontSize="30" size="200,0"/>
+          <Row id="row" gap="4"><Node id="a" size="40,20"/><Node id="b" size="30" active="false"/></Row>
+          <Grid id="grid" columns="2"><Node id="c" size="20"/><Node id="d" size="20"/><Node id="e" size="20"/></Grid>
+          <Node id="f" anchor="fill-x" size="0,12"/>
+        </Column>)";
+    const struct
+    {
+        const char* change;
+        std::function<void(Node*)> apply;
+    } cases[] = {
+        {"nothing", [](Node*) {}},
+        {"a child grows",
+         [](Node* top) {
+             top->Find("row/a")->SetSize({90, 35});
+         }},
+        {"a hidden child shows", [](Node* top) { top->Find("row/b")->SetActive(true); }},
+        {"a child hides", [](Node* top) { top->Find("grid/d")->SetActive(false); }},
+        {"a text grows",
+         [](Node* top) {
+             top->Find("words")->Get<Text>()->SetText("Many more words, so many that "
+                                                      "they take a third line or more");
+         }},
+        {"a child comes",
+         [](Node* top) {
+             top->Find("grid")->AddChild()->SetSize({50, 50});
+         }},
+    };
+    const char* ids[] = {"words", "row", "row/a", "row/b", "grid", "grid/c", "grid/d", "grid/e", "f"};
+    for (const auto& [change, apply] : cases)
+    {
+        Node* settled = Build(markup);
+        Layout::Refresh();
+        apply(settled);
+        Node* fresh = Build(markup);
+        apply(fresh);
+        Layout::Refresh();
+
+        EXPECT_EQ(settled->Size(), fresh->Size()) << change;
+        for (const char* id : ids)
+        {
+            const Node* was = settled->Find(id);
+            const Node* is = fresh->Find(id);
+            // A hidden child stays where it was last placed.
+            if (!is->IsActive())
+                continue;
+            EXPECT_EQ(was->LocalPosition(), is->LocalPosition()) << change << ": " << id;
+            EXPECT_EQ(was->Size(), is->Size()) << change << ": " << id;
+        }
+        settled->Destroy();
+        fresh->Destroy();
+        RunFrames();
+    }
 }
 } // namespace
