@@ -58,7 +58,7 @@ constexpr int farthestStandIn = 4;
 constexpr auto longestHold = std::chrono::seconds(1);
 /// Making a page is slow where the driver draws in software: 50 ms for a 4096 square. So a few are made ahead once the
 /// first frame is shown, and renewing the pages then recycles them.
-constexpr int texturesAhead = 2;
+constexpr size_t texturesAhead = 2;
 /// Handing pictures to the driver takes about a nanosecond a texel, so a frame that need not be complete hands over
 /// no more than this, and the rest of what is ready waits for the next frame.
 constexpr size_t texelsPerFrame = size_t{1} << 20;
@@ -177,6 +177,11 @@ void Renderer::Shown()
 {
     for (; texturesMadeAhead < texturesAhead; ++texturesMadeAhead)
         spareTextures.push_back(NewTexture());
+    // A level whose pictures filled several pages may give way to one that needs few. Beyond the spares made ahead,
+    // the old pages' textures would hold memory, the driver's or the graphics card's, for the rest of the run. One goes
+    // after each frame, as freeing one takes a while where the driver draws in software.
+    if (spareTextures.size() > texturesAhead)
+        spareTextures.pop_back();
 }
 
 struct Renderer::Job

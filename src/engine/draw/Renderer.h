@@ -44,6 +44,8 @@ public:
     /// The last frame shown has something that appears whole in pieces: having waited too long for its pictures, it
     /// came into view without some, and they are still missing.
     bool InPieces() const { return !inPieces.empty(); }
+    /// The textures held: the pages, and the spares to be filled again.
+    size_t Textures() const { return pages.size() + spareTextures.size(); }
 
 private:
     struct Shelf
@@ -139,7 +141,7 @@ private:
     std::unordered_map<Key, Slot, KeyHash> oldSlots;
     /// The textures of old pages, to be filled again.
     std::vector<std::shared_ptr<SDL_Texture>> spareTextures;
-    int texturesMadeAhead = 0;
+    size_t texturesMadeAhead = 0;
     double waitedSeconds = 0;
     int leftOut = 0;
     bool held = false;

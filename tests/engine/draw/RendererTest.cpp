@@ -261,3 +261,39 @@ TEST_F(RendererTest, PagesAreRenewedWhileTheOldOnesStandIn)
     for (const auto& [x, color] : {std::pair{0.0f, "red"}, {220.0f, "blue"}, {440.0f, "green"}})
         EXPECT_EQ(ColorAt(x), color) << x;
 }
+
+TEST_F(RendererTest, TheTexturesOfRenewedPagesAreLetGoBeyondAFewSpares)
+{
+    // So big that two fill a page.
+    constexpr float huge = 10;
+    std::vector<std::unique_ptr<HeldPicture>> pictures;
+    for (int i = 0; i < 8; ++i)
+    {
+        pictures.push_back(std::make_unique<HeldPicture>(i % 2 ? red : blue));
+        pictures.back()->Release();
+    }
+    Renderer renderer(device.get());
+    // A scene whose pictures come to fill three pages; the spares are made once its first frame is shown.
+    for (size_t i = 0; i < 6; ++i)
+    {
+        Add(pictures[i].get(), 0, nullptr, huge);
+        Draw(renderer, true);
+        if (i == 0)
+            renderer.Shown();
+    }
+
+    // The next scene's two pictures outgrow the pages: they are rasterised again onto a new one, and the old ones go.
+    mesh.vertices.clear();
+    mesh.patches.clear();
+    Add(pictures[6].get(), 0, nullptr, huge);
+    Add(pictures[7].get(), 220, nullptr, huge);
+    for (const bool complete : {true, false, true, false, false, false})
+    {
+        Draw(renderer, complete);
+        renderer.Shown();
+    }
+    EXPECT_EQ(ColorAt(0), "blue");
+    EXPECT_EQ(ColorAt(220), "red");
+    // The page in use and the spares made ahead, not every page that the earlier scene filled.
+    EXPECT_LE(renderer.Textures(), 3u);
+}
