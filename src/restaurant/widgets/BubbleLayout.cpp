@@ -66,7 +66,19 @@ struct BubbleLayout::Nearby
     const Rect* rect;
     Vec2 ahead;
     Face* face = nullptr;
+    /// What a place that stands still covers of it, as both go on: as much as the bubble would cover on its way.
+    Rect hit{};
+    /// The same, and the gap that bubbles keep.
+    Rect touch{};
 };
+
+void BubbleLayout::Aim(Nearby& other, Vec2 ahead) const
+{
+    // Seen from the bubble, as if it stood still; mostly neither goes anywhere. Worked out once for all its places.
+    const Vec2 by = other.ahead - ahead;
+    other.hit = by == Vec2{} ? *other.rect : Swept(*other.rect, by);
+    other.touch = Grown(other.hit, margin);
+}
 
 const std::vector<Vec2>& BubbleLayout::Places()
 {
@@ -138,8 +150,11 @@ void BubbleLayout::Arrange()
         if (keep)
             keep->Collect(clear);
     std::vector<Face> faces = FacesNear(entries, view);
-    if (!IsDue(entries, clear, faces, view))
+    const bool due = IsDue(entries, clear, faces, view);
+    lastClear = clear;
+    if (!due)
         return lastFaces.swap(faces);
+    arranged = turn;
 
     // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
     std::vector<std::pair<Rect, Vec2>> placed;
@@ -152,9 +167,12 @@ void BubbleLayout::Arrange()
         const Vec2 size = home.Size();
 
         near.clear();
-        const auto consider = [&](const Nearby& other) {
+        const auto consider = [&](Nearby other) {
             if ((other.ahead == Vec2{} ? *other.rect : Swept(*other.rect, other.ahead)).Overlaps(entry.reach))
+            {
+                Aim(other, entry.ahead);
                 near.push_back(other);
+            }
         };
         for (const auto& [rect, ahead] : placed)
             consider({&rect, ahead});
@@ -168,18 +186,19 @@ void BubbleLayout::Arrange()
                 restless = restless || (face.ahead != Vec2{} && face.rough.Overlaps(entry.reach));
             }
         // A bubble that would leave the view says nothing.
-        const auto cost = [&](Vec2 offset) {
+        const auto cost = [&](Vec2 offset, int enough) {
             const Rect rect = Moved(home, offset);
-            return view.Contains(rect.min) && view.Contains(rect.max) ? Cost(rect, entry.ahead, near) : blocked;
+            return view.Contains(rect.min) && view.Contains(rect.max) ? Cost(rect, entry.ahead, near, enough) : blocked;
         };
 
         Vec2 best = bubble->offset;
-        int bestCost = cost(best);
+        int bestCost = cost(best, std::numeric_limits<int>::max());
         if (bestCost > 0 || best != Vec2{})
             for (const Vec2 step : Places())
             {
                 const Vec2 offset{step.x * size.x, step.y * size.y};
-                const int covered = offset == best ? bestCost : cost(offset);
+                // Only a place that costs less than the best so far, or nothing, can take its place.
+                const int covered = offset == best ? bestCost : cost(offset, std::max(bestCost, 1));
                 if (covered < bestCost || covered == 0)
                 {
                     best = offset;
@@ -205,21 +224,22 @@ void BubbleLayout::Arrange()
         soon = StartRoutine(this, ArrangeLate(turnSeconds / 2), Segment::EndOfFrame);
 }
 
-int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near) const
+int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near, int enough) const
 {
     int cost = 0;
     for (const Nearby& other : near)
     {
-        // As seen from the other, as if it stood still; mostly neither goes anywhere.
-        const Vec2 by = ahead - other.ahead;
-        const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
-        if (!Covers(Grown(onTheWay, margin), *other.rect))
+        if (cost >= enough)
+            return cost;
+        if (!Covers(rect, other.touch))
             continue;
         if (!other.face)
         {
-            cost += Covers(onTheWay, *other.rect) ? blocked : closeBy;
+            cost += Covers(rect, other.hit) ? blocked : closeBy;
             continue;
         }
+        const Vec2 by = ahead - other.ahead;
+        const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
         const Rect& face = FaceOf(*other.face);
         if (!Covers(Grown(onTheWay, margin), face))
             continue;
@@ -261,7 +281,6 @@ std::vector<BubbleLayout::Face> BubbleLayout::FacesNear(const std::vector<Placed
             face.hasFace = seen->hasFace;
             // Somebody who stands and plays on as before keeps the face looked up, for a second.
             constexpr float still = 1e-3f;
-            constexpr int turnsToLookAgain = 10;
             if (seen->rect && seen->figure == figure && Distance(seen->spot, spot) < still &&
                 seen->clip == &figure->ClipName() && turn - seen->turn < turnsToLookAgain)
             {
@@ -308,28 +327,41 @@ bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>
     std::vector<Rect> standing;
     for (const Placed& entry : now)
         standing.push_back(Moved(entry.home, entry.bubble->offset));
+    const bool clearStill = std::ranges::equal(clear, lastClear, same);
     std::vector<Nearby> near;
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
-        // One that waits for a free place, or covers a face for want of one, looks for it at every turn.
+        // One that waits for a free place, or covers a face for want of one, looks for it again as soon as anything
+        // within its reach moves, and now and then for those who stir where they stand. Otherwise it would find the
+        // same place again.
         if (bubble->waiting || last[i].faces)
-            return true;
+        {
+            const bool stirred = std::ranges::any_of(
+                faces, [&](const Face& face) { return face.ahead != Vec2{} && face.rough.Overlaps(now[i].reach); });
+            if (stirred || !clearStill || turn - arranged >= turnsToLookAgain)
+                return true;
+            continue;
+        }
         near.clear();
+        const auto consider = [&](Nearby other) {
+            Aim(other, now[i].ahead);
+            near.push_back(other);
+        };
         for (Face& face : faces)
             if (face.owner != bubble->Owner())
-                near.push_back({&face.rough, face.ahead, &face});
+                consider({&face.rough, face.ahead, &face});
         for (const Rect& keep : clear)
-            near.push_back({&keep, {}});
-        if (Cost(standing[i], now[i].ahead, near) >= perFace)
+            consider({&keep, {}});
+        if (Cost(standing[i], now[i].ahead, near, perFace) >= perFace)
             return true;
         const Rect& home = now[i].home;
         if (bubble->offset == Vec2{} || !view.Contains(home.min) || !view.Contains(home.max))
             continue;
         for (size_t j = 0; j < now.size(); ++j)
             if (j != i)
-                near.push_back({&standing[j], now[j].ahead});
-        if (Cost(home, now[i].ahead, near) == 0)
+                consider({&standing[j], now[j].ahead});
+        if (Cost(home, now[i].ahead, near, 1) == 0)
             return true;
     }
     return false;

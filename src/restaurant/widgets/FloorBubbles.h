@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -132,8 +133,12 @@ private:
     };
     struct Nearby;
 
-    /// What the place costs a bubble that goes that far by the next turn.
-    int Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near) const;
+    /// Readies what may be covered for the places of a bubble that goes that far by the next turn.
+    void Aim(Nearby& other, Vec2 ahead) const;
+    /// What the place costs a bubble that goes that far by the next turn, against what was aimed for it.
+    /// Stops counting once the cost reaches `enough`: a place that costs that much has lost already.
+    int Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near,
+             int enough = std::numeric_limits<int>::max()) const;
     /// The faces that these bubbles may reach, from the start of this turn.
     std::vector<Face> FacesNear(const std::vector<Placed>& entries, const Rect& view);
     const Rect& FaceOf(Face& face) const;
@@ -146,7 +151,12 @@ private:
 
     std::vector<Placed> last;
     std::vector<Face> lastFaces;
+    std::vector<Rect> lastClear;
     int turn = 0;
+    /// The turn of the last layout.
+    int arranged = 0;
+    /// Somebody who stands still is looked at again after this many turns, for he may nod or lean meanwhile.
+    static constexpr int turnsToLookAgain = 10;
     RoutineHandle soon;
     /// Ten times a second is quick enough for a bubble that pops in, and light on a crowded floor. In real time, since
     /// bubbles still come while a screen stops the game.
