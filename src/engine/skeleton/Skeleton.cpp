@@ -129,7 +129,12 @@ Sprite Skeleton::ShownSprite(std::string_view bone) const
 Transform Skeleton::BoneTransform(std::string_view bone) const
 {
     const Part* part = FindPart(bone);
-    return part ? ArtToWorld() * PlaceAlone(static_cast<int>(part - parts.data())).place : ArtToWorld();
+    return part ? BoneTransform(static_cast<int>(part - parts.data())) : ArtToWorld();
+}
+
+Transform Skeleton::BoneTransform(int bone) const
+{
+    return ArtToWorld() * PlaceAlone(bone).place;
 }
 
 void Skeleton::SetBonePosition(std::string_view bone, Vec2 position)

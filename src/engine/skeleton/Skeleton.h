@@ -34,6 +34,8 @@ public:
 
     /// From the bone's art pixels to the world.
     Transform BoneTransform(std::string_view bone) const;
+    /// The same by the bone's place in the rig (`Rig::BoneIndex`), for one who asks for the same bone often.
+    Transform BoneTransform(int bone) const;
     Vec2 BonePosition(std::string_view bone) const { return BoneTransform(bone).origin; }
     /// Holds the bone at a point of the world, whatever the clip says. It keeps that place in the skeleton's own
     /// space, so set it again when either moves.

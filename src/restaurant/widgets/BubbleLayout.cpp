@@ -59,25 +59,26 @@ constexpr int perFace = 1000;
 constexpr int closeBy = 1;
 } // namespace
 
-/// Something that a bubble may cover, and how far it goes by the next layout; a face is looked up only if the bubble
-/// comes near it.
-struct BubbleLayout::Nearby
+void BubbleLayout::Nearby::Clear(bool withFacesFirst)
 {
-    const Rect* rect;
-    Vec2 ahead;
-    Face* face = nullptr;
-    /// What a place that stands still covers of it, as both go on: as much as the bubble would cover on its way.
-    Rect hit{};
-    /// The same, and the gap that bubbles keep.
-    Rect touch{};
-};
+    blocks.clear();
+    people.clear();
+    facesFirst = withFacesFirst;
+}
 
-void BubbleLayout::Aim(Nearby& other, Vec2 ahead) const
+void BubbleLayout::Aim(Nearby& near, const Rect& rect, Vec2 goes, Vec2 ahead) const
 {
     // Seen from the bubble, as if it stood still; mostly neither goes anywhere. Worked out once for all its places.
-    const Vec2 by = other.ahead - ahead;
-    other.hit = by == Vec2{} ? *other.rect : Swept(*other.rect, by);
-    other.touch = Grown(other.hit, margin);
+    const Vec2 seen = goes - ahead;
+    const Rect hit = seen == Vec2{} ? rect : Swept(rect, seen);
+    near.blocks.push_back({LiveBubbles::Lifted(hit), LiveBubbles::Lifted(Grown(hit, margin))});
+}
+
+void BubbleLayout::Aim(Nearby& near, Face& face, Vec2 ahead) const
+{
+    const Vec2 seen = face.ahead - ahead;
+    const Rect hit = seen == Vec2{} ? face.rough : Swept(face.rough, seen);
+    near.people.push_back({LiveBubbles::Lifted(Grown(hit, margin)), face.ahead, &face});
 }
 
 const std::vector<Vec2>& BubbleLayout::Places()
@@ -123,7 +124,7 @@ void BubbleLayout::Arrange()
     // Only what is in view is laid out, and only against what is in view.
     const Rect view = Camera::MainView();
 
-    std::vector<Placed> entries;
+    entries.clear();
     entries.reserve(live.bubbles.size());
     for (FloorBubble* bubble : live.bubbles)
         if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
@@ -145,20 +146,19 @@ void BubbleLayout::Arrange()
         return std::pair{!entry.bubble->yields, entry.spot.y};
     });
 
-    std::vector<Rect> clear;
+    clear.clear();
     for (const KeepClear* keep : live.clear)
         if (keep)
             keep->Collect(clear);
-    std::vector<Face> faces = FacesNear(entries, view);
-    const bool due = IsDue(entries, clear, faces, view);
-    lastClear = clear;
+    FacesNear(entries, view);
+    const bool due = IsDue(view);
+    lastClear.swap(clear);
     if (!due)
         return lastFaces.swap(faces);
     arranged = turn;
 
     // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
-    std::vector<std::pair<Rect, Vec2>> placed;
-    std::vector<Nearby> near;
+    placed.clear();
     bool again = false;
     for (Placed& entry : entries)
     {
@@ -166,23 +166,19 @@ void BubbleLayout::Arrange()
         const Rect& home = entry.home;
         const Vec2 size = home.Size();
 
-        near.clear();
-        const auto consider = [&](Nearby other) {
-            if ((other.ahead == Vec2{} ? *other.rect : Swept(*other.rect, other.ahead)).Overlaps(entry.reach))
-            {
-                Aim(other, entry.ahead);
-                near.push_back(other);
-            }
-        };
-        for (const auto& [rect, ahead] : placed)
-            consider({&rect, ahead});
-        for (const Rect& keep : clear)
-            consider({&keep, {}});
+        near.Clear(false);
+        for (const Taken& other : placed)
+            if (other.way.Overlaps(entry.reach))
+                Aim(near, other.rect, other.ahead, entry.ahead);
+        for (const Rect& keep : lastClear)
+            if (keep.Overlaps(entry.reach))
+                Aim(near, keep, {}, entry.ahead);
         bool restless = entry.ahead != Vec2{};
         for (Face& face : faces)
             if (face.owner != bubble->Owner())
             {
-                consider({&face.rough, face.ahead, &face});
+                if (face.way.Overlaps(entry.reach))
+                    Aim(near, face, entry.ahead);
                 restless = restless || (face.ahead != Vec2{} && face.rough.Overlaps(entry.reach));
             }
         // A bubble that would leave the view says nothing.
@@ -216,28 +212,47 @@ void BubbleLayout::Arrange()
         again = again || (entry.faces && restless);
         bubble->waiting = bubble->waits && bestCost >= blocked;
         if (!bubble->waiting)
-            placed.emplace_back(Moved(home, best), entry.ahead);
+        {
+            const Rect rect = Moved(home, best);
+            placed.push_back({rect, entry.ahead, entry.ahead == Vec2{} ? rect : Swept(rect, entry.ahead)});
+        }
     }
-    last = std::move(entries);
+    last.swap(entries);
     lastFaces.swap(faces);
     if (again && !soon.IsRunning())
         soon = StartRoutine(this, ArrangeLate(turnSeconds / 2), Segment::EndOfFrame);
 }
 
-int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near, int enough) const
+int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) const
 {
-    int cost = 0;
-    for (const Nearby& other : near)
-    {
-        if (cost >= enough)
-            return cost;
-        if (!Covers(rect, other.touch))
-            continue;
-        if (!other.face)
+    // What the others cost adds to the same sum in any order; but the order of the faces decides which of them are
+    // looked up before a place has lost.
+    int cost = near.facesFirst ? FacesCost(rect, ahead, near, enough) : 0;
+    if (cost >= enough)
+        return cost;
+    const Rect lifted = LiveBubbles::Lifted(rect);
+    for (Nearby::Block& other : near.blocks)
+        if (lifted.Overlaps(other.touch))
         {
-            cost += Covers(rect, other.hit) ? blocked : closeBy;
-            continue;
+            cost += lifted.Overlaps(other.hit) ? blocked : closeBy;
+            if (cost >= enough)
+            {
+                // What rules out one place most likely rules out the next, which stands beside it.
+                std::swap(other, near.blocks.front());
+                return cost;
+            }
         }
+    return near.facesFirst || near.people.empty() ? cost : cost + FacesCost(rect, ahead, near, enough - cost);
+}
+
+int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const
+{
+    const Rect lifted = LiveBubbles::Lifted(rect);
+    int cost = 0;
+    for (const Nearby::Person& other : near.people)
+    {
+        if (!lifted.Overlaps(other.touch))
+            continue;
         const Vec2 by = ahead - other.ahead;
         const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
         const Rect& face = FaceOf(*other.face);
@@ -245,16 +260,18 @@ int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& 
             continue;
         const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
         cost += moments > 0 ? moments * perFace : closeBy;
+        if (cost >= enough)
+            break;
     }
     return cost;
 }
 
-std::vector<BubbleLayout::Face> BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& view)
+void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& view)
 {
     // Only those who stand where a bubble may reach: their bubble's spot is cheap to find, but a pose costs more
     // than all the rest of the layout.
     ++turn;
-    std::vector<Face> faces;
+    faces.clear();
     faces.reserve(lastFaces.size() + 4);
     size_t hint = 0;
     for (const Human* human : DictionaryHuman::S()->All())
@@ -279,6 +296,11 @@ std::vector<BubbleLayout::Face> BubbleLayout::FacesNear(const std::vector<Placed
             hint = static_cast<size_t>(seen - lastFaces.begin()) + 1;
             face.ahead = spot - seen->spot;
             face.hasFace = seen->hasFace;
+            if (seen->figure == figure)
+            {
+                face.rig = seen->rig;
+                face.bone = seen->bone;
+            }
             // Somebody who stands and plays on as before keeps the face looked up, for a second.
             constexpr float still = 1e-3f;
             if (seen->rect && seen->figure == figure && Distance(seen->spot, spot) < still &&
@@ -290,28 +312,40 @@ std::vector<BubbleLayout::Face> BubbleLayout::FacesNear(const std::vector<Placed
             }
         }
         else
-            face.hasFace = figure->GetRig()->BoneIndex(faceBone) != Rig::none;
+        {
+            face.rig = figure->GetRig();
+            face.bone = face.rig->BoneIndex(faceBone);
+            face.hasFace = face.bone != Rig::none;
+        }
+        face.way = face.ahead == Vec2{} ? rough : Swept(rough, face.ahead);
         if (face.hasFace)
             faces.push_back(face);
     }
-    return faces;
 }
 
 const Rect& BubbleLayout::FaceOf(Face& face) const
 {
     // Where it is drawn, for a figure leans, nods, naps and wears hats of its own height.
+    static_assert(noBone == Rig::none);
     if (!face.rect)
     {
-        face.rect = face.figure->BoneTransform(faceBone) * Rect{faceMin, faceMax};
+        if (const Rig* rig = face.figure->GetRig(); rig != face.rig)
+        {
+            face.rig = rig;
+            face.bone = rig ? rig->BoneIndex(faceBone) : Rig::none;
+        }
+        const Transform head =
+            face.bone == Rig::none ? face.figure->BoneTransform(faceBone) : face.figure->BoneTransform(face.bone);
+        face.rect = head * Rect{faceMin, faceMax};
         face.clip = &face.figure->ClipName();
         face.turn = turn;
     }
     return *face.rect;
 }
 
-bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, std::vector<Face>& faces,
-                         const Rect& view) const
+bool BubbleLayout::IsDue(const Rect& view)
 {
+    const std::vector<Placed>& now = entries;
     constexpr float still = 1e-3f;
     const auto same = [&](const Rect& a, const Rect& b) {
         return Distance(a.min, b.min) < still && Distance(a.max, b.max) < still;
@@ -324,11 +358,10 @@ bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>
             return true;
     // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
     // does what is kept clear, which may sway or pulse. What is free is reckoned as the layout does, gap and all.
-    std::vector<Rect> standing;
+    standing.clear();
     for (const Placed& entry : now)
         standing.push_back(Moved(entry.home, entry.bubble->offset));
     const bool clearStill = std::ranges::equal(clear, lastClear, same);
-    std::vector<Nearby> near;
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
@@ -343,16 +376,12 @@ bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>
                 return true;
             continue;
         }
-        near.clear();
-        const auto consider = [&](Nearby other) {
-            Aim(other, now[i].ahead);
-            near.push_back(other);
-        };
+        near.Clear(true);
         for (Face& face : faces)
             if (face.owner != bubble->Owner())
-                consider({&face.rough, face.ahead, &face});
+                Aim(near, face, now[i].ahead);
         for (const Rect& keep : clear)
-            consider({&keep, {}});
+            Aim(near, keep, {}, now[i].ahead);
         if (Cost(standing[i], now[i].ahead, near, perFace) >= perFace)
             return true;
         const Rect& home = now[i].home;
@@ -360,7 +389,7 @@ bool BubbleLayout::IsDue(const std::vector<Placed>& now, const std::vector<Rect>
             continue;
         for (size_t j = 0; j < now.size(); ++j)
             if (j != i)
-                consider({&standing[j], now[j].ahead});
+                Aim(near, standing[j], now[j].ahead, now[i].ahead);
         if (Cost(home, now[i].ahead, near, 1) == 0)
             return true;
     }

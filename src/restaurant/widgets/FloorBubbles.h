@@ -10,6 +10,7 @@
 
 class Human;
 class Skeleton;
+struct Rig;
 
 /// A bubble on the floor, an order or a line of chat, that `BubbleLayout` may move off its spot. Its node rests at the
 /// spot, its parent's origin; `body` is the outline that must stay clear.
@@ -115,6 +116,8 @@ private:
         /// It covers a face, for it found no place that covers none.
         bool faces = false;
     };
+    /// As `Rig::none`.
+    static constexpr int noBone = -1;
     /// Somebody's face near a bubble.
     struct Face
     {
@@ -125,33 +128,79 @@ private:
         const Skeleton* figure;
         /// Where its owner's chat bubble would stand.
         Vec2 spot;
+        /// All that it may cover on its way.
+        Rect way;
         /// Where it is drawn, once looked up, with the clip that its figure played and the turn when it was.
         std::optional<Rect> rect;
         const std::string* clip = nullptr;
         int turn = 0;
         bool hasFace = true;
+        /// The bone of the face in its figure's rig, once found, for the name is the same every turn.
+        const Rig* rig = nullptr;
+        int bone = noBone;
     };
-    struct Nearby;
+    /// A bubble that is laid out already, as others must keep off it.
+    struct Taken
+    {
+        Rect rect;
+        Vec2 ahead;
+        Rect way;
+    };
+    /// What the places of one bubble may cover, readied once for all of them. Each outline is kept as `Lifted`
+    /// has it.
+    struct Nearby
+    {
+        /// Another bubble or what is kept clear: what a place that stands still covers of it, as both go on, and the
+        /// same with the gap that bubbles keep.
+        struct Block
+        {
+            Rect hit;
+            Rect touch;
+        };
+        /// Somebody's face, looked up only if a place comes near it.
+        struct Person
+        {
+            Rect touch;
+            Vec2 ahead;
+            Face* face;
+        };
+        std::vector<Block> blocks;
+        std::vector<Person> people;
+        /// The faces are reckoned first, and so all of them looked up that a place comes near, until it has lost.
+        bool facesFirst = false;
 
-    /// Readies what may be covered for the places of a bubble that goes that far by the next turn.
-    void Aim(Nearby& other, Vec2 ahead) const;
+        void Clear(bool withFacesFirst);
+    };
+
+    /// Readies another bubble or what is kept clear, that goes `goes` by the next turn, for the places of a bubble
+    /// that goes `ahead`.
+    void Aim(Nearby& near, const Rect& rect, Vec2 goes, Vec2 ahead) const;
+    void Aim(Nearby& near, Face& face, Vec2 ahead) const;
+
     /// What the place costs a bubble that goes that far by the next turn, against what was aimed for it.
     /// Stops counting once the cost reaches `enough`: a place that costs that much has lost already.
-    int Cost(const Rect& rect, Vec2 ahead, const std::vector<Nearby>& near,
-             int enough = std::numeric_limits<int>::max()) const;
-    /// The faces that these bubbles may reach, from the start of this turn.
-    std::vector<Face> FacesNear(const std::vector<Placed>& entries, const Rect& view);
+    int Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough = std::numeric_limits<int>::max()) const;
+    /// What the faces alone cost it, until that reaches `enough`.
+    int FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const;
+    /// The faces that these bubbles may reach, from the start of this turn, into `faces`.
+    void FacesNear(const std::vector<Placed>& entries, const Rect& view);
     const Rect& FaceOf(Face& face) const;
     /// Whether a bubble came, went, moved or changed its size since the last layout; or whether somebody, or what is
     /// kept clear, came under a bubble or out of the way of one that stands off its spot.
-    bool IsDue(const std::vector<Placed>& now, const std::vector<Rect>& clear, std::vector<Face>& faces,
-               const Rect& view) const;
+    bool IsDue(const Rect& view);
     /// Arranges after that many seconds, and at the end of a frame.
     Routine ArrangeLate(double seconds);
 
     std::vector<Placed> last;
     std::vector<Face> lastFaces;
     std::vector<Rect> lastClear;
+    /// This turn's, kept from one turn to the next to spare their allocations.
+    std::vector<Placed> entries;
+    std::vector<Face> faces;
+    std::vector<Rect> clear;
+    std::vector<Taken> placed;
+    std::vector<Rect> standing;
+    Nearby near;
     int turn = 0;
     /// The turn of the last layout.
     int arranged = 0;

@@ -11,10 +11,12 @@ struct LiveBubbles : PerRun<LiveBubbles>
     Ref<BubbleLayout> layout;
 
     /// Two outlines that share no more than a sliver are apart.
-    static bool Covers(const Rect& a, const Rect& b)
+    static bool Covers(const Rect& a, const Rect& b) { return Lifted(a).Overlaps(Lifted(b)); }
+    /// The outline with its lower corner raised by that sliver: two such overlap where the outlines cover each other.
+    /// For one outline tested against many, which are lifted once.
+    static Rect Lifted(const Rect& rect)
     {
         constexpr float sliver = 0.02f;
-        return a.min.x + sliver < b.max.x && b.min.x + sliver < a.max.x && a.min.y + sliver < b.max.y &&
-               b.min.y + sliver < a.max.y;
+        return {rect.min + Vec2{sliver, sliver}, rect.max};
     }
 };
