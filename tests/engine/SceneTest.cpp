@@ -85,6 +85,9 @@ TEST_F(SceneTest, AnchorsAndTransformsAgreeWithWorldPositions)
         <Node id="body" anchor="fill" margin="10,50,30,10"/></Node>)");
     EXPECT_EQ(panel->Find("corner")->Position(), (Vec2{-80, 40}));
     EXPECT_EQ(panel->Find("body")->WorldRect(), (Rect{{-75, -45}, {105, 25}}));
+    // The walk for a node and its child together gives both as their own walks do, to the last bit.
+    EXPECT_EQ(panel->PositionWith(*panel->Find("corner")),
+              std::pair(panel->Position(), panel->Find("corner")->Position()));
 
     Node* corner = panel->Find("corner");
     corner->SetParent(panel->Find("body"), Keep::WorldPosition);

@@ -133,6 +133,19 @@ Vec2 Node::Position() const
     return position;
 }
 
+std::pair<Vec2, Vec2> Node::PositionWith(const Node& child) const
+{
+    Vec2 own = LocalPosition();
+    Vec2 its = LocalTransform() * child.LocalPosition();
+    for (const Node* above = parent; above; above = above->parent)
+    {
+        const Transform place = above->LocalTransform();
+        own = place * own;
+        its = place * its;
+    }
+    return {own, its};
+}
+
 void Node::SetPosition(Vec2 position)
 {
     SetLocalPosition(parent ? parent->WorldTransform().Inverse() * position : position);

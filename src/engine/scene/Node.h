@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 /// The layer of screen elements. Markup puts a canvas and all under it there.
@@ -79,6 +80,8 @@ public:
 
     /// In the world.
     Vec2 Position() const;
+    /// `Position()` of the node and of a child of it, in one walk up the tree.
+    std::pair<Vec2, Vec2> PositionWith(const Node& child) const;
     void SetPosition(Vec2 position);
     /// From the parent's pivot, in the parent's units.
     Vec2 LocalPosition() const { return anchoredPosition + AnchorPoint(); }

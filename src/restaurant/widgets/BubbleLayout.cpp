@@ -128,9 +128,9 @@ void BubbleLayout::Arrange()
     entries.reserve(live.bubbles.size());
     for (FloorBubble* bubble : live.bubbles)
         if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
-            if (const Vec2 spot = bubble->GetNode()->Parent()->Position(); view.Contains(spot))
+            if (const auto [spot, at] = bubble->GetNode()->Parent()->PositionWith(*bubble->GetNode());
+                view.Contains(spot))
             {
-                const Vec2 at = bubble->GetNode()->Position();
                 const Rect home = Moved(FullSize(bubble), spot - at);
                 // It goes on as it went since the last layout, as far again before the next.
                 const auto before = std::ranges::find(last, bubble, &Placed::bubble);
