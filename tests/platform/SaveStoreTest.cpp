@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <mutex>
@@ -335,52 +336,86 @@ std::string Decoded(const std::optional<std::string>& file)
     const std::string text = file.value_or("missing");
     return SaveEncoding::Decode(text.substr(text.starts_with(mark) ? mark.size() : 0), "KEY").value_or(text);
 }
+
+/// A save on disk whose writer stops at its first step until released, and which notes every step.
+class HeldWriter
+{
+public:
+    HeldWriter()
+    {
+        DataFolder::Mount(DataFolder::Open(temp.Path(), [this](std::string_view step, std::string_view path) {
+            std::unique_lock lock(mutex);
+            steps.push_back(fmt::format("{} {}", step, path));
+            released.notify_all();
+            released.wait(lock, [this] { return !holding; });
+        }));
+        SaveStore::S()->Configure(true, "KEY");
+    }
+
+    /// Once the writer has taken up the first write.
+    void AwaitFirstStep()
+    {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [this] { return !steps.empty(); });
+    }
+
+    /// Lets the writer go on.
+    void Release()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            holding = false;
+        }
+        released.notify_all();
+    }
+
+    /// Whether the writer is still held after that long.
+    bool HeldFor(std::chrono::seconds time)
+    {
+        std::unique_lock lock(mutex);
+        return !released.wait_for(lock, time, [this] { return !holding; });
+    }
+
+    /// What a file of the records takes, step by step.
+    static std::vector<std::string> StepsOf(const std::vector<std::string>& keys)
+    {
+        std::vector<std::string> all;
+        for (const std::string& key : keys)
+            for (const std::string& step : {"create Save/" + key + ".tmp", "sync Save/" + key + ".tmp",
+                                            "rename Save/" + key, std::string("sync Save")})
+                all.push_back(step);
+        return all;
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    const TempFolder temp;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = true;
+    // Last made, so that the run ends, and its writer with it, before what the writer's steps use.
+    const RunScope run;
+};
 } // namespace
 
 // The frame hands the write over and goes on; the writer's steps are the ones that a power cut cannot undo halfway.
 TEST(SaveWriter, WritesBehindTheFrameInOrderAndEachFileInStepsThatSurviveAPowerCut)
 {
-    const TempFolder temp;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool holding = true;
-    std::vector<std::string> steps;
-    const RunScope run;
-    DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view step, std::string_view path) {
-        std::unique_lock lock(mutex);
-        steps.push_back(fmt::format("{} {}", step, path));
-        released.notify_all();
-        released.wait(lock, [&] { return !holding; });
-    }));
-    SaveStore::S()->Configure(true, "KEY");
-
+    HeldWriter writer;
     SaveStore::S()->Write("User", 1);
-    {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return !steps.empty(); });
-    }
+    writer.AwaitFirstStep();
     SaveStore::S()->Write("Shop", 1);
     SaveStore::S()->Write("User", 2);
     SaveStore::S()->Write("User", 3);
     EXPECT_EQ(SaveStore::S()->ReadText("User"), "3") << "a read sees the last write";
     EXPECT_EQ(SaveStore::S()->ReadText("Shop"), "1");
     EXPECT_FALSE(DataFolder::S()->Exists("Save/User")) << "the write waits behind the frame";
-    {
-        const std::scoped_lock lock(mutex);
-        holding = false;
-    }
-    released.notify_all();
+    writer.Release();
     SaveStore::S()->Flush();
 
-    const auto stepsOf = [](const std::string& key) {
-        return std::vector<std::string>{"create Save/" + key + ".tmp", "sync Save/" + key + ".tmp",
-                                        "rename Save/" + key, "sync Save"};
-    };
-    std::vector<std::string> expected;
-    for (const char* key : {"User", "Shop", "User"})
-        for (const std::string& step : stepsOf(key))
-            expected.push_back(step);
-    EXPECT_EQ(steps, expected) << "in the order of the calls, and the last two writes of a record as one";
+    EXPECT_EQ(writer.steps, HeldWriter::StepsOf({"User", "Shop", "User"}))
+        << "in the order of the calls, and the last two writes of a record as one";
     EXPECT_EQ(Decoded(DataFolder::S()->Read("Save/User")), mark + "3");
 }
 
@@ -389,57 +424,31 @@ TEST(SaveWriter, WritesBehindTheFrameInOrderAndEachFileInStepsThatSurviveAPowerC
 // disk never holds a record without those asked before it.
 TEST(SaveWriter, AWriterThatFallsBehindNeverHoldsTheFrameAndWritesEachRecordOnce)
 {
-    const TempFolder temp;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool holding = true;
-    bool timedOut = false;
-    std::vector<std::string> steps;
-    const RunScope run;
-    DataFolder::Mount(DataFolder::Open(temp.Path(), [&](std::string_view step, std::string_view path) {
-        std::unique_lock lock(mutex);
-        steps.push_back(fmt::format("{} {}", step, path));
-        released.notify_all();
-        released.wait(lock, [&] { return !holding; });
-    }));
-    SaveStore::S()->Configure(true, "KEY");
-    const auto release = [&] {
-        const std::scoped_lock lock(mutex);
-        holding = false;
-        released.notify_all();
-    };
+    HeldWriter writer;
     // Were the frame to wait for the held writer, this lets it go on after a while, and the test fails.
+    std::atomic<bool> timedOut = false;
     std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!released.wait_for(lock, std::chrono::seconds(10), [&] { return !holding; }))
+        if (writer.HeldFor(std::chrono::seconds(10)))
         {
             timedOut = true;
-            holding = false;
-            released.notify_all();
+            writer.Release();
         }
     });
 
     SaveStore::S()->Write("User", 0);
-    {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return !steps.empty(); });
-    }
+    writer.AwaitFirstStep();
     constexpr int rounds = 100;
     for (int round = 1; round <= rounds; ++round)
         for (const char* key : {"Shop", "Helper", "User"})
             SaveStore::S()->Write(key, round);
     EXPECT_FALSE(timedOut) << "the frame waited for the disk";
     EXPECT_EQ(SaveStore::S()->ReadText("Helper"), std::to_string(rounds));
-    release();
+    writer.Release();
     watchdog.join();
     SaveStore::S()->Flush();
 
-    std::vector<std::string> expected;
-    for (const std::string key : {"User", "Together.journal", "Shop", "Helper", "User"})
-        for (const std::string& step : {"create Save/" + key + ".tmp", "sync Save/" + key + ".tmp",
-                                        "rename Save/" + key, std::string("sync Save")})
-            expected.push_back(step);
-    EXPECT_EQ(steps, expected) << "the first write, then the newest of each record, as one";
+    EXPECT_EQ(writer.steps, HeldWriter::StepsOf({"User", "Together.journal", "Shop", "Helper", "User"}))
+        << "the first write, then the newest of each record, as one";
     for (const char* key : {"Shop", "Helper", "User"})
         EXPECT_EQ(Decoded(DataFolder::S()->Read(fmt::format("Save/{}", key))), mark + std::to_string(rounds));
     EXPECT_FALSE(DataFolder::S()->Exists("Save/Together.journal"));

@@ -24,6 +24,9 @@
 #include "script/TempFolder.h"
 #include "shots/Shots.h"
 
+#include <array>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -46,7 +49,7 @@ struct Counts
     double simulatedSeconds = 600;
     int sceneSwitches = 100;
     int writes = 50;
-    /// Parts of a series of frames, of which the calmest counts.
+    /// Parts of a series of frames, of which the calmest counts; and turns of play in memory and on disk.
     int stretches = 10;
     /// Of the bot's drawn play, while nothing comes into view, one frame in this many is drawn.
     int drawnStride = 8;
@@ -153,7 +156,26 @@ double GrowthMb(Driver& game, int switches)
     return Measure::ResidentMb() - before;
 }
 
-void MeasureFloor(Driver& game, const Counts& counts)
+/// Calls `measure` in `stretches` turns with the game's save in memory and as many with it enciphered on disk, one
+/// after the other. The machine is shared, and its speed drifts by half within seconds, so two games measured a minute
+/// apart differ more than the save's place ever makes them: taken in turns, both meet the same drift.
+void InTurns(const std::string& folder, int stretches, const std::function<void(bool onDisk)>& measure)
+{
+    const std::shared_ptr<DataFolder> own = DataFolder::Shared();
+    const std::shared_ptr<DataFolder> disk = DataFolder::Open(folder);
+    for (int turn = 0; turn < 2 * stretches; ++turn)
+    {
+        const bool onDisk = turn % 2 == 1;
+        DataFolder::Mount(onDisk ? disk : own);
+        // What the last turn asked for is on file first, so that no turn's writes fall in the other's.
+        SaveStore::S()->Flush();
+        measure(onDisk);
+    }
+    SaveStore::S()->Flush();
+    DataFolder::Mount(own);
+}
+
+void MeasureFloor(Driver& game, const Counts& counts, const std::string& diskFolder)
 {
     Print("level_load_ms", LevelLoadMilliseconds(game));
     Print("rss_growth_mb", GrowthMb(game, counts.sceneSwitches));
@@ -161,12 +183,24 @@ void MeasureFloor(Driver& game, const Counts& counts)
     Crowd(game, fewActors);
     const int few = DictionaryHuman::S()->Count();
     Print("actors", few);
-    Print("sim_speed", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
-    std::vector<double> frames = FrameMicroseconds(game, counts.frames);
-    const double fewCost = CalmestMedian(frames, counts.stretches) / few;
-    std::ranges::sort(frames);
-    Print("frame_us_median", Measure::Median(frames));
-    Print("frame_us_p99", frames[frames.size() * 99 / 100]);
+    std::array<double, 2> played{};
+    InTurns(diskFolder, counts.stretches, [&](bool onDisk) {
+        played[onDisk ? 1 : 0] += SecondsFor([&] { game.Wait(counts.simulatedSeconds / counts.stretches); });
+    });
+    Print("sim_speed", counts.simulatedSeconds / played[0]);
+    Print("sim_speed_disk", counts.simulatedSeconds / played[1]);
+
+    std::array<std::vector<double>, 2> frames;
+    InTurns(diskFolder, counts.stretches, [&](bool onDisk) {
+        std::ranges::copy(FrameMicroseconds(game, counts.frames / counts.stretches),
+                          std::back_inserter(frames[onDisk ? 1 : 0]));
+    });
+    const double fewCost = CalmestMedian(frames[0], counts.stretches) / few;
+    for (std::vector<double>& times : frames)
+        std::ranges::sort(times);
+    Print("frame_us_median", Measure::Median(frames[0]));
+    Print("frame_us_p99", frames[0][frames[0].size() * 99 / 100]);
+    Print("frame_us_p99_disk", frames[1][frames[1].size() * 99 / 100]);
 
     Crowd(game, manyActors);
     const int many = DictionaryHuman::S()->Count();
@@ -198,22 +232,6 @@ void MeasureSave(const AppSetup& setup, DateTime now, const std::string& folder,
     Print("save_durable_ms", 1000 * Measure::Median(durable));
     Print("key_derivation_ms", 1000 * Measure::Median(derivations));
     Print("save_write_ratio", Measure::Median(writes) / Measure::Median(derivations));
-}
-
-/// The crowded floor again, with its save enciphered on a real disk. The game takes the same way to it as the one in
-/// memory, loads and all: one that has just begun plays the same floor with a tenth more work.
-void MeasureFloorOnDisk(const AppSetup& setup, DateTime now, const std::string& folder, const Counts& counts)
-{
-    AppSetup onDisk = setup;
-    onDisk.data = DataFolder::Open(folder);
-    Driver game(onDisk, now);
-    LevelLoadMilliseconds(game);
-    GrowthMb(game, counts.sceneSwitches);
-    Crowd(game, fewActors);
-    Print("sim_speed_disk", counts.simulatedSeconds / SecondsFor([&] { game.Wait(counts.simulatedSeconds); }));
-    std::vector<double> frames = FrameMicroseconds(game, counts.frames);
-    std::ranges::sort(frames);
-    Print("frame_us_p99_disk", frames[frames.size() * 99 / 100]);
 }
 
 /// A frame that the window holds back costs next to nothing. Were the next to follow at once, the game would run ahead
@@ -437,10 +455,9 @@ void RunBench(const AppSetup& setup, DateTime now, const BenchOptions& options)
 
     {
         Driver game(Fresh(setup), now);
-        MeasureFloor(game, counts);
+        MeasureFloor(game, counts, scratch.Path() + "/floor");
     }
     MeasureSave(setup, now, scratch.Path() + "/save", counts);
-    MeasureFloorOnDisk(setup, now, scratch.Path() + "/floor", counts);
     // The graphics driver is loaded only after this.
     Print("rss_mb", Measure::PeakResidentMb());
     const int partial =

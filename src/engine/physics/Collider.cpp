@@ -70,6 +70,7 @@ void Collider::OnDisable()
     std::erase(Physics::S()->colliders, this);
     touching.clear();
     lastCentre.reset();
+    restingBounds.reset();
 }
 
 void Collider::OnUpdate()
@@ -77,14 +78,21 @@ void Collider::OnUpdate()
     if (!triggerEntered.HasListeners())
         return;
     const Rect bounds = Bounds();
+    Physics& physics = *Physics::S();
+    const std::vector<Rect>& areas = physics.ZoneBounds();
+    // Most of a busy floor sits or stands at work, and the zones seldom move.
+    if (bounds == restingBounds && zonesSeen == physics.zonesVersion)
+        return;
     const Vec2 centre = bounds.Centre();
     const Vec2 from = lastCentre && Distance(*lastCentre, centre) <= longestStride ? *lastCentre : centre;
     lastCentre = centre;
+    // Only a test of a point is sure to come out the same next time: a stride may have crossed a zone that the
+    // point where it ends lies outside of.
+    restingBounds = from == centre ? std::optional(bounds) : std::nullopt;
+    zonesSeen = physics.zonesVersion;
 
     // The whole stride counts, or a long frame would carry a walker over a thin zone.
     std::vector<Ref<TriggerZone>> entered;
-    Physics& physics = *Physics::S();
-    const std::vector<Rect>& areas = physics.ZoneBounds();
     for (size_t i = 0; i < physics.zones.size(); ++i)
     {
         TriggerZone* zone = physics.zones[i];
@@ -181,6 +189,7 @@ void TriggerZone::OnEnable()
     BoxCollider::OnEnable();
     Physics::S()->zones.push_back(this);
     Physics::S()->boundsFrame = -1;
+    ++Physics::S()->zonesVersion;
 }
 
 void TriggerZone::OnDisable()
@@ -188,5 +197,6 @@ void TriggerZone::OnDisable()
     BoxCollider::OnDisable();
     std::erase(Physics::S()->zones, this);
     Physics::S()->boundsFrame = -1;
+    ++Physics::S()->zonesVersion;
 }
 REGISTER_COMPONENT(TriggerZone);

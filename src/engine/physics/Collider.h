@@ -39,6 +39,10 @@ private:
 
     std::vector<Ref<TriggerZone>> touching;
     std::optional<Vec2> lastCentre;
+    /// Where the last update found the body standing still, and the zones as they were then: while both stay,
+    /// `touching` is what the test of every zone would give again.
+    std::optional<Rect> restingBounds;
+    unsigned zonesSeen = 0;
 };
 
 /// The node's rectangle, or a box of its own size.

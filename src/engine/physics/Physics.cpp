@@ -21,9 +21,14 @@ const std::vector<Rect>& Physics::ZoneBounds()
 {
     if (boundsFrame != GameTime::FrameCount())
     {
-        zoneBounds.clear();
+        measuring.clear();
         for (const TriggerZone* zone : zones)
-            zoneBounds.push_back(zone->Bounds());
+            measuring.push_back(zone->Bounds());
+        if (measuring != zoneBounds)
+        {
+            zoneBounds.swap(measuring);
+            ++zonesVersion;
+        }
         boundsFrame = GameTime::FrameCount();
     }
     return zoneBounds;

@@ -23,6 +23,11 @@ private:
     std::vector<Collider*> colliders;
     std::vector<TriggerZone*> zones;
     std::vector<Rect> zoneBounds;
+    /// This frame's measure, compared with the last before it takes its place.
+    std::vector<Rect> measuring;
     /// The frame of `zoneBounds`; a zone that comes or goes clears it.
     long boundsFrame = -1;
+    /// Changes whenever a zone comes, goes, moves or changes size, so that a body at rest can tell that what it
+    /// found last time still holds.
+    unsigned zonesVersion = 0;
 };

@@ -21,6 +21,26 @@ struct Skeleton::Part
     /// What the clip's colour and alpha keys, its own and its ancestors', come to.
     Color fade;
     Sprite shown;
+    /// The count of the skeleton's `moves` that `place`, `fade` and `z` were worked out for.
+    std::uint64_t placedAt = 0;
+    /// On the way from the root to a bone that is being placed on its own.
+    bool waiting = false;
+
+    /// Where the clip's motion takes this part, from where its parent is (none for the root).
+    void Place(const Rig::Bone& bone, const Part* parent)
+    {
+        place =
+            Transform::From(bone.position + motion.offset, bone.rotation + motion.rotation, bone.scale * motion.scale);
+        fade = motion.tint;
+        z = bone.z + motion.z;
+        if (parent)
+        {
+            place = parent->place * place;
+            fade = parent->fade * fade;
+            z += parent->z;
+        }
+        place.origin = pin.value_or(place.origin);
+    }
 
     /// Looks the picture up only when the choice has changed.
     void Show(const Rig& rig, const std::string* figureVariant)
@@ -71,7 +91,7 @@ void Skeleton::SetSkin(std::string_view name)
 void Skeleton::SetSkins(const std::vector<std::string>& names)
 {
     skins = names;
-    posed = false;
+    ++moves;
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         parts[i].worn = rig->bones[i].sprite;
@@ -96,7 +116,7 @@ void Skeleton::SetSprite(std::string_view bone, Sprite sprite)
 {
     if (Part* part = FindPart(bone))
         part->worn = sprite;
-    posed = false;
+    ++moves;
 }
 
 Sprite Skeleton::ShownSprite(std::string_view bone) const
@@ -108,16 +128,15 @@ Sprite Skeleton::ShownSprite(std::string_view bone) const
 
 Transform Skeleton::BoneTransform(std::string_view bone) const
 {
-    Pose();
     const Part* part = FindPart(bone);
-    return part ? ArtToWorld() * part->place : ArtToWorld();
+    return part ? ArtToWorld() * PlaceAlone(static_cast<int>(part - parts.data())).place : ArtToWorld();
 }
 
 void Skeleton::SetBonePosition(std::string_view bone, Vec2 position)
 {
     if (Part* part = FindPart(bone))
         part->pin = ArtToWorld().Inverse() * position;
-    posed = false;
+    ++moves;
 }
 
 Rect Skeleton::Bounds(float pixelSize) const
@@ -184,33 +203,62 @@ Transform Skeleton::ArtToWorld() const
     return GetNode()->WorldTransform() * Transform::From({}, 0, {size, size});
 }
 
-void Skeleton::Pose() const
+void Skeleton::Move() const
 {
-    if (std::exchange(posed, true))
-        return;
     for (Part& part : parts)
-        part.motion = {};
+        if (part.waiting)
+            part.motion = {};
     if (const AnimationClip* clip = CurrentClip())
         for (const Track& track : clip->tracks)
-            track.Apply(Progress(), parts[track.bone].motion);
+            if (Part& part = parts[track.bone]; part.waiting)
+                track.Apply(Progress(), part.motion);
+}
 
+void Skeleton::PlaceWaiting(int bone) const
+{
+    Part& part = parts[bone];
+    const int parent = rig->bones[bone].parent;
+    part.Place(rig->bones[bone], parent == Rig::none ? nullptr : &parts[parent]);
+    part.placedAt = moves;
+    part.waiting = false;
+}
+
+const Skeleton::Part& Skeleton::PlaceAlone(int bone) const
+{
+    Part& wanted = parts[bone];
+    if (wanted.placedAt == moves)
+        return wanted;
+    // From the bone up to the first part that this pose has placed already. A stretched part is placed again after
+    // all others, so only the whole pose knows where it ends.
+    chain.clear();
+    for (int i = bone; i != Rig::none && parts[i].placedAt != moves; i = rig->bones[i].parent)
+    {
+        if (rig->bones[i].reach != Rig::none)
+        {
+            Pose();
+            return wanted;
+        }
+        chain.push_back(i);
+    }
+    for (const int i : chain)
+        parts[i].waiting = true;
+    Move();
+    for (auto i = chain.rbegin(); i != chain.rend(); ++i)
+        PlaceWaiting(*i);
+    return wanted;
+}
+
+void Skeleton::Pose() const
+{
+    if (std::exchange(posedAt, moves) == moves)
+        return;
+    for (Part& part : parts)
+        part.waiting = true;
+    Move();
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
-        const Rig::Bone& bone = rig->bones[i];
-        Part& part = parts[i];
-        const Motion& motion = part.motion;
-        part.place =
-            Transform::From(bone.position + motion.offset, bone.rotation + motion.rotation, bone.scale * motion.scale);
-        part.fade = motion.tint;
-        part.z = bone.z + motion.z;
-        if (bone.parent != Rig::none)
-        {
-            part.place = parts[bone.parent].place * part.place;
-            part.fade = parts[bone.parent].fade * part.fade;
-            part.z += parts[bone.parent].z;
-        }
-        part.place.origin = part.pin.value_or(part.place.origin);
-        part.Show(*rig, parts[0].motion.variant);
+        PlaceWaiting(static_cast<int>(i));
+        parts[i].Show(*rig, parts[0].motion.variant);
     }
 
     for (std::size_t i = 0; i < parts.size(); ++i)

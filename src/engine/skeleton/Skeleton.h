@@ -4,10 +4,13 @@
 #include "engine/draw/Sprite.h"
 #include "engine/skeleton/ClipPlayer.h"
 
+#include <cstdint>
+
 struct Rig;
 
 /// An animated cut-out figure, on the floor or on a screen: `<Skeleton rig="Chest" skin="Blue" clip="Idle"/>`.
-/// It is ready as soon as it is built, even while inactive. Its pose is worked out only when somebody looks.
+/// It is ready as soon as it is built, even while inactive. Its pose is worked out only when somebody looks, and only
+/// as far as they look.
 class Skeleton : public Graphic, public ClipPlayer
 {
 public:
@@ -59,19 +62,32 @@ protected:
     void OnUpdate() override { Advance(); }
 
     const AnimationClip* LookUp(std::string_view name) const override;
-    void OnClipMoved() override { posed = false; }
+    void OnClipMoved() override { ++moves; }
 
 private:
     struct Part;
 
     Part* FindPart(std::string_view bone) const;
     Transform ArtToWorld() const;
+    /// Lays the clip's tracks on the parts that wait to be placed, as they stand at this moment.
+    void Move() const;
+    /// A waiting part, once its parent is placed.
+    void PlaceWaiting(int bone) const;
+    /// Only the parts from the root to this one, where the whole pose is not wanted: a look at one bone in a frame
+    /// that is not drawn. They come out as the whole pose has them.
+    const Part& PlaceAlone(int bone) const;
+    /// Every part, with what it shows, the bounds and the pieces.
     void Pose() const;
 
     const Rig* rig = nullptr;
     std::vector<std::string> skins;
     mutable std::vector<Part> parts;
-    mutable bool posed = false;
+    /// Counts the changes of clip, time, skin, picture and pin: each one asks for a new pose.
+    std::uint64_t moves = 1;
+    /// The count that the pieces, the bounds and what the parts show belong to.
+    mutable std::uint64_t posedAt = 0;
+    /// The bones that `PlaceAlone` works on, kept to spare an allocation.
+    mutable std::vector<int> chain;
     /// What the pose comes to, kept with it, as the floor is drawn in every frame and asks for both.
     mutable std::vector<Piece> pieces;
     /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.

@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 using PhysicsTest = EngineTest;
 using testing::ElementsAre;
 
@@ -60,4 +62,42 @@ TEST_F(PhysicsTest, AZoneIsReportedOncePerEntry)
     EXPECT_THAT(entriesAlong({10.5f}), ElementsAre("Door")) << "a zone that moved is met where it stands now";
     body->SetEnabled(false);
     EXPECT_THAT(entriesAlong({0}), ElementsAre());
+}
+
+TEST_F(PhysicsTest, ABodyAtRestMeetsAZoneThatComesToIt)
+{
+    Node* door = Build(R"(<TriggerZone id="Door" size="4,0.1" pos="0,5"/>)");
+    Collider* body = Build(R"(<CircleCollider radius="0.2"/>)")->Get<Collider>();
+    int entries = 0;
+    body->triggerEntered.AddListener({body, [&](Node*) { ++entries; }});
+    const struct
+    {
+        const char* what;
+        std::function<void()> step;
+        int entries;
+    } steps[] = {
+        {"a zone that moves onto it", [&] { door->SetPosition({}); }, 1},
+        {"one laid over it", [&] { Build(R"(<TriggerZone size="1,1"/>)"); }, 1},
+        {"one that grows over it",
+         [&] {
+             door->SetPosition({0, 1});
+             RunFrames(2);
+             door->SetSize({4, 2.5f});
+         },
+         1},
+        {"both, once it is switched on again",
+         [&] {
+             body->SetEnabled(false);
+             RunFrames(2);
+             body->SetEnabled(true);
+         },
+         2},
+    };
+    RunFrames(3);
+    for (const auto& [what, step, expected] : steps)
+    {
+        step();
+        RunFrames(3);
+        EXPECT_EQ(std::exchange(entries, 0), expected) << what;
+    }
 }

@@ -81,6 +81,51 @@ TEST_F(SkeletonTest, AnExtendedRigKeepsWhatItDoesNotAmend)
     EXPECT_THAT(tall->BonePosition("hook"), IsAt(4, 7));
 }
 
+TEST_F(SkeletonTest, OneBoneLooksWhereTheWholePoseHasIt)
+{
+    // The same figure twice: one is asked for its bones before anything else, the other is posed whole first.
+    struct Case
+    {
+        const char* rig;
+        const char* clip;
+        std::vector<std::string> bones;
+        std::optional<std::pair<const char*, Vec2>> pin;
+    };
+    const Case cases[] = {
+        {"Person", "Move_F", {"mouth", "root", "hat", "propR", "legL"}, {}},
+        {"Person", "Sleep", {"bubble", "head", "figure"}, {}},
+        {"Person", "Skill_Loop", {"face", "hatTrim", "shoeR"}, {}},
+        {"Person", "Idle", {"hatTrim", "handR", "mouth"}, {{"head", {30, 180}}}},
+        {"Skill/Noodle", "Idle", {"coin", "line", "Target"}, {{"Target", {-40, 25}}}},
+    };
+    const auto same = [](const Transform& a, const Transform& b) {
+        return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+    };
+    for (const auto& [rig, clip, bones, pin] : cases)
+    {
+        const std::string markup =
+            fmt::format(R"(rig="{}" clip="{}" pos="12,-7" scale="-0.8,0.8" rotation="9")", rig, clip);
+        Skeleton* alone = Make(markup);
+        Skeleton* whole = Make(markup);
+        for (const float seconds : {0.0f, 0.13f, 0.4f, 0.77f})
+        {
+            RunFor(seconds);
+            if (pin)
+                for (Skeleton* figure : {alone, whole})
+                    figure->SetBonePosition(pin->first, pin->second);
+            whole->Pieces();
+            for (const std::string& bone : bones)
+                EXPECT_TRUE(same(alone->BoneTransform(bone), whole->BoneTransform(bone)))
+                    << rig << ' ' << clip << ' ' << seconds << "s " << bone;
+            // Posed whole after some of its bones, in the same frame, it is as if they had never been asked for.
+            ASSERT_EQ(alone->Pieces().size(), whole->Pieces().size());
+            for (size_t i = 0; i < whole->Pieces().size(); ++i)
+                EXPECT_TRUE(same(alone->Pieces()[i].place, whole->Pieces()[i].place))
+                    << rig << ' ' << clip << ' ' << seconds << "s piece " << i;
+        }
+    }
+}
+
 TEST_F(SkeletonTest, SkinsComposeAndLeaveNothingBehind)
 {
     Skeleton* crane = Make(R"(rig="Test/Crane")");
