@@ -319,7 +319,12 @@ TEST_F(StaffTest, AWorkerPickedUpOffTheWalkingMeshIsPutBackOnItsNearestPoint)
 
 TEST_F(StaffTest, TheMergeHintShowsOnceInAScene)
 {
-    game.Wait(DataManager::Live->GameConfig.TimeShowHandMerge + 1);
+    // The hint is hidden as the level starts; with no lesson due, that makes no lesson overlay in the level's first
+    // frame, nor in any before the hint needs it.
+    EXPECT_FALSE(Tutorial::MadeUI());
+    game.Wait(DataManager::Live->GameConfig.TimeShowHandMerge - 1);
+    EXPECT_FALSE(Tutorial::MadeUI());
+    game.Wait(2);
     Run("expect visible Vorn.Tutorial.ObjHand");
     Carry(Employee(0), emptyPlace);
     LetGo();

@@ -105,7 +105,8 @@ void ScreenHost::Restack()
             continue;
         if (Node* title = view->content->Find("titleBar"))
             title->SetActive(!underPopup);
-        view->Covered(std::exchange(behind, true));
+        view->Covered(behind);
+        behind |= view->Covers();
         underPopup |= WindowOf(*child) != nullptr;
     }
 }

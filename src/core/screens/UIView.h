@@ -27,6 +27,8 @@ public:
     virtual void Back() { Hide(); }
     /// Hears, while shown, whether another screen stands in front of it, each time one opens or closes.
     virtual void Covered(bool /*covered*/) {}
+    /// Whether the screens behind it count as covered while it is shown.
+    virtual bool Covers() const { return true; }
     bool IsShown() const { return content->IsActive(); }
     /// The screen host of the scene in play: the level's, or the splash's. None while neither is there.
     static ScreenHost* Host();

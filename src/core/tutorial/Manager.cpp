@@ -25,6 +25,11 @@ UITutorial* Manager::UI()
     return MainGameScene::S()->View<UITutorial>();
 }
 
+UITutorial* Manager::Made()
+{
+    return MainGameScene::S() ? MainGameScene::S()->Find<UITutorial>() : nullptr;
+}
+
 void Manager::RegisterInit(int tut, Callback action)
 {
     Register(inits, tut, tut, std::move(action));

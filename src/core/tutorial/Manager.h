@@ -20,6 +20,8 @@ class Manager : public MonoSingleton<TutorialManager>
 {
 public:
     static UITutorial* UI();
+    /// The overlay if something has made it, or none.
+    static UITutorial* Made();
 
     void RegisterInit(int tut, Callback action);
     void RegisterNext(int tut, int step, Callback action);

@@ -89,6 +89,11 @@ Vorn::Tutorial::UITutorial* UI()
     return TutorialManager::UI();
 }
 
+Vorn::Tutorial::UITutorial* MadeUI()
+{
+    return TutorialManager::Made();
+}
+
 void PointOnScreen(Node* target, LockType lock, Vec2 offset, std::initializer_list<Node*> lifted)
 {
     if (auto* overlay = Overlay())

@@ -47,6 +47,9 @@ void RegisterComplete(int tut, Callback action);
 
 /// The level's overlay, made on first use.
 Vorn::Tutorial::UITutorial* UI();
+/// The overlay if something has made it, or none: what only takes a hint or a shade down has nothing to do without
+/// one, and need not make it.
+Vorn::Tutorial::UITutorial* MadeUI();
 /// A tapping hand on a screen element or a floor object. That target is lifted over the lock, unless others are listed.
 void PointOnScreen(Node* target, LockType lock = LockType::Black, Vec2 offset = {},
                    std::initializer_list<Node*> lifted = {});

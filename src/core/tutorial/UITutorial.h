@@ -55,6 +55,8 @@ public:
     void Tap2Continue();
 
     void Bind(Binder& binder) override;
+    /// It lays a hint or a hand over the game, whenever it was first needed, and the screen under it stays in front.
+    bool Covers() const override { return false; }
 
 protected:
     Phase UpdatePhase() const override { return Phase::Late; }

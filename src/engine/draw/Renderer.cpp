@@ -249,12 +249,15 @@ void Renderer::Prepare(const Mesh& mesh, float density, bool complete)
     for (const std::shared_ptr<Job>& job : jobs)
         backlog->Add([work, job] { work(job); });
 
-    const auto waiting = std::chrono::steady_clock::now();
     if (complete)
+    {
+        const auto waiting = std::chrono::steady_clock::now();
         backlog->WaitForAll();
+        waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count();
+    }
+    // A spin is processor time of this thread, and counted as such.
     else if (pending.size() <= fewPictures)
-        backlog->SpinUntil(waiting + patience);
-    waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count();
+        backlog->SpinUntil(std::chrono::steady_clock::now() + patience);
 
     std::exception_ptr failure;
     size_t texels = 0;

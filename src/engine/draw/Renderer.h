@@ -35,7 +35,8 @@ public:
     void Shown();
     /// Drops every page, to be filled again as needed; the next frame waits for all of its pictures.
     void Forget();
-    /// How long drawing has waited for the threads that rasterise pictures with it.
+    /// How long drawing has slept while it waited for the threads that rasterise pictures with it. The moment that a
+    /// frame may wait for a few pictures is spent spinning, and is processor time of the drawing thread instead.
     double WaitedSeconds() const { return waitedSeconds; }
     /// The graphics that the last frame left out while their pictures were rasterised.
     int LeftOut() const { return leftOut; }

@@ -23,8 +23,8 @@ public:
     int Draw();
     /// Draws the scene into a PNG file, with every picture. Gives the number of draw calls.
     int SavePicture(const std::string& path);
-    /// How long drawing has waited for the threads that help it rasterise pictures, which the processor time of the
-    /// drawing thread leaves out.
+    /// How long drawing has slept while it waited for the threads that help it rasterise pictures, which the processor
+    /// time of the drawing thread leaves out.
     double WaitedSeconds() const;
     /// The graphics that the last frame left out while their pictures were rasterised.
     int LeftOut() const;

@@ -34,7 +34,8 @@ void HandMerge::HideHand()
 
 void HandMerge::PlaceWords(const Vec2* place)
 {
-    auto* overlay = Tutorial::UI();
+    // Every level hides the hint as it starts, long before a lesson or the hint needs the overlay.
+    auto* overlay = Tutorial::MadeUI();
     if (!overlay || !overlay->Line())
         return;
     Node* line = overlay->Line()->GetNode();

@@ -233,7 +233,8 @@ void HumanManager::SetDragging(bool value)
     dragging = value;
     if (GameTime::Scale() > 0)
         GameTime::SetScale(dragging ? dragTimeScale : 1);
-    Tutorial::UI()->ShowShade(dragging);
+    if (auto* overlay = dragging ? Tutorial::UI() : Tutorial::MadeUI())
+        overlay->ShowShade(dragging);
 }
 
 void HumanManager::OnDeselectHuman()

@@ -117,8 +117,11 @@ TEST_F(RendererTest, AFrameGoesOnWithoutAPictureThatIsNotReadyAndItsGraphicComes
     Add(&late, 220);
     Add(&late, 440, nullptr, 2, false);
     const auto began = std::chrono::steady_clock::now();
+    const double waited = renderer.WaitedSeconds();
     Draw(renderer);
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    // It spun a moment for the two pictures: time of its own thread, which no clock of the waits counts again.
+    EXPECT_EQ(renderer.WaitedSeconds(), waited);
     EXPECT_FALSE(renderer.Held());
     EXPECT_EQ(renderer.LeftOut(), 1);
     for (const auto& [x, color] : {std::pair{0.0f, "red"}, {220.0f, "none"}, {440.0f, "none"}})

@@ -1,5 +1,6 @@
 #include "core/app/DataliveManager.h"
 #include "core/events/EventBus.h"
+#include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/GameTime.h"
@@ -151,6 +152,10 @@ TEST_F(HudTest, TheShopButtonStandsOverTheMapAloneAndNotOverTheShop)
     Run("tap btnRenovate\nwait 0.5");
     EXPECT_FALSE(reachable());
     Run("tap btnMap\nwait 0.5");
+    EXPECT_TRUE(reachable());
+    // The lesson overlay is made when first needed, which may be over the map, and is no screen in front of it.
+    ASSERT_FALSE(Tutorial::MadeUI());
+    Tutorial::UI();
     EXPECT_TRUE(reachable());
     Run("tap bottom/Shop\nwait 1\nexpect visible UIShop");
     EXPECT_FALSE(reachable());
