@@ -28,7 +28,7 @@ struct NodeAnimator::Target
     void Remember()
     {
         pixelSize = node->Parent() && Canvas::RootOf(node->Parent()) ? 1 : 1 / floorPixelsPerUnit;
-        restingScale = node->scale;
+        restingScale = node->Scale();
         Graphic* graphic = node->Get<Graphic>();
         if (graphic)
             restingColor = graphic->color;
@@ -45,10 +45,10 @@ struct NodeAnimator::Target
     {
         if (!node)
             return;
-        node->anchoredPosition += motion.offset - applied.offset;
-        node->rotation += motion.rotation - applied.rotation;
+        node->SetAnchoredPosition(node->AnchoredPosition() + motion.offset - applied.offset);
+        node->SetRotation(node->Rotation() + motion.rotation - applied.rotation);
         if (motion.scale != applied.scale)
-            node->scale = restingScale * motion.scale;
+            node->SetScale(restingScale * motion.scale);
         if (Opacity* opacity = faded)
             opacity->alpha = restingAlpha * motion.tint.a;
         if (Graphic* graphic = tinted)
