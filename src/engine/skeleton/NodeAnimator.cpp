@@ -45,8 +45,8 @@ struct NodeAnimator::Target
     {
         if (!node)
             return;
-        node->SetAnchoredPosition(node->AnchoredPosition() + motion.offset - applied.offset);
-        node->SetRotation(node->Rotation() + motion.rotation - applied.rotation);
+        node->SetAnchoredPosition(node->AnchoredPosition() + (motion.offset - applied.offset));
+        node->SetRotation(node->Rotation() + (motion.rotation - applied.rotation));
         if (motion.scale != applied.scale)
             node->SetScale(restingScale * motion.scale);
         if (Opacity* opacity = faded)
