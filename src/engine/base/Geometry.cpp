@@ -14,11 +14,14 @@ std::vector<float> ParseNumbers(std::string_view text)
 }
 } // namespace
 
+Vec2 Heading(float degrees)
+{
+    return {std::cos(degrees * radiansPerDegree), std::sin(degrees * radiansPerDegree)};
+}
+
 Transform Transform::Turned(Vec2 position, float degrees, Vec2 scale)
 {
-    const float cos = std::cos(degrees * radiansPerDegree);
-    const float sin = std::sin(degrees * radiansPerDegree);
-    return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
+    return Turned(position, Heading(degrees), scale);
 }
 
 Rect Transform::operator*(const Rect& rect) const

@@ -54,6 +54,9 @@ inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step)
     return distance <= step ? to : Lerp(from, to, step / distance);
 }
 
+/// The unit direction `degrees` counter-clockwise from the x axis: the turn's cosine and sine.
+Vec2 Heading(float degrees);
+
 /// An upright rectangle, from its bottom-left to its top-right corner.
 struct Rect
 {
@@ -105,6 +108,11 @@ struct Transform
     }
     /// `From` with a turn.
     static Transform Turned(Vec2 position, float degrees, Vec2 scale);
+    /// The same with the turn's `Heading` worked out already, for one who keeps it while the angle stays.
+    static constexpr Transform Turned(Vec2 position, Vec2 heading, Vec2 scale)
+    {
+        return {heading * scale.x, Vec2{-heading.y, heading.x} * scale.y, position};
+    }
 
     constexpr Vec2 Direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 operator*(Vec2 point) const { return origin + Direction(point); }

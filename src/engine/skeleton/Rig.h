@@ -59,6 +59,7 @@ struct Rig
     /// The first is "root", which carries all others.
     std::vector<Bone> bones;
     std::vector<Skin> skins;
+    /// Each with its tracks in the order of their bones.
     std::vector<AnimationClip> clips;
 };
 

@@ -105,13 +105,17 @@ void ReadSkin(Rig& rig, const XmlElement& element)
 
 void ReadRigClip(Rig& rig, const XmlElement& element)
 {
-    for (Track& track : ReadClip(element, rig.clips).tracks)
+    AnimationClip& clip = ReadClip(element, rig.clips);
+    for (Track& track : clip.tracks)
     {
         track.bone = track.target.empty() ? 0 : RequireBone(rig, track.target, element.where);
         if (track.channel == Channel::sprite)
             for (const Track::Key& key : track.keys)
                 RequireSprite(rig, key.text, element.where);
     }
+    // A skeleton poses its bones in order, and meets each one's tracks on the way. The tracks of one bone keep their
+    // order, as they add up in it.
+    std::ranges::stable_sort(clip.tracks, {}, &Track::bone);
 }
 } // namespace
 

@@ -10,6 +10,8 @@
 /// One bone of one skeleton: what it wears, and where the clip has it.
 struct Skeleton::Part
 {
+    using Choice = std::tuple<Sprite, const std::string*, const std::string*, const std::string*>;
+
     Sprite worn;
     Color color;
     /// In the skeleton's art pixels.
@@ -21,16 +23,25 @@ struct Skeleton::Part
     /// What the clip's colour and alpha keys, its own and its ancestors', come to.
     Color fade;
     Sprite shown;
+    /// Those of `shown`, kept with it, as the pose asks for them every time.
+    Rect shownBounds;
     /// The count of the skeleton's `moves` that `place`, `fade` and `z` were worked out for.
     std::uint64_t placedAt = 0;
-    /// On the way from the root to a bone that is being placed on its own.
-    bool waiting = false;
+    /// What `shown` was looked up for.
+    Choice choice;
+    /// The turn that `heading` belongs to. Most turned bones hold their angle from one frame to the next.
+    float turnedBy = 0;
+    Vec2 heading{1, 0};
 
     /// Where the clip's motion takes this part, from where its parent is (none for the root).
     void Place(const Rig::Bone& bone, const Part* parent)
     {
-        place =
-            Transform::From(bone.position + motion.offset, bone.rotation + motion.rotation, bone.scale * motion.scale);
+        const Vec2 position = bone.position + motion.offset;
+        const float degrees = bone.rotation + motion.rotation;
+        const Vec2 scale = bone.scale * motion.scale;
+        if (degrees != 0 && degrees != turnedBy)
+            heading = Heading(turnedBy = degrees);
+        place = degrees == 0 ? Transform::From(position, 0, scale) : Transform::Turned(position, heading, scale);
         fade = motion.tint;
         z = bone.z + motion.z;
         if (parent)
@@ -46,26 +57,52 @@ struct Skeleton::Part
     void Show(const Rig& rig, const std::string* figureVariant)
     {
         const Choice wanted{worn, motion.sprite, motion.variant, figureVariant};
-        if (wanted == std::exchange(choice, wanted))
-            return;
+        if (wanted != choice)
+            Choose(rig, wanted);
+    }
+
+    void Choose(const Rig& rig, const Choice& wanted)
+    {
+        choice = wanted;
         shown = !motion.sprite ? worn : motion.sprite->empty() ? Sprite() : rig.FindSprite(*motion.sprite);
-        for (const std::string* variant : {figureVariant, motion.variant})
+        for (const std::string* variant : {std::get<3>(wanted), motion.variant})
             if (shown && variant && !variant->empty())
                 if (const Sprite other = Sprite::Find(shown.Path() + '_' + *variant))
                     shown = other;
+        shownBounds = shown.Bounds();
     }
 
     /// Lays the picture's length from the joint to a point, and keeps its thickness.
     void StretchTo(Vec2 goal)
     {
         const Vec2 way = goal - place.origin;
-        place.xAxis = way / std::max(shown ? shown.Bounds().max.x : 1, 1.0f);
+        place.xAxis = way / std::max(shown ? shownBounds.max.x : 1, 1.0f);
         place.yAxis = Vec2{-way.y, way.x}.Normalized() * place.yAxis.Length();
     }
-
-    using Choice = std::tuple<Sprite, const std::string*, const std::string*, const std::string*>;
-    Choice choice;
 };
+
+namespace
+{
+/// A bone's tracks of a clip: the rig keeps them in the order of their bones.
+std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
+{
+    if (!clip)
+        return {};
+    const auto [first, last] = std::ranges::equal_range(clip->tracks, bone, {}, &Track::bone);
+    return {first, last};
+}
+
+/// The same from the front of what is left of them, for a walk down all the bones in order.
+std::span<const Track> TakeTracks(std::span<const Track>& tracks, int bone)
+{
+    std::size_t count = 0;
+    while (count < tracks.size() && tracks[count].bone == bone)
+        ++count;
+    const std::span<const Track> taken = tracks.first(count);
+    tracks = tracks.subspan(count);
+    return taken;
+}
+} // namespace
 
 Skeleton::Skeleton() = default;
 Skeleton::~Skeleton() = default;
@@ -208,24 +245,15 @@ Transform Skeleton::ArtToWorld() const
     return GetNode()->WorldTransform() * Transform::From({}, 0, {size, size});
 }
 
-void Skeleton::Move() const
-{
-    for (Part& part : parts)
-        if (part.waiting)
-            part.motion = {};
-    if (const AnimationClip* clip = CurrentClip())
-        for (const Track& track : clip->tracks)
-            if (Part& part = parts[track.bone]; part.waiting)
-                track.Apply(Progress(), part.motion);
-}
-
-void Skeleton::PlaceWaiting(int bone) const
+void Skeleton::Place(int bone, std::span<const Track> tracks) const
 {
     Part& part = parts[bone];
+    part.motion = {};
+    for (const Track& track : tracks)
+        track.Apply(Progress(), part.motion);
     const int parent = rig->bones[bone].parent;
     part.Place(rig->bones[bone], parent == Rig::none ? nullptr : &parts[parent]);
     part.placedAt = moves;
-    part.waiting = false;
 }
 
 const Skeleton::Part& Skeleton::PlaceAlone(int bone) const
@@ -245,11 +273,8 @@ const Skeleton::Part& Skeleton::PlaceAlone(int bone) const
         }
         chain.push_back(i);
     }
-    for (const int i : chain)
-        parts[i].waiting = true;
-    Move();
     for (auto i = chain.rbegin(); i != chain.rend(); ++i)
-        PlaceWaiting(*i);
+        Place(*i, TracksOf(CurrentClip(), *i));
     return wanted;
 }
 
@@ -257,27 +282,16 @@ void Skeleton::Pose() const
 {
     if (std::exchange(posedAt, moves) == moves)
         return;
-    for (Part& part : parts)
-        part.waiting = true;
-    Move();
-    for (std::size_t i = 0; i < parts.size(); ++i)
+    std::span<const Track> tracks = CurrentClip() ? CurrentClip()->tracks : std::span<const Track>();
+    for (int i = 0; i < std::ssize(parts); ++i)
     {
-        PlaceWaiting(static_cast<int>(i));
+        Place(i, TakeTracks(tracks, i));
         parts[i].Show(*rig, parts[0].motion.variant);
     }
 
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (const int goal = rig->bones[i].reach; goal != Rig::none)
             parts[i].StretchTo(parts[goal].place.origin);
-
-    covered = {};
-    for (const Part& part : parts)
-        if (part.shown)
-        {
-            const Rect one = part.place * part.shown.Bounds();
-            covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
-            covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
-        }
 
     const auto deeper = [&](int a, int b) { return std::pair(parts[a].z, a) < std::pair(parts[b].z, b); };
     if (depthOrder.size() != parts.size())
@@ -287,12 +301,18 @@ void Skeleton::Pose() const
     }
     if (!std::ranges::is_sorted(depthOrder, deeper))
         std::ranges::sort(depthOrder, deeper);
+    covered = {};
     pieces.clear();
     for (const int i : depthOrder)
     {
         const Part& part = parts[i];
+        if (!part.shown)
+            continue;
+        const Rect one = part.place * part.shownBounds;
+        covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
+        covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
         const int lender = rig->bones[i].colorOf;
-        if (part.shown && part.fade.a > 0)
+        if (part.fade.a > 0)
             pieces.push_back(
                 {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }

@@ -2,9 +2,11 @@
 
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Sprite.h"
+#include "engine/skeleton/AnimationClip.h"
 #include "engine/skeleton/ClipPlayer.h"
 
 #include <cstdint>
+#include <span>
 
 struct Rig;
 
@@ -71,10 +73,9 @@ private:
 
     Part* FindPart(std::string_view bone) const;
     Transform ArtToWorld() const;
-    /// Lays the clip's tracks on the parts that wait to be placed, as they stand at this moment.
-    void Move() const;
-    /// A waiting part, once its parent is placed.
-    void PlaceWaiting(int bone) const;
+    /// Lays the bone's tracks of the clip on its part, as they stand at this moment, and places the part from its
+    /// parent, which is placed already.
+    void Place(int bone, std::span<const Track> tracks) const;
     /// Only the parts from the root to this one, where the whole pose is not wanted: a look at one bone in a frame
     /// that is not drawn. They come out as the whole pose has them.
     const Part& PlaceAlone(int bone) const;
