@@ -27,6 +27,9 @@ struct Skeleton::Part
     Rect shownBounds;
     /// The count of the skeleton's `moves` that `place`, `fade` and `z` were worked out for.
     std::uint64_t placedAt = 0;
+    /// Whether it, or a part it carries, may show a picture, or a picture is stretched from or to it. The pose
+    /// leaves out the others, whose place nobody draws, and a look at one of their bones places it on its own.
+    bool drawn = false;
     /// What `shown` was looked up for.
     Choice choice;
     /// The turn that `heading` belongs to. Most turned bones hold their angle from one frame to the next.
@@ -129,6 +132,7 @@ void Skeleton::SetSkins(const std::vector<std::string>& names)
 {
     skins = names;
     ++moves;
+    ++dressings;
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         parts[i].worn = rig->bones[i].sprite;
@@ -154,6 +158,7 @@ void Skeleton::SetSprite(std::string_view bone, Sprite sprite)
     if (Part* part = FindPart(bone))
         part->worn = sprite;
     ++moves;
+    ++dressings;
 }
 
 Sprite Skeleton::ShownSprite(std::string_view bone) const
@@ -282,10 +287,15 @@ void Skeleton::Pose() const
 {
     if (std::exchange(posedAt, moves) == moves)
         return;
+    if (drawnAt != dressings || drawnFor != CurrentClip())
+        FindDrawn();
     std::span<const Track> tracks = CurrentClip() ? CurrentClip()->tracks : std::span<const Track>();
-    for (int i = 0; i < std::ssize(parts); ++i)
+    for (int i = 0, count = static_cast<int>(parts.size()); i < count; ++i)
     {
-        Place(i, TakeTracks(tracks, i));
+        const std::span<const Track> own = TakeTracks(tracks, i);
+        if (!parts[i].drawn)
+            continue;
+        Place(i, own);
         parts[i].Show(*rig, parts[0].motion.variant);
     }
 
@@ -316,6 +326,30 @@ void Skeleton::Pose() const
             pieces.push_back(
                 {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }
+}
+
+void Skeleton::FindDrawn() const
+{
+    drawnAt = dressings;
+    drawnFor = CurrentClip();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].drawn = parts[i].worn || rig->bones[i].reach != Rig::none;
+    for (const Rig::Bone& bone : rig->bones)
+        if (bone.reach != Rig::none)
+            parts[bone.reach].drawn = true;
+    if (drawnFor)
+        for (const Track& track : drawnFor->tracks)
+            parts[track.bone].drawn |= track.channel == Channel::sprite;
+    for (std::size_t i = parts.size(); i-- > 0;)
+        if (const int parent = rig->bones[i].parent; parent != Rig::none)
+            parts[parent].drawn |= parts[i].drawn;
+    // What a part left out showed before is gone: it wears nothing now, and the clip hangs nothing on it.
+    for (Part& part : parts)
+        if (!part.drawn)
+        {
+            part.shown = {};
+            part.choice = {};
+        }
 }
 
 void BoneFollower::Bind(Binder& binder)

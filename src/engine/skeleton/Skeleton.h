@@ -79,8 +79,10 @@ private:
     /// Only the parts from the root to this one, where the whole pose is not wanted: a look at one bone in a frame
     /// that is not drawn. They come out as the whole pose has them.
     const Part& PlaceAlone(int bone) const;
-    /// Every part, with what it shows, the bounds and the pieces.
+    /// Every part that may show a picture or carries one that may, with what it shows, the bounds and the pieces.
     void Pose() const;
+    /// Marks the parts that the pose places, for the skins worn and the clip in hand.
+    void FindDrawn() const;
 
     const Rig* rig = nullptr;
     std::vector<std::string> skins;
@@ -89,6 +91,11 @@ private:
     std::uint64_t moves = 1;
     /// The count that the pieces, the bounds and what the parts show belong to.
     mutable std::uint64_t posedAt = 0;
+    /// Counts the changes of skin and picture, which may change which parts are drawn.
+    std::uint64_t dressings = 1;
+    /// The count and the clip that the parts' `drawn` belong to.
+    mutable std::uint64_t drawnAt = 0;
+    mutable const AnimationClip* drawnFor = nullptr;
     /// The bones that `PlaceAlone` works on, kept to spare an allocation.
     mutable std::vector<int> chain;
     /// What the pose comes to, kept with it, as the floor is drawn in every frame and asks for both.

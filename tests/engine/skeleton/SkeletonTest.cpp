@@ -137,6 +137,37 @@ TEST_F(SkeletonTest, SkinsComposeAndLeaveNothingBehind)
     EXPECT_FALSE(crane->ShownSprite("load"));
 }
 
+TEST_F(SkeletonTest, APictureGivenByTheGameOrByAClipComesAndGoesWithIt)
+{
+    // The pose leaves out the bones that show nothing; whatever gives one a picture must bring it back.
+    const auto shows = [](const Skeleton* figure, std::string_view bone) {
+        return std::ranges::count(figure->Pieces(), figure->GetRig()->BoneIndex(bone), &Skeleton::Piece::bone) > 0;
+    };
+    const Sprite hand = Sprite::Find("Person/Hand");
+    Skeleton* late = Make(R"(rig="Person" clip="Idle_F")");
+    Skeleton* early = Make(R"(rig="Person" clip="Idle_F")");
+    early->SetSprite("propR", hand);
+    RunFor(0.3f);
+    EXPECT_FALSE(shows(late, "propR"));
+    late->SetSprite("propR", hand);
+    ASSERT_EQ(late->Pieces().size(), early->Pieces().size());
+    for (size_t i = 0; i < early->Pieces().size(); ++i)
+    {
+        const Skeleton::Piece& a = late->Pieces()[i];
+        const Skeleton::Piece& b = early->Pieces()[i];
+        EXPECT_TRUE(a.bone == b.bone && a.place == b.place && a.sprite == b.sprite) << "piece " << i;
+    }
+
+    late->Play("Sleep", true);
+    RunFor(0.3f);
+    EXPECT_TRUE(shows(late, "bubble"));
+    late->Play("Idle_F", true);
+    EXPECT_FALSE(shows(late, "bubble"));
+    late->SetSprite("propR", {});
+    EXPECT_FALSE(shows(late, "propR"));
+    EXPECT_TRUE(shows(late, "head"));
+}
+
 TEST_F(SkeletonTest, MistakesInARigNameTheirLine)
 {
     const std::pair<const char*, const char*> cases[] = {
