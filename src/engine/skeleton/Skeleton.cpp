@@ -86,16 +86,8 @@ struct Skeleton::Part
 
 namespace
 {
-/// A bone's tracks of a clip: the rig keeps them in the order of their bones.
-std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
-{
-    if (!clip)
-        return {};
-    const auto [first, last] = std::ranges::equal_range(clip->tracks, bone, {}, &Track::bone);
-    return {first, last};
-}
-
-/// The same from the front of what is left of them, for a walk down all the bones in order.
+/// The tracks of one bone from the front of what is left of a clip's tracks, which the rig keeps in the order of
+/// their bones, for a walk down all the bones in order.
 std::span<const Track> TakeTracks(std::span<const Track>& tracks, int bone)
 {
     std::size_t count = 0;
@@ -104,6 +96,16 @@ std::span<const Track> TakeTracks(std::span<const Track>& tracks, int bone)
     const std::span<const Track> taken = tracks.first(count);
     tracks = tracks.subspan(count);
     return taken;
+}
+
+/// The same for one bone alone.
+std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
+{
+    if (!clip)
+        return {};
+    std::span<const Track> tracks = clip->tracks;
+    tracks = tracks.subspan(std::ranges::lower_bound(tracks, bone, {}, &Track::bone) - tracks.begin());
+    return TakeTracks(tracks, bone);
 }
 } // namespace
 
