@@ -237,7 +237,7 @@ void BubbleLayout::Arrange()
                 // Only a place that costs less than the best so far, or nothing, can take its place.
                 const int enough = std::max(bestCost, 1);
                 const int covered = offset == best      ? bestCost
-                                    : grid.InView(cell) ? Cost(Moved(home, offset), entry.ahead, near, enough)
+                                    : grid.InView(cell) ? PlaceCost(Moved(home, offset), entry.ahead, near, enough)
                                                         : blocked;
                 if (covered < bestCost || covered == 0)
                 {
@@ -272,16 +272,20 @@ int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) c
 {
     // What the others cost adds to the same sum in any order; but the order of the faces decides which of them are
     // looked up before a place has lost.
-    if (near.facesFirst)
-    {
-        const int cost = FacesCost(rect, ahead, near, enough);
-        return cost >= enough ? cost : cost + BlocksCost(LiveBubbles::Lifted(rect), near.blocks, enough - cost);
-    }
+    if (!near.facesFirst)
+        return PlaceCost(rect, ahead, near, enough);
+    const int cost = FacesCost(rect, ahead, near, enough);
+    return cost >= enough ? cost : cost + BlocksCost(LiveBubbles::Lifted(rect), near.blocks, enough - cost);
+}
+
+// Inline, for it is tried on up to all the places of every bubble, and mostly ruled out by the first block.
+inline int BubbleLayout::PlaceCost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) const
+{
     const int cost = BlocksCost(LiveBubbles::Lifted(rect), near.blocks, enough);
     return cost >= enough || near.people.empty() ? cost : cost + FacesCost(rect, ahead, near, enough - cost);
 }
 
-int BubbleLayout::BlocksCost(const Rect& lifted, std::vector<Nearby::Block>& blocks, int enough)
+inline int BubbleLayout::BlocksCost(const Rect& lifted, std::vector<Nearby::Block>& blocks, int enough)
 {
     int cost = 0;
     for (Nearby::Block& other : blocks)

@@ -211,6 +211,8 @@ private:
     /// What the place costs a bubble that goes that far by the next turn, against what was aimed for it.
     /// Stops counting once the cost reaches `enough`: a place that costs that much has lost already.
     int Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough = std::numeric_limits<int>::max()) const;
+    /// The same, the other bubbles and what is kept clear first.
+    int PlaceCost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) const;
     /// What the other bubbles and what is kept clear cost it, lifted, until that reaches `enough`.
     static int BlocksCost(const Rect& lifted, std::vector<Nearby::Block>& blocks, int enough);
     /// What the faces alone cost it, until that reaches `enough`.
