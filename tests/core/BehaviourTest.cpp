@@ -12,29 +12,29 @@ TEST_F(BehaviourTest, APulseRunsItsCountEvenInAPause)
     int peaks = 0;
     for (int frame = 0; frame < 120; ++frame)
     {
-        const bool wasSmall = node->scale.x < 0.9f;
+        const bool wasSmall = node->Scale().x < 0.9f;
         RunFrames();
-        peaks += wasSmall && node->scale.x >= 0.9f;
+        peaks += wasSmall && node->Scale().x >= 0.9f;
     }
     EXPECT_EQ(peaks, 3);
-    EXPECT_EQ(node->scale, (Vec2{1, 1}));
+    EXPECT_EQ(node->Scale(), (Vec2{1, 1}));
 }
 
 TEST_F(BehaviourTest, ASpinnerTurnsClockwiseAndRestsWhereItBegan)
 {
     Node* node = Build(R"(<AutoRotateObject enable="true" speed="0.5" rotation="10"/>)");
     RunFrames(30);
-    EXPECT_NEAR(node->rotation, -40, 2);
+    EXPECT_NEAR(node->Rotation(), -40, 2);
     node->SetActive(false);
     RunFrames(5);
-    EXPECT_EQ(node->rotation, 10);
+    EXPECT_EQ(node->Rotation(), 10);
 }
 
 TEST_F(BehaviourTest, AMoverFacesItsGoalAndReportsItsArrival)
 {
     Node* node = Build(R"(<DOMoveObject component="ToggleObject" OnComplete="Toggle"/>)");
     node->Get<DOMoveObject>()->Set({}, {3, 4}, 5, true);
-    EXPECT_NEAR(node->rotation, 53.13, 0.01);
+    EXPECT_NEAR(node->Rotation(), 53.13, 0.01);
     RunFor(0.5f);
     EXPECT_LT(Distance(node->Position(), {1.5f, 2}), 0.1f);
     RunFor(0.55f);

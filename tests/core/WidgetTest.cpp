@@ -278,7 +278,7 @@ TEST_F(WidgetTest, ABonusLabelReadsItsKindAndAnArrowPointsDownUnlessItIsMoney)
     for (const auto& [icon, up, scale] : icons)
     {
         price->SetIcon(icon, up);
-        EXPECT_EQ(button->Find("imgIcon")->scale.y, scale) << icon << up;
+        EXPECT_EQ(button->Find("imgIcon")->Scale().y, scale) << icon << up;
     }
 }
 

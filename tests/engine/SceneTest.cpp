@@ -4,6 +4,8 @@
 #include "Probe.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 using SceneTest = EngineTest;
 
 TEST_F(SceneTest, HooksFollowEffectiveActivity)
@@ -92,6 +94,42 @@ TEST_F(SceneTest, AnchorsAndTransformsAgreeWithWorldPositions)
     Node* corner = panel->Find("corner");
     corner->SetParent(panel->Find("body"), Keep::WorldPosition);
     EXPECT_EQ(corner->Position(), (Vec2{-80, 40}));
+}
+
+TEST_F(SceneTest, AKeptWorldPlaceFollowsEveryChangeAboveIt)
+{
+    Node* outer = Build(R"(<Node pos="10,0" size="400,200"><Node id="middle" anchor="fill" margin="10">
+        <Node id="inner" anchor="top-right" pos="-20,-20" size="40"/></Node></Node>)");
+    Node* middle = outer->Find("middle");
+    Node* inner = outer->Find("inner");
+    Node* elsewhere = Build(R"(<Node pos="-300,50" rotation="90"/>)");
+    // Worked out afresh from the local places, as nothing is kept.
+    const auto afresh = [](const Node* node) {
+        Transform world = node->LocalTransform();
+        for (const Node* above = node->Parent(); above; above = above->Parent())
+            world = above->LocalTransform() * world;
+        return world;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"move", [&] { outer->SetAnchoredPosition({-5, 7}); }},
+        {"turn", [&] { outer->SetRotation(30); }},
+        {"scale", [&] { middle->SetScale({-2, 0.5f}); }},
+        {"resize", [&] { outer->SetSize({300, 500}); }},
+        {"pivot", [&] { middle->SetPivot({0, 1}); }},
+        {"anchors", [&] { middle->SetAnchors({0, 0}, {0.5f, 1}); }},
+        {"local", [&] { inner->SetLocalPosition({3, 4}); }},
+        {"world", [&] { middle->SetPosition({60, -60}); }},
+        {"parent", [&] { middle->SetParent(elsewhere); }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        static_cast<void>(inner->WorldTransform());
+        change();
+        const Transform expected = afresh(inner);
+        EXPECT_NEAR(Distance(inner->Position(), expected.origin), 0, 1e-3f) << name;
+        EXPECT_NEAR(Distance(inner->WorldTransform().xAxis, expected.xAxis), 0, 1e-5f) << name;
+        EXPECT_NEAR(Distance(inner->WorldTransform().yAxis, expected.yAxis), 0, 1e-5f) << name;
+    }
 }
 
 TEST_F(SceneTest, PooledCopiesWakeOnceAndOldHandlesGoStale)

@@ -129,5 +129,5 @@ TEST_F(TimeTest, KillingAllFromACompletionCompletesNoOther)
     Tween::Scale(node, {3, 3}, 0.1f).InRealTime();
     Tween::Rotate(node, 90, 0.1f);
     RunFor(0.2f);
-    EXPECT_EQ(std::pair(node->scale.x, node->rotation), std::pair(3.0f, 0.0f));
+    EXPECT_EQ(std::pair(node->Scale().x, node->Rotation()), std::pair(3.0f, 0.0f));
 }

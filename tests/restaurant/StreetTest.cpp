@@ -13,7 +13,7 @@ TEST_F(StreetTest, AllowedKindsCrossToTheMirroredPointAndLeave)
 
     NodeTemplate::Parse(markup).Instantiate()->Get<OutSideData>()->Start({OutSideType::Taxi});
     const Node* taxi = Screen::FindAll("road/OutSide").at(0);
-    EXPECT_EQ(taxi->Find("flips")->scale, (Vec2{-1, 1}));
+    EXPECT_EQ(taxi->Find("flips")->Scale(), (Vec2{-1, 1}));
     game.WaitUntil([&] { return taxi->Position().x < -6.5f; }, "the far side", 6);
     EXPECT_FLOAT_EQ(taxi->Position().y, 3);
     game.Wait(0.5);

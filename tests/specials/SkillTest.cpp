@@ -411,9 +411,9 @@ TEST_F(SkillTest, TheTubasMoneyRisesBesideTheFigureAndTiltsWhenItFacesTheOtherWa
             return nullptr;
         };
         game.WaitUntil([&] { return effect() != nullptr; }, "the money");
-        const bool mirrored = worker->Content()->scale.x < 0;
+        const bool mirrored = worker->Content()->Scale().x < 0;
         seen.insert(mirrored);
-        EXPECT_FLOAT_EQ(effect()->rotation, mirrored ? 45 : 0) << mirrored;
+        EXPECT_FLOAT_EQ(effect()->Rotation(), mirrored ? 45 : 0) << mirrored;
         EXPECT_FLOAT_EQ(effect()->LocalPosition().x, mirrored ? -0.42f : -0.18f) << mirrored;
         EXPECT_FLOAT_EQ(effect()->LocalPosition().y, 0);
         Skill()->Stop();
@@ -427,7 +427,7 @@ TEST_F(SkillTest, TheBannerRisesFromTheSamePlaceEveryTime)
     Stage(12, 0);
     const auto height = [&] {
         TapIcon();
-        return MainGameScene::S()->View<UIPlaySkill>()->content->Find("doMove")->anchoredPosition.y;
+        return MainGameScene::S()->View<UIPlaySkill>()->content->Find("doMove")->AnchoredPosition().y;
     };
     const float first = height();
     EXPECT_GT(first, 0);

@@ -20,7 +20,7 @@ SHOTS(Stations)
     game.Tap("UIUpgrade/imgButton");
     game.Snap("StationLevelledUp", 0.04);
     const Node* station = Screen::FindVisible("Machines/VibrateObject");
-    game.HoldWhile(game.PointOf("UIUpgrade/imgButton"), [&] { return station->rotation == 0; });
+    game.HoldWhile(game.PointOf("UIUpgrade/imgButton"), [&] { return station->Rotation() == 0; });
     game.Snap("StationSpree", 0.1);
     game.Hold(game.PointOf("UIUpgrade/imgButton"), 1.3);
     game.Snap("UIUpgradeMilestone", 0.3);

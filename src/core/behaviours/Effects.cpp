@@ -41,7 +41,7 @@ void FlashSkeletonAnimation::Bind(Binder& binder)
 
 void VibrateObject::OnWake()
 {
-    rotation = GetNode()->rotation;
+    rotation = GetNode()->Rotation();
 }
 
 void VibrateObject::Vibrate()
@@ -55,10 +55,10 @@ Routine VibrateObject::Lean()
     constexpr int steps = 10;
     for (int step = 1; step <= steps; ++step)
     {
-        GetNode()->rotation = rotation + 0.5f * static_cast<float>(step);
+        GetNode()->SetRotation(rotation + 0.5f * static_cast<float>(step));
         co_await Seconds(instant / steps);
     }
-    GetNode()->rotation = rotation;
+    GetNode()->SetRotation(rotation);
 }
 
 void VibrateObject::Bind(Binder& binder)

@@ -8,7 +8,7 @@ namespace
 {
 void SetWorldRotation(Node* node, float degrees)
 {
-    node->rotation = degrees - Helper::AngleTo({}, node->Parent()->WorldTransform().xAxis);
+    node->SetRotation(degrees - Helper::AngleTo({}, node->Parent()->WorldTransform().xAxis));
 }
 } // namespace
 
@@ -25,18 +25,18 @@ void SteppedObject::Bind(Binder& binder)
 
 void AutoRotateObject::OnWake()
 {
-    origin = GetNode()->rotation;
+    origin = GetNode()->Rotation();
 }
 
 void AutoRotateObject::OnDisable()
 {
     SteppedObject::OnDisable();
-    GetNode()->rotation = origin;
+    GetNode()->SetRotation(origin);
 }
 
 void AutoRotateObject::Step()
 {
-    GetNode()->rotation = std::fmod(GetNode()->rotation - speed * 200 * GameTime::Delta(), 360.0f);
+    GetNode()->SetRotation(std::fmod(GetNode()->Rotation() - speed * 200 * GameTime::Delta(), 360.0f));
 }
 
 void AutoRotateObject::Bind(Binder& binder)
@@ -125,7 +125,7 @@ void ScaleMotion::Shrink()
 
 void ScaleMotion::Leg(Vec2 from, Vec2 to, Callback next)
 {
-    GetNode()->scale = from;
+    GetNode()->SetScale(from);
     tw = Tween::Scale(GetNode(), to, time).InRealTime().OnComplete(std::move(next));
 }
 

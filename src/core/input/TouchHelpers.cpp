@@ -31,7 +31,7 @@ void PostPress::OffPress()
 
 void CustomJoystick::OnPointerDown(const PointerEvent& pointer)
 {
-    background->anchoredPosition = RingPositionAt(pointer);
+    background->SetAnchoredPosition(RingPositionAt(pointer));
     background->SetActive(true);
     Joystick::OnPointerDown(pointer);
 }

@@ -46,8 +46,8 @@ public:
     void OnPointerUp(const PointerEvent& pointer) override;
 
 protected:
-    void OnWake() override { defaultPostion = background->anchoredPosition; }
-    void OnEnable() override { background->anchoredPosition = defaultPostion; }
+    void OnWake() override { defaultPostion = background->AnchoredPosition(); }
+    void OnEnable() override { background->SetAnchoredPosition(defaultPostion); }
 
 private:
     Vec2 defaultPostion;

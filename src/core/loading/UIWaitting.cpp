@@ -30,7 +30,7 @@ void UIWaitting::Hide()
 
 void UIWaitting::Tick()
 {
-    progress->rotation += speed * GameTime::RealDelta();
+    progress->SetRotation(progress->Rotation() + speed * GameTime::RealDelta());
 }
 
 Routine UIWaitting::HideAfter(float seconds)

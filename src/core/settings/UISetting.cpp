@@ -87,7 +87,7 @@ void UISetting::Show(const Payload& payload)
 void UISetting::DrawSwitch(Image* track, Node* knob, bool on) const
 {
     track->color = on ? colorOn : colorOff;
-    knob->anchoredPosition = {on ? travel : -travel, 0};
+    knob->SetAnchoredPosition({on ? travel : -travel, 0});
 }
 
 void UISetting::ChangeLanguage()

@@ -60,7 +60,7 @@ void Hand::HoldBeside(const Node* target)
     const Vec2 in = box.Size() * press;
     Node* node = GetNode();
     const auto pressAt = [&](bool left, bool above) {
-        node->scale = {left ? -1.0f : 1.0f, above ? -1.0f : 1.0f};
+        node->SetScale({left ? -1.0f : 1.0f, above ? -1.0f : 1.0f});
         node->SetPosition({left ? box.min.x + in.x : box.max.x - in.x, above ? box.max.y - in.y : box.min.y + in.y});
     };
     pressAt(false, false);

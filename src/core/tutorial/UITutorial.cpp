@@ -60,7 +60,7 @@ void UITutorial::CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset)
     // Never over what it points at: the player must read the label or the price to know what the tap does.
     if (type == HandType::Click)
         hand->HoldBeside(parent);
-    hand->GetNode()->anchoredPosition += offset;
+    hand->GetNode()->SetAnchoredPosition(hand->GetNode()->AnchoredPosition() + offset);
 }
 
 void UITutorial::Guide(bool isUI, LockType lockT, bool isSkip, Nodes objs)

@@ -27,7 +27,7 @@ void Dummy::Set(std::string_view content)
 void Dummy::Loot(Node* start, Node* end, Callback arrival, float delay)
 {
     SetPosition(start->Position());
-    GetNode()->scale = {1, 1};
+    GetNode()->SetScale({1, 1});
     Tween::Jump(GetNode(), Position() + Vec2{Scatter(0.5f), Scatter(1)}, 3, 0.5f)
         .OnComplete({this, [this, end = Ref<Node>(end), arrival, delay] { Land(end, arrival, delay); }});
 }
@@ -36,7 +36,7 @@ void Dummy::Land(Node* end, const Callback& arrival, float delay)
 {
     if (end)
         GetNode()->SetParent(end, Keep::WorldPosition);
-    GetNode()->scale = {1, 1};
+    GetNode()->SetScale({1, 1});
     Tween::JumpLocal(GetNode(), {}, 0.5f, Random::Range(0.5f, 1.0f))
         .SetDelay(delay)
         .SetEase(Ease::InQuad)

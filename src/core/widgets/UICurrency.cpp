@@ -42,7 +42,7 @@ void UICurrency::Set(const CurrencyData& currency)
 void UICurrency::SetIcon(std::string_view name, bool up)
 {
     imgIcon->sprite = LoadSprite("IconCurrency", name);
-    imgIcon->GetNode()->scale = {1, up || Constant::ConditionUniverse.contains(name) ? 1.0f : -1.0f};
+    imgIcon->GetNode()->SetScale({1, up || Constant::ConditionUniverse.contains(name) ? 1.0f : -1.0f});
 }
 
 void UICurrency::Active(bool affordable)

@@ -86,7 +86,7 @@ void UIToast::Place(UIToastItem* item)
     placed->SetLocalPosition({0, Foot(height)});
     for (Node* shown : GetNode()->Children())
         if (shown != placed && shown->IsActive() && shown->Get<UIToastItem>())
-            shown->anchoredPosition.y += height + gap;
+            shown->SetAnchoredPosition(shown->AnchoredPosition() + Vec2{0, height + gap});
 }
 
 // Over a framed screen, a popup or not, a toast would hide what it says: it rises to just under the window instead,

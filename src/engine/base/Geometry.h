@@ -20,6 +20,8 @@ struct Vec2
     constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
     constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
     constexpr bool operator==(const Vec2&) const = default;
+    constexpr Vec2 WithX(float value) const { return {value, y}; }
+    constexpr Vec2 WithY(float value) const { return {x, value}; }
 
     constexpr float SqrLength() const { return x * x + y * y; }
     float Length() const { return std::sqrt(SqrLength()); }

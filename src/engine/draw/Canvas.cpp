@@ -39,7 +39,7 @@ void Canvas::Align()
     const Transform outer = self->Parent() ? self->Parent()->WorldTransform() : Transform{};
     const Rect view = outer.Inverse() * Camera::MainView();
     self->SetLocalPosition(view.Centre());
-    self->scale = {view.Size().x / referenceScreen.x, view.Size().y / referenceScreen.y};
+    self->SetScale({view.Size().x / referenceScreen.x, view.Size().y / referenceScreen.y});
 }
 
 void Canvas::OnEnable()
@@ -63,11 +63,12 @@ void Canvas::Bind(Binder& binder)
     Node* self = GetNode();
     if (mode == Mode::Screen)
     {
-        self->anchorMin = self->anchorMax = self->pivot = {0.5f, 0.5f};
-        self->sizeDelta = referenceScreen;
+        self->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        self->SetPivot({0.5f, 0.5f});
+        self->SetSizeDelta(referenceScreen);
     }
     else if (mode == Mode::World)
-        self->scale = self->scale / floorPixelsPerUnit;
+        self->SetScale(self->Scale() / floorPixelsPerUnit);
 }
 
 void Canvas::Describe(NodeLook& look)

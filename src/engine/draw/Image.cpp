@@ -18,10 +18,10 @@ Vec2 Image::PreferredSize(float) const
 Rect Image::Bounds(float pixelSize) const
 {
     const Node* node = GetNode();
-    if (node->sizeDelta != Vec2{} || node->anchorMin != node->anchorMax)
+    if (node->SizeDelta() != Vec2{} || node->AnchorMin() != node->AnchorMax())
         return node->LocalRect();
     // A node that hangs from a side keeps the picture inside that side.
-    const Vec2 pivot = node->pivot == Vec2{0.5f, 0.5f} ? sprite.Pivot() : node->pivot;
+    const Vec2 pivot = node->Pivot() == Vec2{0.5f, 0.5f} ? sprite.Pivot() : node->Pivot();
     const Vec2 size = sprite.Size() * pixelSize;
     return {-size * pivot, size - size * pivot};
 }

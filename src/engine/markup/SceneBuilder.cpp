@@ -141,6 +141,8 @@ void SceneBuilder::Place(Site& site)
         node.sizeDelta.y = -margin.bottom - margin.top;
         node.anchoredPosition.y += Lerp(margin.bottom, -margin.top, node.pivot.y);
     }
+    // Written past the setters, so anything kept of its place goes.
+    node.Moved();
 }
 
 void SceneBuilder::BindComponents(Site& site)

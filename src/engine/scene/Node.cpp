@@ -34,6 +34,7 @@ void Node::SetParent(Node* newParent, Keep keep)
     Unlink();
     parent = newParent;
     parent->children.push_back(this);
+    Moved();
     if (keep == Keep::WorldPosition)
         SetPosition(position);
     RefreshActivity();
@@ -127,23 +128,13 @@ void Node::Destroy()
 
 Vec2 Node::Position() const
 {
-    Vec2 position = LocalPosition();
-    for (const Node* above = parent; above; above = above->parent)
-        position = above->LocalTransform() * position;
-    return position;
+    return parent ? parent->WorldTransform() * LocalPosition() : LocalPosition();
 }
 
 std::pair<Vec2, Vec2> Node::PositionWith(const Node& child) const
 {
-    Vec2 own = LocalPosition();
-    Vec2 its = LocalTransform() * child.LocalPosition();
-    for (const Node* above = parent; above; above = above->parent)
-    {
-        const Transform place = above->LocalTransform();
-        own = place * own;
-        its = place * its;
-    }
-    return {own, its};
+    const Transform place = WorldTransform();
+    return {place.origin, place * child.LocalPosition()};
 }
 
 void Node::SetPosition(Vec2 position)
@@ -153,7 +144,20 @@ void Node::SetPosition(Vec2 position)
 
 Transform Node::WorldTransform() const
 {
-    return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+    if (!placeKept)
+    {
+        world = parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+        placeKept = true;
+    }
+    return world;
+}
+
+void Node::Moved()
+{
+    if (!std::exchange(placeKept, false))
+        return;
+    for (Node* child : children)
+        child->Moved();
 }
 
 Vec2 Node::AnchorSpan() const

@@ -80,31 +80,43 @@ public:
 
     /// In the world.
     Vec2 Position() const;
-    /// `Position()` of the node and of a child of it, in one walk up the tree.
+    /// `Position()` of the node and of a child of it.
     std::pair<Vec2, Vec2> PositionWith(const Node& child) const;
     void SetPosition(Vec2 position);
     /// From the parent's pivot, in the parent's units.
     Vec2 LocalPosition() const { return anchoredPosition + AnchorPoint(); }
-    void SetLocalPosition(Vec2 position) { anchoredPosition = position - AnchorPoint(); }
+    void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
     Transform LocalTransform() const { return Transform::From(LocalPosition(), rotation, scale); }
+    /// Kept from one call to the next until the node or one above it moves, turns, scales or changes its rectangle:
+    /// the floor asks for the places of its people many times a frame, and they hang deep in the tree.
     Transform WorldTransform() const;
 
     /// From the anchors to the pivot; `pos` in markup.
-    Vec2 anchoredPosition;
+    Vec2 AnchoredPosition() const { return anchoredPosition; }
+    void SetAnchoredPosition(Vec2 value) { Change(anchoredPosition, value); }
     /// A negative x mirrors.
-    Vec2 scale{1, 1};
+    Vec2 Scale() const { return scale; }
+    void SetScale(Vec2 value) { Change(scale, value); }
     /// Degrees, counter-clockwise.
-    float rotation = 0;
+    float Rotation() const { return rotation; }
+    void SetRotation(float degrees) { Change(rotation, degrees); }
     /// Fractions of the parent's rectangle. Where the two differ, the node stretches with its parent.
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 AnchorMin() const { return anchorMin; }
+    Vec2 AnchorMax() const { return anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max)
+    {
+        Change(anchorMin, min);
+        Change(anchorMax, max);
+    }
     /// The fraction of its own rectangle that lies at the node's position.
-    Vec2 pivot{0.5f, 0.5f};
+    Vec2 Pivot() const { return pivot; }
+    void SetPivot(Vec2 value) { Change(pivot, value); }
     /// The size beyond the span of the anchors.
-    Vec2 sizeDelta;
+    Vec2 SizeDelta() const { return sizeDelta; }
+    void SetSizeDelta(Vec2 value) { Change(sizeDelta, value); }
 
     Vec2 Size() const { return sizeDelta + AnchorSpan(); }
-    void SetSize(Vec2 size) { sizeDelta = size - AnchorSpan(); }
+    void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
     /// In the node's own units, round its pivot.
     Rect LocalRect() const;
     Rect WorldRect() const { return WorldTransform() * LocalRect(); }
@@ -186,6 +198,30 @@ private:
     /// Passes a change of activity down the tree, then runs the hooks.
     void RefreshActivity();
     void MarkActivity(std::vector<Ref<Component>>& changed);
+
+    /// Every change of place goes through here. A node's place in the world depends on its own fields and on its
+    /// parent's place, size and pivot, so what is kept goes for the node and everything under it.
+    template <class T>
+    void Change(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Moved();
+    }
+    void Moved();
+
+    Vec2 anchoredPosition;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta;
+    /// The last `WorldTransform()`, good while `placeKept`. A node whose place is not kept has none kept under it
+    /// either, so a change stops going down where it meets one.
+    mutable Transform world;
+    mutable bool placeKept = false;
 
     Node* parent = nullptr;
     /// Owned.

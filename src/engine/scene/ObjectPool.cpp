@@ -59,9 +59,9 @@ Pooled* MakeCopy(const NodeTemplate& source, int layer)
     Node* node = source.BuildDetached(layer).release();
     Pooled* copy = node->Add<Pooled>();
     copy->source = source.Markup();
-    copy->position = node->anchoredPosition;
-    copy->scale = node->scale;
-    copy->rotation = node->rotation;
+    copy->position = node->AnchoredPosition();
+    copy->scale = node->Scale();
+    copy->rotation = node->Rotation();
     return copy;
 }
 
@@ -89,9 +89,9 @@ Node* ObjectPool::Spawn(const NodeTemplate& source, Node* parent)
 
     Node* node = copy->GetNode();
     copy->out = true;
-    node->anchoredPosition = copy->position;
-    node->scale = copy->scale;
-    node->rotation = copy->rotation;
+    node->SetAnchoredPosition(copy->position);
+    node->SetScale(copy->scale);
+    node->SetRotation(copy->rotation);
     node->SetActive(true);
     node->SetParent(parent);
     return node;

@@ -25,7 +25,7 @@ struct NodeAnimator::Target
     void Remember()
     {
         pixelSize = node->Parent() && Canvas::RootOf(node->Parent()) ? 1 : 1 / floorPixelsPerUnit;
-        restingScale = node->scale;
+        restingScale = node->Scale();
         if (const Graphic* graphic = node->Get<Graphic>())
             restingColor = graphic->color;
         if (Changes(Channel::alpha))
@@ -36,10 +36,10 @@ struct NodeAnimator::Target
     {
         if (!node)
             return;
-        node->anchoredPosition += motion.offset - applied.offset;
-        node->rotation += motion.rotation - applied.rotation;
+        node->SetAnchoredPosition(node->AnchoredPosition() + motion.offset - applied.offset);
+        node->SetRotation(node->Rotation() + motion.rotation - applied.rotation);
         if (motion.scale != applied.scale)
-            node->scale = restingScale * motion.scale;
+            node->SetScale(restingScale * motion.scale);
         if (Changes(Channel::alpha))
             node->Get<Opacity>()->alpha = restingAlpha * motion.tint.a;
         if (Graphic* graphic = Changes(Channel::color) ? node->Get<Graphic>() : nullptr)

@@ -312,6 +312,6 @@ void BoneFollower::OnUpdate()
         return;
     const Transform inParent = node->Parent()->WorldTransform().Inverse() * skeleton->BoneTransform(bone);
     node->SetLocalPosition(inParent.origin);
-    node->rotation = std::atan2(inParent.xAxis.y, inParent.xAxis.x) / radiansPerDegree;
-    node->scale = Vec2{inParent.xAxis.Length(), inParent.yAxis.Length()} / skeleton->PixelSize();
+    node->SetRotation(std::atan2(inParent.xAxis.y, inParent.xAxis.x) / radiansPerDegree);
+    node->SetScale(Vec2{inParent.xAxis.Length(), inParent.yAxis.Length()} / skeleton->PixelSize());
 }

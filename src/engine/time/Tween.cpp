@@ -136,8 +136,8 @@ Tween Tween::MoveLocal(Node* node, Vec2 to, float seconds)
 
 Tween Tween::MoveAnchored(Node* node, Vec2 to, float seconds)
 {
-    return Tween(BeginOn(node, seconds, &Node::anchoredPosition,
-                         [to](Node& n, Vec2 from, float t) { n.anchoredPosition = Lerp(from, to, t); }));
+    return Tween(BeginOn(node, seconds, &Node::AnchoredPosition,
+                         [to](Node& n, Vec2 from, float t) { n.SetAnchoredPosition(Lerp(from, to, t)); }));
 }
 
 Tween Tween::Jump(Node* node, Vec2 to, float height, float seconds)
@@ -155,13 +155,13 @@ Tween Tween::JumpLocal(Node* node, Vec2 to, float height, float seconds)
 Tween Tween::Scale(Node* node, Vec2 to, float seconds)
 {
     return Tween(
-        BeginOn(node, seconds, &Node::scale, [to](Node& n, Vec2 from, float t) { n.scale = Lerp(from, to, t); }));
+        BeginOn(node, seconds, &Node::Scale, [to](Node& n, Vec2 from, float t) { n.SetScale(Lerp(from, to, t)); }));
 }
 
 Tween Tween::Rotate(Node* node, float degrees, float seconds)
 {
-    return Tween(BeginOn(node, seconds, &Node::rotation,
-                         [degrees](Node& n, float from, float t) { n.rotation = Lerp(from, degrees, t); }));
+    return Tween(BeginOn(node, seconds, &Node::Rotation,
+                         [degrees](Node& n, float from, float t) { n.SetRotation(Lerp(from, degrees, t)); }));
 }
 
 Tween Tween::Value(float from, float to, float seconds, Delegate<void(float)> apply)

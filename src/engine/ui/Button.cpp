@@ -14,15 +14,15 @@ void Button::OnPointerDown(const PointerEvent&)
 {
     if (!interactable || std::exchange(squeezed, true))
         return;
-    restScale = GetNode()->scale;
-    GetNode()->scale = restScale * give;
+    restScale = GetNode()->Scale();
+    GetNode()->SetScale(restScale * give);
 }
 
 void Button::OnPointerUp(const PointerEvent&)
 {
     // An animation that has taken over the scale meanwhile keeps it.
-    if (std::exchange(squeezed, false) && GetNode()->scale == restScale * give)
-        GetNode()->scale = restScale;
+    if (std::exchange(squeezed, false) && GetNode()->Scale() == restScale * give)
+        GetNode()->SetScale(restScale);
 }
 
 void Button::OnClick()

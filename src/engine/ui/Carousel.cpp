@@ -80,7 +80,8 @@ void Carousel::Coast(float seconds)
         return;
     Layout::Refresh();
     const float left = offCentre();
-    container->anchoredPosition.x += std::abs(left) < 0.5f ? left : left * (1 - std::exp(-snapRate * seconds));
+    const float step = std::abs(left) < 0.5f ? left : left * (1 - std::exp(-snapRate * seconds));
+    container->SetAnchoredPosition(container->AnchoredPosition() + Vec2{step, 0});
 }
 
 REGISTER_COMPONENT(Carousel);

@@ -17,13 +17,13 @@ void Joystick::OnDrag(const PointerEvent& pointer)
 Vec2 Joystick::RingPositionAt(const PointerEvent& pointer) const
 {
     const Vec2 local = background->Parent()->WorldTransform().Inverse() * pointer.world;
-    return background->anchoredPosition + local - background->LocalPosition() - background->LocalRect().Centre();
+    return background->AnchoredPosition() + local - background->LocalPosition() - background->LocalRect().Centre();
 }
 
 void Joystick::Lean(Vec2 towards)
 {
     direction = towards;
-    handle->anchoredPosition = direction * background->Size().x / 2;
+    handle->SetAnchoredPosition(direction * background->Size().x / 2);
 }
 
 REGISTER_COMPONENT(Joystick);

@@ -19,17 +19,20 @@ using Axis = float Vec2::*;
 
 bool Stretches(const Node* node, Axis axis)
 {
-    return node->anchorMin.*axis != node->anchorMax.*axis;
+    return node->AnchorMin().*axis != node->AnchorMax().*axis;
 }
 
 /// Whether a pass of the layout moved or resized anything.
 bool moved = false;
 
-void Add(float& value, float change)
+/// `change` added to the axis of what `get` reads, written back with `set`.
+void Add(Node* node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), Axis axis, float change)
 {
-    const float before = value;
-    value += change;
-    moved |= value != before;
+    Vec2 value = (node->*get)();
+    const float before = value.*axis;
+    value.*axis += change;
+    moved |= value.*axis != before;
+    (node->*set)(value);
 }
 
 /// How far from the low end of the spare room the content starts. The y axis runs against the reading order.
@@ -41,7 +44,7 @@ float Lead(Gather gather, Axis axis, float spare)
 
 void Resize(Node* node, Axis axis, float size)
 {
-    Add(node->sizeDelta.*axis, size - node->Size().*axis);
+    Add(node, &Node::SizeDelta, &Node::SetSizeDelta, axis, size - node->Size().*axis);
 }
 
 Vec2 Span(const Insets& padding)
@@ -132,8 +135,8 @@ void LayoutGroup::OnWake()
 {
     const Node* self = GetNode();
     const SizeFitter* fitter = self->Get<SizeFitter>();
-    hugsWidth = self->sizeDelta.x == 0 && !Stretches(self, &Vec2::x) && !(fitter && fitter->fitWidth);
-    hugsHeight = self->sizeDelta.y == 0 && !Stretches(self, &Vec2::y) && !(fitter && fitter->fitHeight);
+    hugsWidth = self->SizeDelta().x == 0 && !Stretches(self, &Vec2::x) && !(fitter && fitter->fitWidth);
+    hugsHeight = self->SizeDelta().y == 0 && !Stretches(self, &Vec2::y) && !(fitter && fitter->fitHeight);
 }
 
 void LayoutGroup::Measure()
@@ -202,7 +205,8 @@ Rect LayoutGroup::Extent(const Item& item)
 
 void LayoutGroup::PlaceFrom(const Item& item, Axis axis, float low)
 {
-    Add(item.node->anchoredPosition.*axis, low - Extent(item).min.*axis - item.node->LocalPosition().*axis);
+    Add(item.node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, axis,
+        low - Extent(item).min.*axis - item.node->LocalPosition().*axis);
 }
 
 Rect LayoutGroup::Inner() const

@@ -12,7 +12,7 @@ void PopIn::Bind(Binder& binder)
 
 void PopIn::OnWake()
 {
-    fullScale = GetNode()->scale;
+    fullScale = GetNode()->Scale();
 }
 
 void PopIn::OnEnable()
@@ -20,7 +20,7 @@ void PopIn::OnEnable()
     // It shrinks only with the first update, so code that shows it can still read the final places.
     elapsed = 0;
     growth = 1;
-    GetNode()->scale = fullScale;
+    GetNode()->SetScale(fullScale);
 }
 
 void PopIn::OnUpdate()
@@ -29,7 +29,7 @@ void PopIn::OnUpdate()
         return;
     elapsed += GameTime::RealDelta();
     growth = elapsed < seconds ? Lerp(from, 1.0f, ApplyEase(Ease::OutBack, elapsed / seconds)) : 1;
-    GetNode()->scale = fullScale * growth;
+    GetNode()->SetScale(fullScale * growth);
 }
 
 REGISTER_COMPONENT(PopIn);

@@ -31,12 +31,12 @@ Vec2 ScrollView::Offset() const
 void ScrollView::SetOffset(Vec2 offset)
 {
     const Vec2 change = offset - Offset();
-    container->anchoredPosition += {-change.x, change.y};
+    container->SetAnchoredPosition(container->AnchoredPosition() + Vec2{-change.x, change.y});
 }
 
 Vec2 ScrollView::MaxOffset() const
 {
-    const Vec2 excess = container->Size() * container->scale - GetNode()->Size();
+    const Vec2 excess = container->Size() * container->Scale() - GetNode()->Size();
     return {std::max(excess.x, 0.0f), std::max(excess.y, 0.0f)};
 }
 

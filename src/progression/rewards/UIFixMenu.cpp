@@ -8,7 +8,7 @@
 void UITabItem::Active(TabViewStatus chosen)
 {
     const float scale = chosen == status ? chosenScale : 1;
-    icon->scale = {scale, scale};
+    icon->SetScale({scale, scale});
     objName->SetActive(chosen == status);
 }
 

@@ -49,7 +49,7 @@ void UIItemCurrencyOfferLotto::Set(const ILootData& data)
     if (IsTicket(data))
         imgIcon->sprite = LoadSprite("Ticket", 1);
     const float scale = IsTicket(data) ? 1.25f : 0.8f;
-    imgIcon->GetNode()->scale = {scale, scale};
+    imgIcon->GetNode()->SetScale({scale, scale});
 }
 
 void UIItemChest::Set(const ILootData& data)

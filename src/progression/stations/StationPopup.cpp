@@ -48,7 +48,8 @@ void StationPopup::CheckPosPopup(Vec2 position)
     const float x = std::clamp(position.x, -maxX, maxX);
     frame->SetPosition({x, position.y});
     bottom->SetPosition({position.x, bottom->Position().y});
-    bottom->anchoredPosition.x = std::clamp(bottom->anchoredPosition.x, -maxTailX, maxTailX);
+    bottom->SetAnchoredPosition(
+        bottom->AnchoredPosition().WithX(std::clamp(bottom->AnchoredPosition().x, -maxTailX, maxTailX)));
 }
 
 void StationPopup::UpdateButton()

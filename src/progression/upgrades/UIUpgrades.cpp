@@ -17,7 +17,7 @@ void UIUpgrades::Init()
 {
     UIView::Init();
     fullSize = window->Size();
-    fullY = window->anchoredPosition.y;
+    fullY = window->AnchoredPosition().y;
     SetData();
     dsc->Init(static_cast<int>(data.size()), {this, &UIUpgrades::OnSeedComplete});
 }
@@ -76,10 +76,10 @@ void UIUpgrades::FitToRows()
     // A short list leaves no empty cream below its last row: the window keeps its top edge and gives up the rest. The
     // panel for an empty list needs the whole window.
     window->SetSize(fullSize);
-    window->anchoredPosition.y = fullY;
+    window->SetAnchoredPosition(window->AnchoredPosition().WithY(fullY));
     const float spare = data.empty() ? 0 : std::max(dsc->GetNode()->Size().y - dsc->ContentHeight(), 0.0f);
     window->SetSize({fullSize.x, fullSize.y - spare});
-    window->anchoredPosition.y = fullY + spare / 2;
+    window->SetAnchoredPosition(window->AnchoredPosition().WithY(fullY + spare / 2));
 }
 
 void UIUpgrades::Bind(Binder& binder)

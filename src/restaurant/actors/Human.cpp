@@ -127,7 +127,7 @@ void Human::Flip()
 {
     const int sign = MirrorSign(data.Direction);
     for (Node* part : flips)
-        part->scale.x = std::copysign(part->scale.x, static_cast<float>(sign));
+        part->SetScale(part->Scale().WithX(std::copysign(part->Scale().x, static_cast<float>(sign))));
     chat->Flip(sign);
 }
 

@@ -40,8 +40,8 @@ void HandMerge::PlaceWords(const Vec2* place)
         return;
     Node* line = overlay->Line()->GetNode();
     if (!lessonPlace)
-        lessonPlace = line->anchoredPosition;
-    line->anchoredPosition = place ? *place : *lessonPlace;
+        lessonPlace = line->AnchoredPosition();
+    line->SetAnchoredPosition(place ? *place : *lessonPlace);
 }
 
 void HandMerge::KeepWordsClear()

@@ -103,7 +103,7 @@ void Animal::Atk()
 
 void Animal::SetDirection(float velocityX)
 {
-    content->scale = {velocityX > 0 ? 1.f : -1.f, 1};
+    content->SetScale({velocityX > 0 ? 1.f : -1.f, 1});
 }
 
 REGISTER_COMPONENT(MachineHoney);

@@ -14,7 +14,7 @@ void OutSide::Set(Vec2 goal)
     speed = DataManager::Base->OutSide.Dictionary.At(type).Speed;
     end = goal;
     for (Node* part : flips)
-        part->scale = {end.x > Position().x ? 1.0f : -1.0f, 1};
+        part->SetScale({end.x > Position().x ? 1.0f : -1.0f, 1});
     tick.RegisterTick({this, &OutSide::Tick});
 }
 

@@ -20,8 +20,8 @@ void UIChat::Set(std::string text)
 
 void UIChat::Flip(int sign)
 {
-    float& x = txtChat->GetNode()->scale.x;
-    x = std::copysign(x, static_cast<float>(sign));
+    Node* words = txtChat->GetNode();
+    words->SetScale(words->Scale().WithX(std::copysign(words->Scale().x, static_cast<float>(sign))));
 }
 
 Routine UIChat::Display()

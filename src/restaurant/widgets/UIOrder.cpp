@@ -16,8 +16,8 @@ float Sign(OrderType side)
 
 void UIOrder::Set(OrderType side)
 {
-    bottom->anchoredPosition.x = bottomX * Sign(side);
-    all->anchoredPosition.x = allX * Sign(side);
+    bottom->SetAnchoredPosition(bottom->AnchoredPosition().WithX(bottomX * Sign(side)));
+    all->SetAnchoredPosition(all->AnchoredPosition().WithX(allX * Sign(side)));
     AnchorFrame(side);
     content->SetActive(true);
 }
@@ -56,8 +56,10 @@ void UIOrder::Hide()
 
 void UIOrder::AnchorFrame(OrderType side)
 {
-    frame->anchorMin.x = frame->anchorMax.x = frame->pivot.x = (1 - Sign(side)) / 2;
-    frame->anchoredPosition.x = 0;
+    const float edge = (1 - Sign(side)) / 2;
+    frame->SetAnchors(frame->AnchorMin().WithX(edge), frame->AnchorMax().WithX(edge));
+    frame->SetPivot(frame->Pivot().WithX(edge));
+    frame->SetAnchoredPosition(frame->AnchoredPosition().WithX(0));
 }
 
 void UIOrder::FitFrame()

@@ -71,7 +71,7 @@ Routine UIMiniGame::CountDown(float seconds)
     const DateTime end = Clock::Trusted().AddSeconds(seconds);
     Tween::KillAllOn(timeEnd->GetNode());
     timeEnd->color = calm;
-    timeEnd->GetNode()->scale = {1, 1};
+    timeEnd->GetNode()->SetScale({1, 1});
     for (TimeSpan left = Clock::Until(end); left.IsPositive(); left = Clock::Until(end))
     {
         timeEnd->SetText(Helper::Show(left));

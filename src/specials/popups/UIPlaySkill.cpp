@@ -26,7 +26,7 @@ void UIPlaySkill::Show(const Payload& payload)
     imgSkill->sprite = Specials::SkillIcon(request.special);
 
     Tween::KillAllOn(doMove);
-    doMove->anchoredPosition = {};
+    doMove->SetAnchoredPosition({});
     Tween::MoveAnchored(doMove, {0, rise}, 1);
     StartRoutine(this, Announce(request.callback));
 }

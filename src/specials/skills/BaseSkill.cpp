@@ -221,7 +221,7 @@ void BaseSkill::StepAside(std::string pose, Callback posed)
     worker->Move()->WakeUp();
     const Vec2 spot = MainGameManager::S()->Human->GetRandomWalk(worker->Position(), worker->Data()->Type);
     worker->Move()->Move(spot, {this, [this, pose = std::move(pose), posed = std::move(posed)] {
-                                    worker->Move()->Idle(worker->Position() + Vec2{worker->Content()->scale.x, -1});
+                                    worker->Move()->Idle(worker->Position() + Vec2{worker->Content()->Scale().x, -1});
                                     worker->Anim()->SetAnim(pose, true, false);
                                     posed();
                                 }});

@@ -138,10 +138,10 @@ void SpecialSkill2::Play()
     StepAside("Skill", {this, [this] {
                             // Beside the figure, and tilted when it faces the other way, so that the money leaves
                             // the tuba's bell either way.
-                            const bool mirrored = worker->Content()->scale.x < 0;
+                            const bool mirrored = worker->Content()->Scale().x < 0;
                             Node* effect = Show(InLevelMoney("EffSkillBatman"), worker->GetNode());
                             effect->SetLocalPosition({mirrored ? -0.42f : -0.18f, 0});
-                            effect->rotation = mirrored ? 45 : 0;
+                            effect->SetRotation(mirrored ? 45 : 0);
                             Exit(false);
                         }});
 }

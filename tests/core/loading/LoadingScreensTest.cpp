@@ -52,7 +52,7 @@ TEST_F(LoadingScreens, TheSpinnerTurnsInRealTimeAndHidesInGameTime)
     overlay->Show(2.0f);
     GameTime::SetScale(0);
     game->Wait(3);
-    EXPECT_NEAR(overlay->GetNode()->Find("progress")->rotation, -900, 20);
+    EXPECT_NEAR(overlay->GetNode()->Find("progress")->Rotation(), -900, 20);
     EXPECT_TRUE(overlay->IsShown());
     GameTime::SetScale(1);
     game->Wait(2.1);

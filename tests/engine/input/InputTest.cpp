@@ -71,10 +71,10 @@ TEST_F(InputTest, AClickNeedsPressAndReleaseOnTheButton)
 {
     AnyButton::S()->onClick.AddListener(Note("sound"));
     Finger::Down(Over("button"));
-    EXPECT_LT(At("button")->scale.x, 1);
+    EXPECT_LT(At("button")->Scale().x, 1);
     Finger::Up();
     EXPECT_THAT(Heard(), ElementsAre("down", "up", "sound", "click"));
-    EXPECT_EQ(At("button")->scale.x, 1);
+    EXPECT_EQ(At("button")->Scale().x, 1);
 
     Finger::Drag(Over("button"), Over("near"));
     EXPECT_THAT(Heard(), ElementsAre("down", "up"));

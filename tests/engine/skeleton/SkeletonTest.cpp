@@ -164,14 +164,14 @@ TEST_F(SkeletonTest, ANodeClipFollowsItsNodeAndLeavesItAsItWas)
 {
     Node* label = Build(R"(<NodeAnimator pos="1,1" scale="2" clip="RiseAndFade" loop="false"/>)");
     RunFor(0.5f);
-    label->anchoredPosition.x = 5;
+    label->SetAnchoredPosition(label->AnchoredPosition().WithX(5));
     RunFor(0.6f);
     EXPECT_THAT(label->Position(), IsAt(5, 2.1));
     EXPECT_EQ(label->Get<Opacity>()->alpha, 0);
 
     label->SetActive(false);
     EXPECT_THAT(label->Position(), IsAt(5, 1));
-    EXPECT_THAT(label->scale, IsAt(2, 2));
+    EXPECT_THAT(label->Scale(), IsAt(2, 2));
     label->SetActive(true);
     EXPECT_TRUE(label->Get<NodeAnimator>()->IsPlaying());
     EXPECT_EQ(label->Get<Opacity>()->alpha, 1);

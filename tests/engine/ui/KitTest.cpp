@@ -71,7 +71,7 @@ TEST_F(KitTest, AJoystickLeansTowardsTheFingerUntilItLifts)
     Finger::Down({590, 960});
     EXPECT_NEAR(stick->Direction().x, 0.5f, 0.01f);
     Finger::MoveTo({540, 1800});
-    EXPECT_NEAR(stick->handle->anchoredPosition.y, 100, 0.1f);
+    EXPECT_NEAR(stick->handle->AnchoredPosition().y, 100, 0.1f);
     Finger::Up();
     EXPECT_EQ(stick->Direction(), Vec2{});
 }
