@@ -303,6 +303,20 @@ inline int BubbleLayout::BlocksCost(const Rect& lifted, std::vector<Nearby::Bloc
     return cost;
 }
 
+// Inline, for it is asked of every face near every place that nothing else rules out.
+inline int BubbleLayout::FaceCost(const Rect& rect, Vec2 ahead, const Nearby::Person& other) const
+{
+    const Rect& face = other.face->rect ? *other.face->rect : FaceOf(*other.face);
+    const Vec2 by = ahead - other.ahead;
+    // Mostly neither goes anywhere, and the three moments are one.
+    if (by == Vec2{})
+        return !Covers(Grown(rect, margin), face) ? 0 : Covers(rect, face) ? 3 * perFace : closeBy;
+    if (!Covers(Grown(Swept(rect, by), margin), face))
+        return 0;
+    const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
+    return moments > 0 ? moments * perFace : closeBy;
+}
+
 int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const
 {
     const Rect lifted = LiveBubbles::Lifted(rect);
@@ -315,17 +329,6 @@ int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, in
                 break;
         }
     return cost;
-}
-
-int BubbleLayout::FaceCost(const Rect& rect, Vec2 ahead, const Nearby::Person& other) const
-{
-    const Vec2 by = ahead - other.ahead;
-    const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
-    const Rect& face = FaceOf(*other.face);
-    if (!Covers(Grown(onTheWay, margin), face))
-        return 0;
-    const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
-    return moments > 0 ? moments * perFace : closeBy;
 }
 
 void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& view)
