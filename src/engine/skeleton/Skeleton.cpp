@@ -64,13 +64,15 @@ struct Skeleton::Part
             Choose(rig, wanted);
     }
 
+    /// The looking up, apart, as the choice seldom changes.
     void Choose(const Rig& rig, const Choice& wanted)
     {
         choice = wanted;
-        shown = !motion.sprite ? worn : motion.sprite->empty() ? Sprite() : rig.FindSprite(*motion.sprite);
-        for (const std::string* variant : {std::get<3>(wanted), motion.variant})
-            if (shown && variant && !variant->empty())
-                if (const Sprite other = Sprite::Find(shown.Path() + '_' + *variant))
+        const auto& [wornNow, sprite, variant, figureVariant] = wanted;
+        shown = !sprite ? wornNow : sprite->empty() ? Sprite() : rig.FindSprite(*sprite);
+        for (const std::string* each : {figureVariant, variant})
+            if (shown && each && !each->empty())
+                if (const Sprite other = Sprite::Find(shown.Path() + '_' + *each))
                     shown = other;
         shownBounds = shown.Bounds();
     }
