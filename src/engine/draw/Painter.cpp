@@ -76,10 +76,15 @@ void Painter::Begin(const DrawItem& item, const Transform& worldToScreen)
     toScreen = worldToScreen * item.toWorld;
     zoom = std::sqrt(std::max(toScreen.xAxis.SqrLength(), toScreen.yAxis.SqrLength()));
     pixelSize = item.pixelSize;
-    clip = worldToScreen * item.clip;
+    // Most graphics share the clip of the one before.
+    if (std::exchange(worldClip, item.clip) != item.clip || piece == 0)
+        clip = worldToScreen * item.clip;
     opacity = item.opacity;
     color = item.graphic->color;
     flash = item.graphic->flash;
+    placing = {toScreen, clip, zoom, pixelSize, opacity, color, flash, whole};
+    firstVertex = mesh.vertices.size();
+    firstPatch = mesh.patches.size();
 }
 
 void Painter::DrawSprite(Sprite sprite, const Transform& place, Color tint)
@@ -134,8 +139,32 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
     if (!inside && (count = ClipLast(mesh.vertices, count, clip)) < 3)
         return;
 
-    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, whole});
+    mesh.patches.emplace_back(picture, scale * zoom, tint, false, first, count, piece, whole);
     if (flash.a > 0)
-        mesh.patches.push_back(
-            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, whole});
+        mesh.patches.emplace_back(picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece,
+                                  whole);
+}
+
+bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)
+{
+    if (!looksTheSame || kept.placing != placing)
+        return false;
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    for (Mesh::Patch patch : kept.patches)
+    {
+        patch.firstVertex += first;
+        patch.piece = piece;
+        mesh.patches.push_back(patch);
+    }
+    return true;
+}
+
+void Painter::Keep(KeptDrawing& kept) const
+{
+    kept.placing = placing;
+    kept.vertices.assign(mesh.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), mesh.vertices.end());
+    kept.patches.assign(mesh.patches.begin() + static_cast<std::ptrdiff_t>(firstPatch), mesh.patches.end());
+    for (Mesh::Patch& patch : kept.patches)
+        patch.firstVertex -= static_cast<int>(firstVertex);
 }

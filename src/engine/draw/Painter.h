@@ -4,7 +4,9 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 
+#include <optional>
 #include <span>
+#include <vector>
 
 class Picture;
 
@@ -46,6 +48,31 @@ struct Mesh
     bool sceneStarting = false;
 };
 
+/// Where and how a graphic is painted: the same for a graphic that stands still, from frame to frame.
+struct Placing
+{
+    Transform toScreen;
+    Rect clip;
+    float zoom = 1;
+    float pixelSize = 1;
+    float opacity = 1;
+    Color color;
+    Color flash;
+    const void* whole = nullptr;
+
+    bool operator==(const Placing&) const = default;
+};
+
+/// What a graphic put into the mesh the last time, to be put in again as it was while the graphic looks the same and
+/// stands where it stood: most of a floor stands still from one frame to the next.
+struct KeptDrawing
+{
+    std::optional<Placing> placing;
+    std::vector<Mesh::Vertex> vertices;
+    /// Their vertices counted from the first of `vertices`.
+    std::vector<Mesh::Patch> patches;
+};
+
 /// What a graphic draws with. Places are in the units of the graphic's node; its colour, flash, opacity and clip are
 /// applied for it.
 class Painter
@@ -72,6 +99,12 @@ public:
     /// A convex polygon of up to eight corners.
     void DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint = {});
 
+    /// Puts in again what the graphic drew the last time, if it `looksTheSame` and is placed as it was. False when it
+    /// must draw anew; it then keeps what it drew with `Keep`.
+    bool DrawAgain(const KeptDrawing& kept, bool looksTheSame);
+    /// What the graphic has drawn so far.
+    void Keep(KeptDrawing& kept) const;
+
 private:
     void Begin(const DrawItem& item, const Transform& worldToScreen);
 
@@ -83,7 +116,13 @@ private:
     float zoom = 1;
     float pixelSize = 1;
     Rect clip;
+    /// `clip` in the world.
+    Rect worldClip;
     float opacity = 1;
     Color color;
     Color flash;
+    /// As the graphic began.
+    Placing placing;
+    size_t firstVertex = 0;
+    size_t firstPatch = 0;
 };

@@ -55,8 +55,9 @@ Insets Sprite::Border() const
 
 Rect Sprite::Bounds() const
 {
-    const Vec2 min = -Size() * Pivot();
-    return {min, min + Size()};
+    const Vec2 size = Size();
+    const Vec2 min = -size * Pivot();
+    return {min, min + size};
 }
 
 bool ParseValue(std::string_view path, Sprite& value)
