@@ -51,13 +51,18 @@ struct Mesh
 /// Where and how a graphic is painted: the same for a graphic that stands still, from frame to frame.
 struct Placing
 {
+    /// From the node's units.
     Transform toScreen;
+    /// On the screen.
     Rect clip;
+    /// Screen units per unit of the node, along its longer axis.
     float zoom = 1;
+    /// The node's units per pixel of art.
     float pixelSize = 1;
     float opacity = 1;
     Color color;
     Color flash;
+    /// What it appears whole with, if anything.
     const void* whole = nullptr;
 
     bool operator==(const Placing&) const = default;
@@ -82,9 +87,9 @@ public:
     const Mesh& PaintScene();
 
     /// The node's units per pixel of art.
-    float PixelSize() const { return pixelSize; }
+    float PixelSize() const { return placing.pixelSize; }
     /// The part of the node's space that can be seen.
-    Rect VisibleRect() const { return toScreen.Inverse() * clip; }
+    Rect VisibleRect() const { return placing.toScreen.Inverse() * placing.clip; }
     /// Paints with this in place of the graphic's own colour.
     void ReplaceColor(Color value) { color = value; }
 
@@ -111,18 +116,12 @@ private:
     Mesh mesh;
     std::vector<DrawItem> items;
     int piece = -1;
-    const void* whole = nullptr;
-    Transform toScreen;
-    float zoom = 1;
-    float pixelSize = 1;
-    Rect clip;
-    /// `clip` in the world.
-    Rect worldClip;
-    float opacity = 1;
-    Color color;
-    Color flash;
-    /// As the graphic began.
+    /// Of the graphic being drawn, as it began.
     Placing placing;
+    /// `placing.clip` in the world.
+    Rect worldClip;
+    /// What it draws with now.
+    Color color;
     size_t firstVertex = 0;
     size_t firstPatch = 0;
 };

@@ -44,25 +44,31 @@ TEST_F(PainterTest, WhatStandsStillIsDrawnAsBeforeAndEveryChangeShowsAtOnce)
     ASSERT_NE(still, "");
     EXPECT_EQ(Dump(painter.PaintScene()), still);
 
-    const std::pair<std::function<void()>, std::function<void()>> changes[] = {
-        {[&] { box->GetNode()->SetAnchoredPosition({10, 0}); }, [&] { box->GetNode()->SetAnchoredPosition({}); }},
-        {[&] { group->SetScale({2, 2}); }, [&] { group->SetScale({1, 1}); }},
-        {[&] { box->GetNode()->SetSize({100, 100}); }, [&] { box->GetNode()->SetSize({200, 100}); }},
-        {[&] { box->fillAmount = 0.5f; }, [&] { box->fillAmount = 1; }},
-        {[&] { std::swap(box->color.r, box->color.b); }, [&] { std::swap(box->color.r, box->color.b); }},
-        {[&] { box->flash.a = 0.5f; }, [&] { box->flash.a = 0; }},
-        {[&] { tiles->artScale = 2; }, [&] { tiles->artScale = 1; }},
-        {[&] { tiles->sprite = Sprite::Find("Currency/Rookie"); }, [&] { tiles->sprite = Sprite::Find("Currency/Diamond"); }},
-        {[&] { label->SetText("Stew"); }, [&] { label->SetText("Soup"); }},
-        {[&] { label->outline = 3; }, [&] { label->outline = 0; }},
-        {[&] { label->shadow = 2; }, [&] { label->shadow = 0; }},
-        {[&] { label->fontSize *= 2; }, [&] { label->fontSize /= 2; }},
+    Node* place = box->GetNode();
+    const Sprite diamond = tiles->sprite;
+    const Color blue = box->color;
+    const Vec2 home = place->AnchoredPosition();
+    const Vec2 size = place->Size();
+    // Each makes a change when on, and takes it back when off.
+    const std::function<void(bool)> changes[] = {
+        [&](bool on) { place->SetAnchoredPosition(on ? home.WithX(10) : home); },
+        [&](bool on) { group->SetScale(group->Scale() * (on ? 2.0f : 0.5f)); },
+        [&](bool on) { place->SetSize(on ? size.WithX(100) : size); },
+        [&](bool on) { box->fillAmount = on ? 0.5f : 1; },
+        [&](bool on) { box->color = on ? blue.WithAlpha(0.5f) : blue; },
+        [&](bool on) { box->flash.a = on ? 0.5f : 0; },
+        [&](bool on) { tiles->artScale = on ? 2 : 1; },
+        [&](bool on) { tiles->sprite = on ? Sprite::Find("Currency/Rookie") : diamond; },
+        [&](bool on) { label->SetText(on ? "Stew" : "Soup"); },
+        [&](bool on) { label->outline = on ? 3 : 0; },
+        [&](bool on) { label->shadow = on ? 2 : 0; },
+        [&](bool on) { label->fontSize = on ? 60 : 40; },
     };
     for (size_t i = 0; i < std::size(changes); ++i)
     {
-        changes[i].first();
+        changes[i](true);
         EXPECT_NE(Dump(painter.PaintScene()), still) << "change " << i;
-        changes[i].second();
+        changes[i](false);
         EXPECT_EQ(Dump(painter.PaintScene()), still) << "change " << i;
     }
 }
