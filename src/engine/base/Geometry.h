@@ -117,6 +117,8 @@ struct Transform
     Rect operator*(const Rect& rect) const;
     /// A map that squashes everything flat has no inverse; it gives one that sends everything to zero.
     Transform Inverse() const;
+
+    constexpr bool operator==(const Transform&) const = default;
 };
 
 /// "x,y", or one number for both.

@@ -16,9 +16,11 @@ struct ScreenCanvases : PerRun<ScreenCanvases>
 
 Canvas* Canvas::RootOf(const Node* node)
 {
+    // The type_info of a canvas exists once, beside its virtual functions in this file, so its address tells it
+    // apart; comparing type_infos compares their names, a strcmp for every component on the way to the root.
     for (; node; node = node->Parent())
         for (const auto& component : node->Components())
-            if (const Component& found = *component; typeid(found) == typeid(Canvas))
+            if (const Component& found = *component; &typeid(found) == &typeid(Canvas))
                 if (auto* canvas = static_cast<Canvas*>(component.get()); canvas->mode != Mode::Nested)
                     return canvas;
     return nullptr;

@@ -70,25 +70,26 @@ void Collider::OnDisable()
     std::erase(Physics::S()->colliders, this);
     touching.clear();
     lastCentre.reset();
-    restingBounds.reset();
+    resting.reset();
 }
 
 void Collider::OnUpdate()
 {
     if (!triggerEntered.HasListeners())
         return;
-    const Rect bounds = Bounds();
+    const Place place{ToWorld(), LocalBounds()};
     Physics& physics = *Physics::S();
     const std::vector<Rect>& areas = physics.ZoneBounds();
     // Most of a busy floor sits or stands at work, and the zones seldom move.
-    if (bounds == restingBounds && zonesSeen == physics.zonesVersion)
+    if (place == resting && zonesSeen == physics.zonesVersion)
         return;
+    const Rect bounds = place.toWorld * place.local;
     const Vec2 centre = bounds.Centre();
     const Vec2 from = lastCentre && Distance(*lastCentre, centre) <= longestStride ? *lastCentre : centre;
     lastCentre = centre;
     // Only a test of a point is sure to come out the same next time: a stride may have crossed a zone that the
     // point where it ends lies outside of.
-    restingBounds = from == centre ? std::optional(bounds) : std::nullopt;
+    resting = from == centre ? std::optional(place) : std::nullopt;
     zonesSeen = physics.zonesVersion;
 
     // The whole stride counts, or a long frame would carry a walker over a thin zone.

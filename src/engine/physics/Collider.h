@@ -37,11 +37,20 @@ protected:
 private:
     Transform ToWorld() const;
 
+    /// What the bounds are made of, so that a body at rest can tell that they stay without working them out.
+    struct Place
+    {
+        Transform toWorld;
+        Rect local;
+
+        bool operator==(const Place&) const = default;
+    };
+
     std::vector<Ref<TriggerZone>> touching;
     std::optional<Vec2> lastCentre;
     /// Where the last update found the body standing still, and the zones as they were then: while both stay,
     /// `touching` is what the test of every zone would give again.
-    std::optional<Rect> restingBounds;
+    std::optional<Place> resting;
     unsigned zonesSeen = 0;
 };
 

@@ -19,6 +19,9 @@ struct NodeAnimator::Target
     Color restingColor;
     float restingAlpha = 1;
     float pixelSize = 1;
+    /// Found when the clip is bound, and only where it has alpha or colour tracks, so that a frame just sets them.
+    Ref<Opacity> faded;
+    Ref<Graphic> tinted;
 
     bool Changes(Channel channel) const { return std::ranges::count(tracks, channel, &Track::channel) > 0; }
 
@@ -26,23 +29,29 @@ struct NodeAnimator::Target
     {
         pixelSize = node->Parent() && Canvas::RootOf(node->Parent()) ? 1 : 1 / floorPixelsPerUnit;
         restingScale = node->Scale();
-        if (const Graphic* graphic = node->Get<Graphic>())
+        Graphic* graphic = node->Get<Graphic>();
+        if (graphic)
             restingColor = graphic->color;
+        if (Changes(Channel::color))
+            tinted = graphic;
         if (Changes(Channel::alpha))
-            restingAlpha = (node->Get<Opacity>() ? node->Get<Opacity>() : node->Add<Opacity>())->alpha;
+        {
+            faded = node->Get<Opacity>() ? node->Get<Opacity>() : node->Add<Opacity>();
+            restingAlpha = faded->alpha;
+        }
     }
 
     void Show(const Motion& motion)
     {
         if (!node)
             return;
-        node->SetAnchoredPosition(node->AnchoredPosition() + motion.offset - applied.offset);
-        node->SetRotation(node->Rotation() + motion.rotation - applied.rotation);
+        node->SetAnchoredPosition(node->AnchoredPosition() + (motion.offset - applied.offset));
+        node->SetRotation(node->Rotation() + (motion.rotation - applied.rotation));
         if (motion.scale != applied.scale)
             node->SetScale(restingScale * motion.scale);
-        if (Changes(Channel::alpha))
-            node->Get<Opacity>()->alpha = restingAlpha * motion.tint.a;
-        if (Graphic* graphic = Changes(Channel::color) ? node->Get<Graphic>() : nullptr)
+        if (Opacity* opacity = faded)
+            opacity->alpha = restingAlpha * motion.tint.a;
+        if (Graphic* graphic = tinted)
             graphic->color = restingColor * motion.tint.WithAlpha(1);
         applied = motion;
     }

@@ -20,18 +20,18 @@ bool Covers(const Rect& a, const Rect& b)
     return LiveBubbles::Covers(a, b);
 }
 
-Rect Moved(const Rect& rect, Vec2 by)
+constexpr Rect Moved(const Rect& rect, Vec2 by)
 {
     return {rect.min + by, rect.max + by};
 }
 
-Rect Grown(const Rect& rect, float by)
+constexpr Rect Grown(const Rect& rect, float by)
 {
     return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
 }
 
 /// All that the rectangle covers on its way by that much.
-Rect Swept(const Rect& rect, Vec2 by)
+constexpr Rect Swept(const Rect& rect, Vec2 by)
 {
     return {{std::min(rect.min.x, rect.min.x + by.x), std::min(rect.min.y, rect.min.y + by.y)},
             {std::max(rect.max.x, rect.max.x + by.x), std::max(rect.max.y, rect.max.y + by.y)}};
@@ -85,13 +85,53 @@ const std::vector<Vec2>& BubbleLayout::Places()
 {
     static const std::vector<Vec2> steps = [] {
         std::vector<Vec2> all;
-        for (int up = 0; up <= 10; ++up)
-            for (int aside = -6; aside <= 6; ++aside)
-                all.push_back({0.35f * static_cast<float>(aside), 0.3f * static_cast<float>(up)});
-        std::ranges::stable_sort(all, {}, [](Vec2 step) { return std::abs(step.x) * 1.2f + step.y; });
+        for (const Grid::Cell cell : Grid::Cells())
+            all.push_back(Grid::Step(cell));
         return all;
     }();
     return steps;
+}
+
+const std::vector<BubbleLayout::Grid::Cell>& BubbleLayout::Grid::Cells()
+{
+    static const std::vector<Cell> cells = [] {
+        std::vector<Cell> all;
+        for (int row = 0; row <= ups; ++row)
+            for (int column = 0; column <= 2 * asides; ++column)
+                all.push_back({column, row});
+        std::ranges::stable_sort(all, {}, [](Cell cell) {
+            const Vec2 step = Step(cell);
+            return std::abs(step.x) * 1.2f + step.y;
+        });
+        return all;
+    }();
+    return cells;
+}
+
+Vec2 BubbleLayout::Grid::Step(Cell cell)
+{
+    return {0.35f * static_cast<float>(cell.column - asides), 0.3f * static_cast<float>(cell.row)};
+}
+
+void BubbleLayout::Grid::Lay(const Rect& home, const Rect& view)
+{
+    // On the same numbers as a place that is worked out by itself.
+    const Vec2 size = home.Size();
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column)
+    {
+        const float offset = Step({column, 0}).x * size.x;
+        const float left = home.min.x + offset;
+        const float right = home.max.x + offset;
+        columns[column] = {offset,
+                           left >= view.min.x && left <= view.max.x && right >= view.min.x && right <= view.max.x};
+    }
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    {
+        const float offset = Step({0, row}).y * size.y;
+        const float bottom = home.min.y + offset;
+        const float top = home.max.y + offset;
+        rows[row] = {offset, bottom >= view.min.y && bottom <= view.max.y && top >= view.min.y && top <= view.max.y};
+    }
 }
 
 void BubbleLayout::OnStart()
@@ -164,7 +204,6 @@ void BubbleLayout::Arrange()
     {
         FloorBubble* bubble = entry.bubble;
         const Rect& home = entry.home;
-        const Vec2 size = home.Size();
 
         near.Clear(false);
         for (const Taken& other : placed)
@@ -190,11 +229,16 @@ void BubbleLayout::Arrange()
         Vec2 best = bubble->offset;
         int bestCost = cost(best, std::numeric_limits<int>::max());
         if (bestCost > 0 || best != Vec2{})
-            for (const Vec2 step : Places())
+        {
+            grid.Lay(home, view);
+            for (const Grid::Cell cell : Grid::Cells())
             {
-                const Vec2 offset{step.x * size.x, step.y * size.y};
+                const Vec2 offset = grid.Offset(cell);
                 // Only a place that costs less than the best so far, or nothing, can take its place.
-                const int covered = offset == best ? bestCost : cost(offset, std::max(bestCost, 1));
+                const int enough = std::max(bestCost, 1);
+                const int covered = offset == best      ? bestCost
+                                    : grid.InView(cell) ? PlaceCost(Moved(home, offset), entry.ahead, near, enough)
+                                                        : blocked;
                 if (covered < bestCost || covered == 0)
                 {
                     best = offset;
@@ -203,6 +247,7 @@ void BubbleLayout::Arrange()
                 if (covered == 0)
                     break;
             }
+        }
         if (Distance(entry.at, entry.spot + best) > 1e-4f)
             bubble->GetNode()->SetPosition(entry.spot + best);
         bubble->offset = best;
@@ -227,22 +272,49 @@ int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) c
 {
     // What the others cost adds to the same sum in any order; but the order of the faces decides which of them are
     // looked up before a place has lost.
-    int cost = near.facesFirst ? FacesCost(rect, ahead, near, enough) : 0;
-    if (cost >= enough)
-        return cost;
-    const Rect lifted = LiveBubbles::Lifted(rect);
-    for (Nearby::Block& other : near.blocks)
+    if (!near.facesFirst)
+        return PlaceCost(rect, ahead, near, enough);
+    const int cost = FacesCost(rect, ahead, near, enough);
+    return cost >= enough ? cost : cost + BlocksCost(LiveBubbles::Lifted(rect), near.blocks, enough - cost);
+}
+
+// Inline, for it is tried on up to all the places of every bubble, and mostly ruled out by the first block.
+inline int BubbleLayout::PlaceCost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) const
+{
+    const int cost = BlocksCost(LiveBubbles::Lifted(rect), near.blocks, enough);
+    return cost >= enough || near.people.empty() ? cost : cost + FacesCost(rect, ahead, near, enough - cost);
+}
+
+inline int BubbleLayout::BlocksCost(const Rect& lifted, std::vector<Nearby::Block>& blocks, int enough)
+{
+    int cost = 0;
+    for (Nearby::Block& other : blocks)
         if (lifted.Overlaps(other.touch))
         {
             cost += lifted.Overlaps(other.hit) ? blocked : closeBy;
             if (cost >= enough)
             {
                 // What rules out one place most likely rules out the next, which stands beside it.
-                std::swap(other, near.blocks.front());
+                if (&other != &blocks.front())
+                    std::swap(other, blocks.front());
                 return cost;
             }
         }
-    return near.facesFirst || near.people.empty() ? cost : cost + FacesCost(rect, ahead, near, enough - cost);
+    return cost;
+}
+
+// Inline, for it is asked of every face near every place that nothing else rules out.
+inline int BubbleLayout::FaceCost(const Rect& rect, Vec2 ahead, const Nearby::Person& other) const
+{
+    const Rect& face = other.face->rect ? *other.face->rect : FaceOf(*other.face);
+    const Vec2 by = ahead - other.ahead;
+    // Mostly neither goes anywhere, and the three moments are one.
+    if (by == Vec2{})
+        return !Covers(Grown(rect, margin), face) ? 0 : Covers(rect, face) ? 3 * perFace : closeBy;
+    if (!Covers(Grown(Swept(rect, by), margin), face))
+        return 0;
+    const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
+    return moments > 0 ? moments * perFace : closeBy;
 }
 
 int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const
@@ -250,19 +322,12 @@ int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, in
     const Rect lifted = LiveBubbles::Lifted(rect);
     int cost = 0;
     for (const Nearby::Person& other : near.people)
-    {
-        if (!lifted.Overlaps(other.touch))
-            continue;
-        const Vec2 by = ahead - other.ahead;
-        const Rect onTheWay = by == Vec2{} ? rect : Swept(rect, by);
-        const Rect& face = FaceOf(*other.face);
-        if (!Covers(Grown(onTheWay, margin), face))
-            continue;
-        const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
-        cost += moments > 0 ? moments * perFace : closeBy;
-        if (cost >= enough)
-            break;
-    }
+        if (lifted.Overlaps(other.touch))
+        {
+            cost += FaceCost(rect, ahead, other);
+            if (cost >= enough)
+                break;
+        }
     return cost;
 }
 

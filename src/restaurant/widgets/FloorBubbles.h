@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -172,6 +173,36 @@ private:
         void Clear(bool withFacesFirst);
     };
 
+    /// The places of one bubble in columns, by how far aside, and rows, by how far up: where each stands from its
+    /// spot, and whether it keeps in view, worked out once for all the places of a column or a row.
+    struct Grid
+    {
+        struct Cell
+        {
+            int column;
+            int row;
+        };
+        /// One column or row of places.
+        struct Band
+        {
+            float offset = 0;
+            bool inView = false;
+        };
+        static constexpr int asides = 6;
+        static constexpr int ups = 10;
+        std::array<Band, 2 * asides + 1> columns;
+        std::array<Band, ups + 1> rows;
+
+        /// `Places()` as cells, in the same order.
+        static const std::vector<Cell>& Cells();
+        /// The step from a bubble's spot to the cell, in fractions of its size.
+        static Vec2 Step(Cell cell);
+        /// For a bubble whose body stands at `home` on its spot.
+        void Lay(const Rect& home, const Rect& view);
+        Vec2 Offset(Cell cell) const { return {columns[cell.column].offset, rows[cell.row].offset}; }
+        bool InView(Cell cell) const { return columns[cell.column].inView && rows[cell.row].inView; }
+    };
+
     /// Readies another bubble or what is kept clear, that goes `goes` by the next turn, for the places of a bubble
     /// that goes `ahead`.
     void Aim(Nearby& near, const Rect& rect, Vec2 goes, Vec2 ahead) const;
@@ -180,8 +211,14 @@ private:
     /// What the place costs a bubble that goes that far by the next turn, against what was aimed for it.
     /// Stops counting once the cost reaches `enough`: a place that costs that much has lost already.
     int Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough = std::numeric_limits<int>::max()) const;
+    /// The same, the other bubbles and what is kept clear first.
+    int PlaceCost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) const;
+    /// What the other bubbles and what is kept clear cost it, lifted, until that reaches `enough`.
+    static int BlocksCost(const Rect& lifted, std::vector<Nearby::Block>& blocks, int enough);
     /// What the faces alone cost it, until that reaches `enough`.
     int FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const;
+    /// What one face near it costs it.
+    int FaceCost(const Rect& rect, Vec2 ahead, const Nearby::Person& other) const;
     /// The faces that these bubbles may reach, from the start of this turn, into `faces`.
     void FacesNear(const std::vector<Placed>& entries, const Rect& view);
     const Rect& FaceOf(Face& face) const;
@@ -201,6 +238,7 @@ private:
     std::vector<Taken> placed;
     std::vector<Rect> standing;
     Nearby near;
+    Grid grid;
     int turn = 0;
     /// The turn of the last layout.
     int arranged = 0;

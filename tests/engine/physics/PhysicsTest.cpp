@@ -67,7 +67,7 @@ TEST_F(PhysicsTest, AZoneIsReportedOncePerEntry)
 TEST_F(PhysicsTest, ABodyAtRestMeetsAZoneThatComesToIt)
 {
     Node* door = Build(R"(<TriggerZone id="Door" size="4,0.1" pos="0,5"/>)");
-    Collider* body = Build(R"(<CircleCollider radius="0.2"/>)")->Get<Collider>();
+    auto* body = Build(R"(<CircleCollider radius="0.2"/>)")->Get<CircleCollider>();
     int entries = 0;
     body->triggerEntered.AddListener({body, [&](Node*) { ++entries; }});
     const struct
@@ -92,6 +92,13 @@ TEST_F(PhysicsTest, ABodyAtRestMeetsAZoneThatComesToIt)
              body->SetEnabled(true);
          },
          2},
+        {"one that it grows onto where it stands",
+         [&] {
+             Build(R"(<TriggerZone size="1,1" pos="0,-3"/>)");
+             RunFrames(2);
+             body->radius = 3;
+         },
+         1},
     };
     RunFrames(3);
     for (const auto& [what, step, expected] : steps)
