@@ -112,7 +112,6 @@ struct Transform
     {
         return {Direction(inner.xAxis), Direction(inner.yAxis), *this * inner.origin};
     }
-    constexpr bool operator==(const Transform&) const = default;
     /// The upright rectangle round the mapped one.
     Rect operator*(const Rect& rect) const;
     /// A map that squashes everything flat has no inverse; it gives one that sends everything to zero.
