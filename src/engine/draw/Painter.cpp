@@ -140,10 +140,10 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
         return;
 
     const Color flash = placing.flash;
-    mesh.patches.emplace_back(picture, scale * zoom, tint, false, first, count, piece, placing.whole);
+    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, placing.whole});
     if (flash.a > 0)
-        mesh.patches.emplace_back(picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece,
-                                  placing.whole);
+        mesh.patches.push_back(
+            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, placing.whole});
 }
 
 bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)
