@@ -55,9 +55,8 @@ Insets Sprite::Border() const
 
 Rect Sprite::Bounds() const
 {
-    const Vec2 size = Size();
-    const Vec2 min = -size * Pivot();
-    return {min, min + size};
+    const Vec2 min = -Size() * Pivot();
+    return {min, min + Size()};
 }
 
 bool ParseValue(std::string_view path, Sprite& value)
