@@ -81,7 +81,8 @@ private:
             if (component->IsEnabled())
                 component->Describe(look);
 
-        state.toWorld = state.toWorld * node->LocalTransform();
+        // The node keeps its place from frame to frame, and most of the floor stands still.
+        state.toWorld = node->WorldTransform();
         state.opacity *= look.opacity;
         state.onScreen |= look.startsScreen;
         if (look.appearsWhole)

@@ -28,7 +28,17 @@ Rect Image::Bounds(float pixelSize) const
 
 void Image::Draw(Painter& painter)
 {
-    Rect rect = Bounds(painter.PixelSize());
+    const Look look{
+        Bounds(painter.PixelSize()), sprite, mode, fill, fillAmount, preserveAspect, artScale, awaitsSprite};
+    if (painter.DrawAgain(drawn, look == drawnLook))
+        return;
+    drawnLook = look;
+    Paint(painter, look.rect);
+    painter.Keep(drawn);
+}
+
+void Image::Paint(Painter& painter, Rect rect) const
+{
     if ((awaitsSprite && !sprite) || !(fillAmount > 0) || rect.Size().x <= 0 || rect.Size().y <= 0)
         return;
 

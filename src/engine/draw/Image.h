@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Painter.h"
 #include "engine/draw/Sprite.h"
 #include "platform/Enum.h"
 
@@ -31,6 +32,22 @@ public:
     void Bind(Binder& binder) override;
 
 private:
+    /// All that decides what it draws, besides its placing.
+    struct Look
+    {
+        Rect rect;
+        Sprite sprite;
+        Mode mode;
+        Fill fill;
+        float fillAmount;
+        bool preserveAspect;
+        float artScale;
+        bool awaitsSprite;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    void Paint(Painter& painter, Rect rect) const;
     Rect FilledPart(Rect rect) const;
     void DrawCell(Painter& painter, float scale, const Rect& cell, const Rect& uv, const Rect& shown) const;
     void DrawSliced(Painter& painter, const Rect& rect) const;
@@ -39,4 +56,6 @@ private:
 
     /// Only markup that gives a colour and no sprite means a rectangle; any other image is blank without its sprite.
     bool awaitsSprite = false;
+    Look drawnLook{};
+    KeptDrawing drawn;
 };

@@ -72,14 +72,18 @@ const Mesh& Painter::PaintScene()
 void Painter::Begin(const DrawItem& item, const Transform& worldToScreen)
 {
     ++piece;
-    whole = item.whole;
-    toScreen = worldToScreen * item.toWorld;
-    zoom = std::sqrt(std::max(toScreen.xAxis.SqrLength(), toScreen.yAxis.SqrLength()));
-    pixelSize = item.pixelSize;
-    clip = worldToScreen * item.clip;
-    opacity = item.opacity;
-    color = item.graphic->color;
-    flash = item.graphic->flash;
+    placing.whole = item.whole;
+    placing.toScreen = worldToScreen * item.toWorld;
+    placing.zoom = std::sqrt(std::max(placing.toScreen.xAxis.SqrLength(), placing.toScreen.yAxis.SqrLength()));
+    placing.pixelSize = item.pixelSize;
+    // Most graphics share the clip of the one before.
+    if (std::exchange(worldClip, item.clip) != item.clip || piece == 0)
+        placing.clip = worldToScreen * item.clip;
+    placing.opacity = item.opacity;
+    placing.color = color = item.graphic->color;
+    placing.flash = item.graphic->flash;
+    firstVertex = mesh.vertices.size();
+    firstPatch = mesh.patches.size();
 }
 
 void Painter::DrawSprite(Sprite sprite, const Transform& place, Color tint)
@@ -118,7 +122,8 @@ void Painter::DrawPart(const Picture* picture, float scale, const Rect& rect, co
 void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint)
 {
     tint = tint * color;
-    tint.a *= opacity;
+    tint.a *= placing.opacity;
+    const float zoom = placing.zoom;
     if (tint.a <= 0 || !(scale * zoom > 0))
         return;
 
@@ -127,15 +132,40 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
     bool inside = true;
     for (const Mesh::Vertex& corner : corners)
     {
-        const Vec2 position = toScreen * corner.position;
-        inside &= clip.Contains(position);
+        const Vec2 position = placing.toScreen * corner.position;
+        inside &= placing.clip.Contains(position);
         mesh.vertices.push_back({position, corner.uv});
     }
-    if (!inside && (count = ClipLast(mesh.vertices, count, clip)) < 3)
+    if (!inside && (count = ClipLast(mesh.vertices, count, placing.clip)) < 3)
         return;
 
-    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, whole});
+    const Color flash = placing.flash;
+    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, placing.whole});
     if (flash.a > 0)
         mesh.patches.push_back(
-            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, whole});
+            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, placing.whole});
+}
+
+bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)
+{
+    if (!looksTheSame || kept.placing != placing)
+        return false;
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    for (Mesh::Patch patch : kept.patches)
+    {
+        patch.firstVertex += first;
+        patch.piece = piece;
+        mesh.patches.push_back(patch);
+    }
+    return true;
+}
+
+void Painter::Keep(KeptDrawing& kept) const
+{
+    kept.placing = placing;
+    kept.vertices.assign(mesh.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), mesh.vertices.end());
+    kept.patches.assign(mesh.patches.begin() + static_cast<std::ptrdiff_t>(firstPatch), mesh.patches.end());
+    for (Mesh::Patch& patch : kept.patches)
+        patch.firstVertex -= static_cast<int>(firstVertex);
 }

@@ -4,7 +4,9 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 
+#include <optional>
 #include <span>
+#include <vector>
 
 class Picture;
 
@@ -46,6 +48,36 @@ struct Mesh
     bool sceneStarting = false;
 };
 
+/// Where and how a graphic is painted: the same for a graphic that stands still, from frame to frame.
+struct Placing
+{
+    /// From the node's units.
+    Transform toScreen;
+    /// On the screen.
+    Rect clip;
+    /// Screen units per unit of the node, along its longer axis.
+    float zoom = 1;
+    /// The node's units per pixel of art.
+    float pixelSize = 1;
+    float opacity = 1;
+    Color color;
+    Color flash;
+    /// What it appears whole with, if anything.
+    const void* whole = nullptr;
+
+    bool operator==(const Placing&) const = default;
+};
+
+/// What a graphic put into the mesh the last time, to be put in again as it was while the graphic looks the same and
+/// stands where it stood: most of a floor stands still from one frame to the next.
+struct KeptDrawing
+{
+    std::optional<Placing> placing;
+    std::vector<Mesh::Vertex> vertices;
+    /// Their vertices counted from the first of `vertices`.
+    std::vector<Mesh::Patch> patches;
+};
+
 /// What a graphic draws with. Places are in the units of the graphic's node; its colour, flash, opacity and clip are
 /// applied for it.
 class Painter
@@ -55,9 +87,9 @@ public:
     const Mesh& PaintScene();
 
     /// The node's units per pixel of art.
-    float PixelSize() const { return pixelSize; }
+    float PixelSize() const { return placing.pixelSize; }
     /// The part of the node's space that can be seen.
-    Rect VisibleRect() const { return toScreen.Inverse() * clip; }
+    Rect VisibleRect() const { return placing.toScreen.Inverse() * placing.clip; }
     /// Paints with this in place of the graphic's own colour.
     void ReplaceColor(Color value) { color = value; }
 
@@ -72,18 +104,24 @@ public:
     /// A convex polygon of up to eight corners.
     void DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint = {});
 
+    /// Puts in again what the graphic drew the last time, if it `looksTheSame` and is placed as it was. False when it
+    /// must draw anew; it then keeps what it drew with `Keep`.
+    bool DrawAgain(const KeptDrawing& kept, bool looksTheSame);
+    /// What the graphic has drawn so far.
+    void Keep(KeptDrawing& kept) const;
+
 private:
     void Begin(const DrawItem& item, const Transform& worldToScreen);
 
     Mesh mesh;
     std::vector<DrawItem> items;
     int piece = -1;
-    const void* whole = nullptr;
-    Transform toScreen;
-    float zoom = 1;
-    float pixelSize = 1;
-    Rect clip;
-    float opacity = 1;
+    /// Of the graphic being drawn, as it began.
+    Placing placing;
+    /// `placing.clip` in the world.
+    Rect worldClip;
+    /// What it draws with now.
     Color color;
-    Color flash;
+    size_t firstVertex = 0;
+    size_t firstPatch = 0;
 };

@@ -8,6 +8,21 @@
 #include "engine/markup/Xml.h"
 #include "engine/text/Localization.h"
 
+namespace
+{
+/// All that decides what a text draws, besides its layout and its placing.
+struct Look
+{
+    Rect block;
+    float fontSize;
+    float outline;
+    Color outlineColor;
+    float shadow;
+
+    bool operator==(const Look&) const = default;
+};
+} // namespace
+
 struct Text::Cache
 {
     /// Layouts ask for the preferred size in every frame, both unbounded and at a width.
@@ -23,6 +38,9 @@ struct Text::Cache
     /// The face and the rim of each letter, for the rim width `rim`.
     std::vector<std::pair<const Letter*, const Letter*>> pictures;
     int rim = -1;
+    /// Goes with the layout.
+    KeptDrawing drawn;
+    std::optional<Look> drawnLook;
 };
 
 bool ParseValue(std::string_view text, TextAlign& value)
@@ -104,6 +122,7 @@ const TextLayout& Text::LayoutIn(float pixelSize) const
         cache->request = request;
         cache->layout = TextLayout::Make(text, request);
         cache->rim = -1;
+        cache->drawn = {};
     }
     return cache->layout;
 }
@@ -134,6 +153,16 @@ Vec2 Text::PreferredSize(float maxWidth) const
 
 void Text::Draw(Painter& painter)
 {
+    const Look look{Block(painter.PixelSize()), fontSize, outline, outlineColor, shadow};
+    if (painter.DrawAgain(cache->drawn, look == cache->drawnLook))
+        return;
+    cache->drawnLook = look;
+    Paint(painter, look.block);
+    painter.Keep(cache->drawn);
+}
+
+void Text::Paint(Painter& painter, const Rect& block) const
+{
     const float pixelSize = painter.PixelSize();
     const TextLayout& layout = LayoutIn(pixelSize);
     if (layout.letters.empty() || fontSize <= 0)
@@ -147,7 +176,6 @@ void Text::Draw(Painter& painter)
             cache->pictures.emplace_back(&Font::S()->GetLetter(letter.code), &Font::S()->GetLetter(letter.code, rim));
     }
 
-    const Rect block = Block(pixelSize);
     const float scale = layout.fontSize / Font::masterSize * pixelSize;
     const auto paint = [&](bool rims, float drop) {
         for (size_t i = 0; i < layout.letters.size(); ++i)

@@ -56,6 +56,9 @@ public:
 private:
     struct Cache;
 
+    /// Draws anew, in `block`.
+    void Paint(Painter& painter, const Rect& block) const;
+
     void Show(std::string value);
     void Translate();
     /// The rectangle round the lines.
