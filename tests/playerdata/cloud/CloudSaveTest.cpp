@@ -113,8 +113,12 @@ TEST_F(CloudSaveTest, TheCredentialsTravelInTheClearToThisMachineAlone)
     };
     const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
     int requests = 0;
-    const Log::Capture capture([&](LogLevel, std::string_view line) { requests += line.starts_with("Cloud request "); },
-                               true);
+    // A request to an address that does not answer may fail while it is counted; its failure is no second request.
+    const Log::Capture capture(
+        [&](LogLevel, std::string_view line) {
+            requests += line.starts_with("Cloud request ") && !line.starts_with("Cloud request failed");
+        },
+        true);
     for (const auto& [url, sent] : cases)
     {
         SCOPED_TRACE(url);
