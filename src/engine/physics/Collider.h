@@ -36,11 +36,13 @@ protected:
 
 private:
     Transform ToWorld() const;
+    Transform ToWorld(const Transform& nodeToWorld) const;
 
     /// What the bounds are made of, so that a body at rest can tell that they stay without working them out.
     struct Place
     {
-        Transform toWorld;
+        Transform nodeToWorld;
+        Vec2 offset;
         Rect local;
 
         bool operator==(const Place&) const = default;
