@@ -49,6 +49,8 @@ public:
         int bone;
         float z;
         Sprite sprite;
+        /// The sprite's, kept with it.
+        Rect bounds;
         Transform place;
         Color tint;
     };
@@ -102,6 +104,10 @@ private:
     mutable std::vector<Piece> pieces;
     /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.
     mutable std::vector<int> depthOrder;
+    /// Whether a part has changed its depth since `depthOrder` was last put in order.
+    mutable bool resort = true;
+    /// The bones whose picture is stretched to another, which the pose places after all others.
+    std::vector<int> stretched;
     /// In art pixels, round the origin.
     mutable Rect covered;
 };
