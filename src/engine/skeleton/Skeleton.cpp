@@ -217,14 +217,23 @@ Rect Skeleton::Bounds(float pixelSize) const
 const std::vector<Skeleton::Piece>& Skeleton::Pieces() const
 {
     Pose();
+    if (std::exchange(piecesAt, posedAt) != posedAt)
+    {
+        pieces.clear();
+        EachPiece([&](int bone, const Part& part, Color tint) {
+            pieces.push_back({bone, part.z, part.shown, part.place, tint});
+        });
+    }
     return pieces;
 }
 
 void Skeleton::Draw(Painter& painter)
 {
+    Pose();
     const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
-    for (const Piece& piece : Pieces())
-        painter.DrawSprite(piece.sprite, piece.bounds, toNode * piece.place, piece.tint);
+    EachPiece([&](int, const Part& part, Color tint) {
+        painter.DrawSprite(part.shown, part.shownBounds, toNode * part.place, tint);
+    });
 }
 
 void Skeleton::Bind(Binder& binder)
@@ -335,7 +344,6 @@ void Skeleton::Pose() const
     if (std::exchange(resort, false) && !std::ranges::is_sorted(depthOrder, deeper))
         std::ranges::sort(depthOrder, deeper);
     covered = {};
-    pieces.clear();
     for (const int i : depthOrder)
     {
         const Part& part = parts[i];
@@ -344,11 +352,18 @@ void Skeleton::Pose() const
         const Rect one = part.place.Cover(part.shownCentre, part.shownSize);
         covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
         covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
-        const int lender = rig->bones[i].colorOf;
-        if (part.fade.a > 0)
-            pieces.push_back({i, part.z, part.shown, part.shownBounds, part.place,
-                              (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }
+}
+
+template <class Use>
+void Skeleton::EachPiece(Use use) const
+{
+    for (const int i : depthOrder)
+        if (const Part& part = parts[i]; part.shown && part.fade.a > 0)
+        {
+            const int lender = rig->bones[i].colorOf;
+            use(i, part, (lender == Rig::none ? part : parts[lender]).color * part.fade);
+        }
 }
 
 void Skeleton::FindDrawn() const
