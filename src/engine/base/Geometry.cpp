@@ -26,9 +26,7 @@ Transform Transform::Turned(Vec2 position, float degrees, Vec2 scale)
 
 Rect Transform::operator*(const Rect& rect) const
 {
-    const Vec2 size = rect.Size();
-    return Rect::Around(*this * rect.Centre(), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
-                                                std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+    return Cover(rect.Centre(), rect.Size());
 }
 
 Transform Transform::Inverse() const

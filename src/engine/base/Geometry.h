@@ -122,6 +122,12 @@ struct Transform
     }
     /// The upright rectangle round the mapped one.
     Rect operator*(const Rect& rect) const;
+    /// The same for a rectangle given by its centre and size, for one who keeps those and maps it often.
+    Rect Cover(Vec2 centre, Vec2 size) const
+    {
+        return Rect::Around(*this * centre, {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                                             std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+    }
     /// A map that squashes everything flat has no inverse; it gives one that sends everything to zero.
     Transform Inverse() const;
 

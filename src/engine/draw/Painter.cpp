@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace
 {
@@ -49,6 +51,31 @@ int Cut(Corners& corners, int count, auto inside)
 }
 } // namespace
 
+/// The four corners of a rectangle, from its bottom-left one counter-clockwise, across and up apart, so that a map
+/// works on all four at once.
+struct Painter::Quad
+{
+    std::array<float, 4> x;
+    std::array<float, 4> y;
+
+    explicit Quad(const Rect& rect)
+        : x{rect.min.x, rect.max.x, rect.max.x, rect.min.x}, y{rect.min.y, rect.min.y, rect.max.y, rect.max.y}
+    {
+    }
+
+    /// Each corner mapped with the very sums of `Transform::operator*(Vec2)`, so that it comes out the same.
+    Quad MappedBy(const Transform& map) const
+    {
+        Quad mapped = *this;
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            mapped.x[i] = map.origin.x + (map.xAxis.x * x[i] + map.yAxis.x * y[i]);
+            mapped.y[i] = map.origin.y + (map.xAxis.y * x[i] + map.yAxis.y * y[i]);
+        }
+        return mapped;
+    }
+};
+
 const Mesh& Painter::PaintScene()
 {
     mesh.vertices.clear();
@@ -86,16 +113,63 @@ void Painter::Begin(const DrawItem& item, const Transform& worldToScreen)
     firstPatch = mesh.patches.size();
 }
 
+// Inlined into each of its few callers, as it is most of the painting and their corners and parts of the picture
+// are often known there.
+[[gnu::always_inline]] inline void Painter::DrawQuad(const Picture* picture, float scale, const Quad& corners,
+                                                     const Rect& uv, Color tint)
+{
+    if (!Shows(tint, scale))
+        return;
+    const Quad onScreen = corners.MappedBy(placing.toScreen);
+    const Rect& clip = placing.clip;
+    // The test of `Rect::Contains` for all four corners at once, without a branch for each.
+    std::array<std::int32_t, 4> in{};
+    for (std::size_t i = 0; i < 4; ++i)
+        in[i] = -(std::int32_t{onScreen.x[i] >= clip.min.x} & std::int32_t{onScreen.x[i] <= clip.max.x} &
+                  std::int32_t{onScreen.y[i] >= clip.min.y} & std::int32_t{onScreen.y[i] <= clip.max.y});
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(in);
+    const bool inside = (halves[0] & halves[1]) == ~std::uint64_t{0};
+    const int first = static_cast<int>(mesh.vertices.size());
+    const Quad uvs(uv);
+    const Mesh::Vertex quad[] = {{{onScreen.x[0], onScreen.y[0]}, {uvs.x[0], uvs.y[0]}},
+                                 {{onScreen.x[1], onScreen.y[1]}, {uvs.x[1], uvs.y[1]}},
+                                 {{onScreen.x[2], onScreen.y[2]}, {uvs.x[2], uvs.y[2]}},
+                                 {{onScreen.x[3], onScreen.y[3]}, {uvs.x[3], uvs.y[3]}}};
+    mesh.vertices.insert(mesh.vertices.end(), std::begin(quad), std::end(quad));
+    Finish(picture, scale, tint, first, 4, inside);
+}
+
+[[gnu::always_inline]] inline bool Painter::Shows(Color& tint, float scale) const
+{
+    tint = tint * color;
+    tint.a *= placing.opacity;
+    return !(tint.a <= 0) && scale * placing.zoom > 0;
+}
+
+[[gnu::always_inline]] inline void Painter::Finish(const Picture* picture, float scale, Color tint, int first,
+                                                   int count, bool inside)
+{
+    if (!inside && (count = ClipLast(mesh.vertices, count, placing.clip)) < 3)
+        return;
+    const float zoom = placing.zoom;
+    const Color flash = placing.flash;
+    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, placing.whole});
+    if (flash.a > 0)
+        mesh.patches.push_back(
+            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, placing.whole});
+}
+
 void Painter::DrawSprite(Sprite sprite, const Transform& place, Color tint)
 {
-    if (!sprite)
-        return;
-    const Rect box = sprite.Bounds();
-    const Mesh::Vertex corners[] = {{place * box.min, {0, 0}},
-                                    {place * Vec2{box.max.x, box.min.y}, {1, 0}},
-                                    {place * box.max, {1, 1}},
-                                    {place * Vec2{box.min.x, box.max.y}, {0, 1}}};
-    DrawPolygon(sprite.Art(), std::sqrt(std::max(place.xAxis.SqrLength(), place.yAxis.SqrLength())), corners, tint);
+    if (sprite)
+        DrawSprite(sprite, sprite.Bounds(), place, tint);
+}
+
+void Painter::DrawSprite(Sprite sprite, const Rect& bounds, const Transform& place, Color tint)
+{
+    if (sprite)
+        DrawQuad(sprite.Art(), std::sqrt(std::max(place.xAxis.SqrLength(), place.yAxis.SqrLength())),
+                 Quad(bounds).MappedBy(place), wholePicture, tint);
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color tint)
@@ -112,23 +186,14 @@ void Painter::FillRect(const Rect& rect, Color tint)
 
 void Painter::DrawPart(const Picture* picture, float scale, const Rect& rect, const Rect& uv, Color tint)
 {
-    const Mesh::Vertex corners[] = {{rect.min, uv.min},
-                                    {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}},
-                                    {rect.max, uv.max},
-                                    {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}};
-    DrawPolygon(picture, scale, corners, tint);
+    DrawQuad(picture, scale, Quad(rect), uv, tint);
 }
 
 void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint)
 {
-    tint = tint * color;
-    tint.a *= placing.opacity;
-    const float zoom = placing.zoom;
-    if (tint.a <= 0 || !(scale * zoom > 0))
+    if (!Shows(tint, scale))
         return;
-
     const int first = static_cast<int>(mesh.vertices.size());
-    int count = static_cast<int>(corners.size());
     bool inside = true;
     for (const Mesh::Vertex& corner : corners)
     {
@@ -136,14 +201,7 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
         inside &= placing.clip.Contains(position);
         mesh.vertices.push_back({position, corner.uv});
     }
-    if (!inside && (count = ClipLast(mesh.vertices, count, placing.clip)) < 3)
-        return;
-
-    const Color flash = placing.flash;
-    mesh.patches.push_back({picture, scale * zoom, tint, false, first, count, piece, placing.whole});
-    if (flash.a > 0)
-        mesh.patches.push_back(
-            {picture, scale * zoom, flash.WithAlpha(flash.a * tint.a), true, first, count, piece, placing.whole});
+    Finish(picture, scale, tint, first, static_cast<int>(corners.size()), inside);
 }
 
 bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)

@@ -95,6 +95,8 @@ public:
 
     /// At its native size round its pivot. `place` takes art pixels to the node's units, so it includes `PixelSize`.
     void DrawSprite(Sprite sprite, const Transform& place, Color tint = {});
+    /// The same for one who keeps the sprite's `Bounds` at hand.
+    void DrawSprite(Sprite sprite, const Rect& bounds, const Transform& place, Color tint);
     /// Stretched over a rectangle.
     void DrawSprite(Sprite sprite, const Rect& rect, Color tint = {});
     void FillRect(const Rect& rect, Color tint = {});
@@ -111,7 +113,15 @@ public:
     void Keep(KeptDrawing& kept) const;
 
 private:
+    struct Quad;
+
     void Begin(const DrawItem& item, const Transform& worldToScreen);
+    /// A rectangle's corners in the node's units, with the part of the picture on it: most of what is drawn.
+    void DrawQuad(const Picture* picture, float scale, const Quad& corners, const Rect& uv, Color tint);
+    /// Tints it as the graphic is tinted; false when nothing would show.
+    bool Shows(Color& tint, float scale) const;
+    /// Clips the vertices from `first` on, unless they are `inside`, and adds the patches that paint them.
+    void Finish(const Picture* picture, float scale, Color tint, int first, int count, bool inside);
 
     Mesh mesh;
     std::vector<DrawItem> items;

@@ -10,7 +10,13 @@
 /// One bone of one skeleton: what it wears, and where the clip has it.
 struct Skeleton::Part
 {
-    using Choice = std::tuple<Sprite, const std::string*, const std::string*, const std::string*>;
+    struct Choice
+    {
+        Sprite worn;
+        const std::string* sprite = nullptr;
+        const std::string* variant = nullptr;
+        const std::string* figureVariant = nullptr;
+    };
 
     Sprite worn;
     Color color;
@@ -25,6 +31,8 @@ struct Skeleton::Part
     Sprite shown;
     /// Those of `shown`, kept with it, as the pose asks for them every time.
     Rect shownBounds;
+    Vec2 shownCentre;
+    Vec2 shownSize;
     /// The count of the skeleton's `moves` that `place`, `fade` and `z` were worked out for.
     std::uint64_t placedAt = 0;
     /// Whether it, or a part it carries, may show a picture, or a picture is stretched from or to it. The pose
@@ -36,9 +44,11 @@ struct Skeleton::Part
     float turnedBy = 0;
     Vec2 heading{1, 0};
 
-    /// Where the clip's motion takes this part, from where its parent is (none for the root).
-    void Place(const Rig::Bone& bone, const Part* parent)
+    /// Where the clip's motion takes this part, from where its parent is (none for the root). True when that changes
+    /// its depth.
+    bool Place(const Rig::Bone& bone, const Part* parent)
     {
+        const float before = z;
         const Vec2 position = bone.position + motion.offset;
         const float degrees = bone.rotation + motion.rotation;
         const Vec2 scale = bone.scale * motion.scale;
@@ -54,14 +64,15 @@ struct Skeleton::Part
             z += parent->z;
         }
         place.origin = pin.value_or(place.origin);
+        return !(z == before);
     }
 
     /// Looks the picture up only when the choice has changed.
     void Show(const Rig& rig, const std::string* figureVariant)
     {
-        const Choice wanted{worn, motion.sprite, motion.variant, figureVariant};
-        if (wanted != choice)
-            Choose(rig, wanted);
+        if (worn != choice.worn || motion.sprite != choice.sprite || motion.variant != choice.variant ||
+            figureVariant != choice.figureVariant)
+            Choose(rig, {worn, motion.sprite, motion.variant, figureVariant});
     }
 
     /// The looking up, apart, as the choice seldom changes.
@@ -75,6 +86,8 @@ struct Skeleton::Part
                 if (const Sprite other = Sprite::Find(shown.Path() + '_' + *each))
                     shown = other;
         shownBounds = shown.Bounds();
+        shownCentre = shownBounds.Centre();
+        shownSize = shownBounds.Size();
     }
 
     /// Lays the picture's length from the joint to a point, and keeps its thickness.
@@ -119,6 +132,11 @@ void Skeleton::SetRig(const Rig* value)
     Stop();
     rig = value;
     parts.assign(rig ? rig->bones.size() : 0, {});
+    stretched.clear();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (rig->bones[i].reach != Rig::none)
+            stretched.push_back(static_cast<int>(i));
+    resort = true;
     SetSkins({});
 }
 
@@ -199,14 +217,23 @@ Rect Skeleton::Bounds(float pixelSize) const
 const std::vector<Skeleton::Piece>& Skeleton::Pieces() const
 {
     Pose();
+    if (std::exchange(piecesAt, posedAt) != posedAt)
+    {
+        pieces.clear();
+        EachPiece([&](int bone, const Part& part, Color tint) {
+            pieces.push_back({bone, part.z, part.shown, part.place, tint});
+        });
+    }
     return pieces;
 }
 
 void Skeleton::Draw(Painter& painter)
 {
+    Pose();
     const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
-    for (const Piece& piece : Pieces())
-        painter.DrawSprite(piece.sprite, toNode * piece.place, piece.tint);
+    EachPiece([&](int, const Part& part, Color tint) {
+        painter.DrawSprite(part.shown, part.shownBounds, toNode * part.place, tint);
+    });
 }
 
 void Skeleton::Bind(Binder& binder)
@@ -254,14 +281,15 @@ Transform Skeleton::ArtToWorld() const
     return GetNode()->WorldTransform() * Transform::From({}, 0, {size, size});
 }
 
-void Skeleton::Place(int bone, std::span<const Track> tracks) const
+[[gnu::always_inline]] inline void Skeleton::Place(int bone, std::span<const Track> tracks) const
 {
     Part& part = parts[bone];
     part.motion = {};
     for (const Track& track : tracks)
         track.Apply(Progress(), part.motion);
-    const int parent = rig->bones[bone].parent;
-    part.Place(rig->bones[bone], parent == Rig::none ? nullptr : &parts[parent]);
+    const Rig::Bone& joint = rig->bones[bone];
+    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent]))
+        resort = true;
     part.placedAt = moves;
 }
 
@@ -303,9 +331,8 @@ void Skeleton::Pose() const
         parts[i].Show(*rig, parts[0].motion.variant);
     }
 
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (const int goal = rig->bones[i].reach; goal != Rig::none)
-            parts[i].StretchTo(parts[goal].place.origin);
+    for (const int i : stretched)
+        parts[i].StretchTo(parts[rig->bones[i].reach].place.origin);
 
     const auto deeper = [&](int a, int b) { return std::pair(parts[a].z, a) < std::pair(parts[b].z, b); };
     if (depthOrder.size() != parts.size())
@@ -313,23 +340,30 @@ void Skeleton::Pose() const
         depthOrder.resize(parts.size());
         std::iota(depthOrder.begin(), depthOrder.end(), 0);
     }
-    if (!std::ranges::is_sorted(depthOrder, deeper))
+    // The order holds while no part changes its depth.
+    if (std::exchange(resort, false) && !std::ranges::is_sorted(depthOrder, deeper))
         std::ranges::sort(depthOrder, deeper);
     covered = {};
-    pieces.clear();
     for (const int i : depthOrder)
     {
         const Part& part = parts[i];
         if (!part.shown)
             continue;
-        const Rect one = part.place * part.shownBounds;
+        const Rect one = part.place.Cover(part.shownCentre, part.shownSize);
         covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
         covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
-        const int lender = rig->bones[i].colorOf;
-        if (part.fade.a > 0)
-            pieces.push_back(
-                {i, part.z, part.shown, part.place, (lender == Rig::none ? part : parts[lender]).color * part.fade});
     }
+}
+
+template <class Use>
+void Skeleton::EachPiece(Use use) const
+{
+    for (const int i : depthOrder)
+        if (const Part& part = parts[i]; part.shown && part.fade.a > 0)
+        {
+            const int lender = rig->bones[i].colorOf;
+            use(i, part, (lender == Rig::none ? part : parts[lender]).color * part.fade);
+        }
 }
 
 void Skeleton::FindDrawn() const

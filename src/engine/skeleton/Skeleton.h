@@ -79,8 +79,11 @@ private:
     /// Only the parts from the root to this one, where the whole pose is not wanted: a look at one bone in a frame
     /// that is not drawn. They come out as the whole pose has them.
     const Part& PlaceAlone(int bone) const;
-    /// Every part that may show a picture or carries one that may, with what it shows, the bounds and the pieces.
+    /// Every part that may show a picture or carries one that may, with what it shows and the bounds.
     void Pose() const;
+    /// Calls `use(bone, part, tint)` for each picture of the pose, from the back to the front.
+    template <class Use>
+    void EachPiece(Use use) const;
     /// Marks the parts that the pose places, for the skins worn and the clip in hand.
     void FindDrawn() const;
 
@@ -89,7 +92,7 @@ private:
     mutable std::vector<Part> parts;
     /// Counts the changes of clip, time, skin, picture and pin: each one asks for a new pose.
     std::uint64_t moves = 1;
-    /// The count that the pieces, the bounds and what the parts show belong to.
+    /// The count that the bounds and what the parts show belong to.
     mutable std::uint64_t posedAt = 0;
     /// Counts the changes of skin and picture, which may change which parts are drawn.
     std::uint64_t dressings = 1;
@@ -98,10 +101,16 @@ private:
     mutable const AnimationClip* drawnFor = nullptr;
     /// The bones that `PlaceAlone` works on, kept to spare an allocation.
     mutable std::vector<int> chain;
-    /// What the pose comes to, kept with it, as the floor is drawn in every frame and asks for both.
+    /// What the pose comes to, made when somebody asks: drawing reads the parts themselves.
     mutable std::vector<Piece> pieces;
+    /// The count that `pieces` belong to.
+    mutable std::uint64_t piecesAt = 0;
     /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.
     mutable std::vector<int> depthOrder;
+    /// Whether a part has changed its depth since `depthOrder` was last put in order.
+    mutable bool resort = true;
+    /// The bones whose picture is stretched to another, which the pose places after all others.
+    std::vector<int> stretched;
     /// In art pixels, round the origin.
     mutable Rect covered;
 };

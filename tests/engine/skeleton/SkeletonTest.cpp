@@ -126,6 +126,37 @@ TEST_F(SkeletonTest, OneBoneLooksWhereTheWholePoseHasIt)
     }
 }
 
+TEST_F(SkeletonTest, PiecesFollowEveryChangeOfDepth)
+{
+    // The pose keeps the order of the bones while none changes its depth; one placed on its own before the pose, in
+    // the same frame, must not hide that it moved.
+    const auto order = [](const Skeleton* figure) {
+        std::vector<std::string> names;
+        for (const Skeleton::Piece& piece : figure->Pieces())
+            names.push_back(figure->GetRig()->bones[piece.bone].name);
+        return names;
+    };
+    Skeleton* crane = Make(R"(rig="Test/Crane" skin="Loaded" clip="Duck")");
+    for (const bool boneFirst : {false, true})
+    {
+        RunFor(0.1f);
+        if (boneFirst)
+            crane->BonePosition("load");
+        EXPECT_THAT(order(crane), ElementsAre("hook", "load")) << boneFirst;
+        RunFor(0.5f);
+        if (boneFirst)
+            crane->BonePosition("load");
+        EXPECT_THAT(order(crane), ElementsAre("load", "hook")) << boneFirst;
+        RunFor(0.4f);
+    }
+    RunFor(0.6f);
+    ASSERT_THAT(order(crane), ElementsAre("load", "hook"));
+    // A new rig starts with every bone at rest.
+    crane->SetRig(crane->GetRig());
+    crane->SetSkin("Loaded");
+    EXPECT_THAT(order(crane), ElementsAre("hook", "load"));
+}
+
 TEST_F(SkeletonTest, SkinsComposeAndLeaveNothingBehind)
 {
     Skeleton* crane = Make(R"(rig="Test/Crane")");
