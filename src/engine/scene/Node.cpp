@@ -142,13 +142,10 @@ void Node::SetPosition(Vec2 position)
     SetLocalPosition(parent ? parent->WorldTransform().Inverse() * position : position);
 }
 
-Transform Node::WorldTransform() const
+Transform Node::PlaceInWorld() const
 {
-    if (!placeKept)
-    {
-        world = parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
-        placeKept = true;
-    }
+    world = parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+    placeKept = true;
     return world;
 }
 
@@ -160,15 +157,9 @@ void Node::Moved()
         child->Moved();
 }
 
-Vec2 Node::AnchorSpan() const
+Vec2 Node::StretchedSpan() const
 {
-    return anchorMin == anchorMax || !parent ? Vec2{} : parent->Size() * (anchorMax - anchorMin);
-}
-
-Rect Node::LocalRect() const
-{
-    const Vec2 size = Size();
-    return {-size * pivot, size - size * pivot};
+    return parent->Size() * (anchorMax - anchorMin);
 }
 
 namespace

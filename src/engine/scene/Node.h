@@ -89,7 +89,7 @@ public:
     Transform LocalTransform() const { return Transform::From(LocalPosition(), rotation, scale); }
     /// Kept from one call to the next until the node or one above it moves, turns, scales or changes its rectangle:
     /// the floor asks for the places of its people many times a frame, and they hang deep in the tree.
-    Transform WorldTransform() const;
+    Transform WorldTransform() const { return placeKept ? world : PlaceInWorld(); }
 
     /// From the anchors to the pivot; `pos` in markup.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
@@ -118,7 +118,11 @@ public:
     Vec2 Size() const { return sizeDelta + AnchorSpan(); }
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
     /// In the node's own units, round its pivot.
-    Rect LocalRect() const;
+    Rect LocalRect() const
+    {
+        const Vec2 size = Size();
+        return {-size * pivot, size - size * pivot};
+    }
     Rect WorldRect() const { return WorldTransform() * LocalRect(); }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
@@ -183,7 +187,11 @@ private:
 
     Node() = default;
 
-    Vec2 AnchorSpan() const;
+    /// Inline, as most nodes hang from a point rather than stretch.
+    Vec2 AnchorSpan() const { return anchorMin == anchorMax || !parent ? Vec2{} : StretchedSpan(); }
+    Vec2 StretchedSpan() const;
+    /// `WorldTransform()` worked out and kept.
+    Transform PlaceInWorld() const;
     /// Inline, as every node of the tree is placed in every frame, and most hang from their parent's pivot.
     Vec2 AnchorPoint() const
     {
