@@ -241,10 +241,14 @@ Rect LayoutGroup::Extent(const Item& item)
     return rect;
 }
 
-void LayoutGroup::PlaceFrom(const Item& item, const Rect& extent, Axis axis, float low)
+void LayoutGroup::PlaceAt(const Item& item, const Rect& extent, Vec2 low)
 {
-    Add<&Node::AnchoredPosition, &Node::SetAnchoredPosition>(item.node, axis,
-                                                             low - extent.min.*axis - item.node->LocalPosition().*axis);
+    // Both axes at once: a move along one leaves the other as it was.
+    Node* node = item.node;
+    const Vec2 before = node->AnchoredPosition();
+    const Vec2 after = before + (low - extent.min - node->LocalPosition());
+    moved |= after.x != before.x || after.y != before.y;
+    node->SetAnchoredPosition(after);
 }
 
 Rect LayoutGroup::Inner() const
@@ -291,9 +295,10 @@ void LineGroup::Arrange()
         // Moving the item leaves its extent as it was.
         const Rect extent = Extent(item);
         const Vec2 size = extent.Size();
-        PlaceFrom(item, extent, along, next);
-        PlaceFrom(item, extent, across,
-                  inner.min.*across + Lead(vertical ? alignX : alignY, across, (inner.Size() - size).*across));
+        Vec2 low;
+        low.*along = next;
+        low.*across = inner.min.*across + Lead(vertical ? alignX : alignY, across, (inner.Size() - size).*across);
+        PlaceAt(item, extent, low);
         next += size.*along + gap.*along;
     }
 }
@@ -345,8 +350,9 @@ void Grid::Arrange()
         const float left = inner.min.x + Lead(alignX, &Vec2::x, inner.Size().x - width);
         const Rect extent = Extent(items[i]);
         const Vec2 slack = (size - extent.Size()) / 2;
-        PlaceFrom(items[i], extent, &Vec2::x, left + i % columns * pitch.x + slack.x);
-        PlaceFrom(items[i], extent, &Vec2::y, top - line * pitch.y - size.y + slack.y);
+        PlaceAt(items[i], extent,
+                {left + static_cast<float>(i % columns) * pitch.x + slack.x,
+                 top - static_cast<float>(line) * pitch.y - size.y + slack.y});
     }
 }
 

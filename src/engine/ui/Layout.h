@@ -87,8 +87,8 @@ protected:
     /// The node's rectangle within the padding.
     Rect Inner() const;
     static Rect Extent(const Item& item);
-    /// Moves the item along the axis so that its extent, `Extent(item)`, starts at `low`.
-    static void PlaceFrom(const Item& item, const Rect& extent, float Vec2::*axis, float low);
+    /// Moves the item so that its extent, `Extent(item)`, starts at `low`.
+    static void PlaceAt(const Item& item, const Rect& extent, Vec2 low);
 
 private:
     void Collect(std::vector<Item>& into) const;
