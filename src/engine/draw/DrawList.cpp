@@ -54,16 +54,16 @@ bool Behind(const std::vector<Layer>& layers, int a, int b)
 }
 
 /// Puts the layers in order, starting from the order of the frame before: people walk a little from one frame to
-/// the next, so few layers change places, and moving those few costs less than sorting them all. Where the layers
-/// are new, or have changed too much, it sorts them all.
+/// the next, so few layers change places, and moving those few costs less than sorting them all. Layers that come or
+/// go start from where the last ones stood; where that leaves too much to move, it sorts them all.
 void SortLayers(const std::vector<Layer>& layers, std::vector<int>& sorted)
 {
     const int count = static_cast<int>(layers.size());
     if (static_cast<int>(sorted.size()) != count)
     {
-        sorted.resize(count);
-        for (int i = 0; i < count; ++i)
-            sorted[i] = i;
+        std::erase_if(sorted, [&](int layer) { return layer >= count; });
+        for (int layer = static_cast<int>(sorted.size()); layer < count; ++layer)
+            sorted.push_back(layer);
     }
     int budget = 4 * count;
     for (int i = 1; i < count && budget >= 0; ++i)

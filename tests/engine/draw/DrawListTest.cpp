@@ -55,6 +55,13 @@ TEST_F(DrawListTest, PeopleWhoChangePlacesAreSortedAnew)
     for (char id = 'a'; id <= 'l'; ++id)
         root->Find(std::string(1, id))->SetPosition({0, -(id - 'a') / 10.0f});
     EXPECT_EQ(Drawn(), "a b c d e f g h i j k l");
+
+    // One who leaves, and one who comes back elsewhere.
+    root->Find("c")->SetActive(false);
+    EXPECT_EQ(Drawn(), "a b d e f g h i j k l");
+    root->Find("c")->SetPosition({0, -0.75f});
+    root->Find("c")->SetActive(true);
+    EXPECT_EQ(Drawn(), "a b d e f g h c i j k l");
 }
 
 TEST_F(DrawListTest, AClipHidesWhatIsOutsideUnlessItIsLifted)
