@@ -89,7 +89,7 @@ public:
     Transform LocalTransform() const { return Transform::From(LocalPosition(), rotation, scale); }
     /// Kept from one call to the next until the node or one above it moves, turns, scales or changes its rectangle:
     /// the floor asks for the places of its people many times a frame, and they hang deep in the tree.
-    Transform WorldTransform() const { return placeKept ? world : PlaceInWorld(); }
+    Transform WorldTransform() const { return placeKept ? world : PlaceAfresh(); }
 
     /// From the anchors to the pivot; `pos` in markup.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
@@ -190,8 +190,6 @@ private:
     /// Inline, as most nodes hang from a point rather than stretch.
     Vec2 AnchorSpan() const { return anchorMin == anchorMax || !parent ? Vec2{} : StretchedSpan(); }
     Vec2 StretchedSpan() const;
-    /// `WorldTransform()` worked out and kept.
-    Transform PlaceInWorld() const;
     /// Inline, as every node of the tree is placed in every frame, and most hang from their parent's pivot.
     Vec2 AnchorPoint() const
     {
@@ -218,6 +216,8 @@ private:
         Moved();
     }
     void Moved();
+    /// Works out the place in the world, and keeps it.
+    Transform PlaceAfresh() const;
 
     Vec2 anchoredPosition;
     Vec2 scale{1, 1};
