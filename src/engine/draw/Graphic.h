@@ -17,6 +17,9 @@ public:
     Color flash{1, 1, 1, 0};
     /// Whether a touch stops here.
     bool raycast = false;
+    /// `Bounds` as the draw list found them when it last listed the graphic. The painter draws what a list holds
+    /// right after making it, before anything can move, so a graphic's `Draw` may take them as they are.
+    Rect listedBounds;
 
     /// The node's units per pixel of art: 1 under a canvas, 0.01 on the floor.
     float PixelSize() const;

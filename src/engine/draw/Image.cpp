@@ -28,8 +28,7 @@ Rect Image::Bounds(float pixelSize) const
 
 void Image::Draw(Painter& painter)
 {
-    const Look look{
-        Bounds(painter.PixelSize()), sprite, mode, fill, fillAmount, preserveAspect, artScale, awaitsSprite};
+    const Look look{listedBounds, sprite, mode, fill, fillAmount, preserveAspect, artScale, awaitsSprite};
     if (painter.DrawAgain(drawn, look == drawnLook))
         return;
     drawnLook = look;

@@ -153,7 +153,10 @@ Vec2 Text::PreferredSize(float maxWidth) const
 
 void Text::Draw(Painter& painter)
 {
-    const Look look{Block(painter.PixelSize()), fontSize, outline, outlineColor, shadow};
+    // On a node without an area the bounds are the block, and the draw list has just found them.
+    const Vec2 area = GetNode()->LocalRect().Size();
+    const Rect block = area.x > 0 && area.y > 0 ? Block(painter.PixelSize()) : listedBounds;
+    const Look look{block, fontSize, outline, outlineColor, shadow};
     if (painter.DrawAgain(cache->drawn, look == cache->drawnLook))
         return;
     cache->drawnLook = look;

@@ -159,15 +159,9 @@ void Node::Moved()
         child->Moved();
 }
 
-Vec2 Node::AnchorSpan() const
+Vec2 Node::StretchedSpan() const
 {
-    return anchorMin == anchorMax || !parent ? Vec2{} : parent->Size() * (anchorMax - anchorMin);
-}
-
-Rect Node::LocalRect() const
-{
-    const Vec2 size = Size();
-    return {-size * pivot, size - size * pivot};
+    return parent->Size() * (anchorMax - anchorMin);
 }
 
 namespace

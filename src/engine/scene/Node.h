@@ -118,7 +118,11 @@ public:
     Vec2 Size() const { return sizeDelta + AnchorSpan(); }
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
     /// In the node's own units, round its pivot.
-    Rect LocalRect() const;
+    Rect LocalRect() const
+    {
+        const Vec2 size = Size();
+        return {-size * pivot, size - size * pivot};
+    }
     Rect WorldRect() const { return WorldTransform() * LocalRect(); }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
@@ -183,7 +187,9 @@ private:
 
     Node() = default;
 
-    Vec2 AnchorSpan() const;
+    /// Inline, as most nodes hang from a point rather than stretch.
+    Vec2 AnchorSpan() const { return anchorMin == anchorMax || !parent ? Vec2{} : StretchedSpan(); }
+    Vec2 StretchedSpan() const;
     /// Inline, as every node of the tree is placed in every frame, and most hang from their parent's pivot.
     Vec2 AnchorPoint() const
     {

@@ -26,7 +26,8 @@ bool Stretches(const Node* node, Axis axis)
 bool moved = false;
 
 /// `change` added to the axis of what `get` reads, written back with `set`.
-void Add(Node* node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), Axis axis, float change)
+template <Vec2 (Node::*get)() const, void (Node::*set)(Vec2)>
+void Add(Node* node, Axis axis, float change)
 {
     Vec2 value = (node->*get)();
     const float before = value.*axis;
@@ -44,7 +45,7 @@ float Lead(Gather gather, Axis axis, float spare)
 
 void Resize(Node* node, Axis axis, float size)
 {
-    Add(node, &Node::SizeDelta, &Node::SetSizeDelta, axis, size - node->Size().*axis);
+    Add<&Node::SizeDelta, &Node::SetSizeDelta>(node, axis, size - node->Size().*axis);
 }
 
 Vec2 Span(const Insets& padding)
@@ -123,6 +124,26 @@ void LayoutPart::OnDisable()
     std::erase(LiveParts::S()->all, this);
 }
 
+bool LayoutPart::SeenComponents::Unchanged(const Node* node)
+{
+    const auto components = node->Components();
+    bool same = components.size() == seen.size();
+    for (size_t i = 0; same && i < components.size(); ++i)
+    {
+        const Component& component = *components[i];
+        same = seen[i].first == &component && seen[i].second == &typeid(component);
+    }
+    if (same)
+        return true;
+    seen.clear();
+    for (const auto& owned : components)
+    {
+        const Component& component = *owned;
+        seen.emplace_back(&component, &typeid(component));
+    }
+    return false;
+}
+
 void LayoutGroup::Bind(Binder& binder)
 {
     BIND(gap);
@@ -141,17 +162,34 @@ void LayoutGroup::OnWake()
 
 void LayoutGroup::Measure()
 {
+    if (!hugsWidth && !hugsHeight)
+        return;
+    Node* self = GetNode();
+    Vec2 content = ContentSize();
     if (hugsWidth)
-        Resize(GetNode(), &Vec2::x, ContentSize().x);
+    {
+        // A new width can give a child that stretches across it a new height, as wrapped text does.
+        const Vec2 before = self->SizeDelta();
+        Resize(self, &Vec2::x, content.x);
+        if (self->SizeDelta() != before)
+            content = ContentSize();
+    }
     if (hugsHeight)
-        Resize(GetNode(), &Vec2::y, ContentSize().y);
+        Resize(self, &Vec2::y, content.y);
 }
 
 void LayoutGroup::Collect(std::vector<Item>& into) const
 {
+    // No class derives from the marker, so its own type is all there is to ask for, and that costs less than a cast.
+    const auto ignored = [](const Node* child) {
+        return std::ranges::any_of(child->Components(), [](const auto& component) {
+            const Component& it = *component;
+            return typeid(it) == typeid(IgnoreLayout);
+        });
+    };
     into.clear();
     for (Node* child : GetNode()->Children())
-        if (child->IsActive() && !child->Get<IgnoreLayout>())
+        if (child->IsActive() && !ignored(child))
             into.push_back({child});
 }
 
@@ -203,10 +241,14 @@ Rect LayoutGroup::Extent(const Item& item)
     return rect;
 }
 
-void LayoutGroup::PlaceFrom(const Item& item, Axis axis, float low)
+void LayoutGroup::PlaceAt(const Item& item, const Rect& extent, Vec2 low)
 {
-    Add(item.node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, axis,
-        low - Extent(item).min.*axis - item.node->LocalPosition().*axis);
+    // Both axes at once: a move along one leaves the other as it was.
+    Node* node = item.node;
+    const Vec2 before = node->AnchoredPosition();
+    const Vec2 after = before + (low - extent.min - node->LocalPosition());
+    moved |= after.x != before.x || after.y != before.y;
+    node->SetAnchoredPosition(after);
 }
 
 Rect LayoutGroup::Inner() const
@@ -250,10 +292,13 @@ void LineGroup::Arrange()
         if (Stretches(node, across) && node->Size().*across > inner.Size().*across)
             Resize(node, across, inner.Size().*across);
 
-        const Vec2 size = Extent(item).Size();
-        PlaceFrom(item, along, next);
-        PlaceFrom(item, across,
-                  inner.min.*across + Lead(vertical ? alignX : alignY, across, (inner.Size() - size).*across));
+        // Moving the item leaves its extent as it was.
+        const Rect extent = Extent(item);
+        const Vec2 size = extent.Size();
+        Vec2 low;
+        low.*along = next;
+        low.*across = inner.min.*across + Lead(vertical ? alignX : alignY, across, (inner.Size() - size).*across);
+        PlaceAt(item, extent, low);
         next += size.*along + gap.*along;
     }
 }
@@ -303,9 +348,11 @@ void Grid::Arrange()
         const int line = i / columns;
         const float width = std::min(columns, count - line * columns) * pitch.x - gap.x;
         const float left = inner.min.x + Lead(alignX, &Vec2::x, inner.Size().x - width);
-        const Vec2 slack = (size - Extent(items[i]).Size()) / 2;
-        PlaceFrom(items[i], &Vec2::x, left + i % columns * pitch.x + slack.x);
-        PlaceFrom(items[i], &Vec2::y, top - line * pitch.y - size.y + slack.y);
+        const Rect extent = Extent(items[i]);
+        const Vec2 slack = (size - extent.Size()) / 2;
+        PlaceAt(items[i], extent,
+                {left + static_cast<float>(i % columns) * pitch.x + slack.x,
+                 top - static_cast<float>(line) * pitch.y - size.y + slack.y});
     }
 }
 
@@ -318,6 +365,8 @@ void SizeFitter::Bind(Binder& binder)
 
 void SizeFitter::Prepare()
 {
+    if (seen.Unchanged(GetNode()))
+        return;
     group = GetNode()->Get<LayoutGroup>();
     graphic = GetNode()->Get<Graphic>();
 }

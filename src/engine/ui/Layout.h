@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "platform/Enum.h"
 
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 class Graphic;
@@ -36,6 +38,18 @@ protected:
     virtual void Measure() {}
     /// Places its children. Parents come first.
     virtual void Arrange() {}
+
+    /// The components of a node as a lookup last found them: the same components, of the same classes, give the
+    /// same answer, so it need not be looked up again.
+    class SeenComponents
+    {
+    public:
+        /// Whether they are as they were. They are noted for the next call either way.
+        bool Unchanged(const Node* node);
+
+    private:
+        std::vector<std::pair<const Component*, const std::type_info*>> seen;
+    };
 };
 
 /// Places the active children of its node. Along an axis where the node neither has a size nor stretches, it takes
@@ -73,8 +87,8 @@ protected:
     /// The node's rectangle within the padding.
     Rect Inner() const;
     static Rect Extent(const Item& item);
-    /// Moves the item along the axis so that its extent starts at `low`.
-    static void PlaceFrom(const Item& item, float Vec2::*axis, float low);
+    /// Moves the item so that its extent, `Extent(item)`, starts at `low`.
+    static void PlaceAt(const Item& item, const Rect& extent, Vec2 low);
 
 private:
     void Collect(std::vector<Item>& into) const;
@@ -146,11 +160,12 @@ protected:
     void Measure() override;
 
 private:
+    SeenComponents seen;
     const LayoutGroup* group = nullptr;
     const Graphic* graphic = nullptr;
 };
 
 /// Keeps its node out of the parent's group: a backdrop, a badge.
-class IgnoreLayout : public Component
+class IgnoreLayout final : public Component
 {
 };

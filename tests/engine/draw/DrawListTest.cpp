@@ -4,6 +4,8 @@
 #include "engine/draw/Graphic.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 class DrawListTest : public EngineTest
 {
 protected:
@@ -34,6 +36,32 @@ TEST_F(DrawListTest, FloorAndScreensShareOneOrder)
       <Image id="away" size="1" pos="7,0"/>
     </Node>)");
     EXPECT_EQ(Drawn(), "ground floor far near hat blocker inline hud shown lifted");
+}
+
+/// The floor is sorted from the order of the frame before, so people who change places, a few or all, must come out
+/// as a fresh sort puts them.
+TEST_F(DrawListTest, PeopleWhoChangePlacesAreSortedAnew)
+{
+    std::string markup = "<Node>";
+    for (char id = 'a'; id <= 'l'; ++id)
+        markup += fmt::format(R"(<Image id="{}" size="0.1" pos="0,{}" component="SortingGroup" order="6"/>)", id,
+                              (id - 'a') / 10.0);
+    Node* root = Build(markup + "</Node>");
+    EXPECT_EQ(Drawn(), "l k j i h g f e d c b a");
+
+    root->Find("c")->SetPosition({0, 0.35f});
+    EXPECT_EQ(Drawn(), "l k j i h g f e c d b a");
+
+    for (char id = 'a'; id <= 'l'; ++id)
+        root->Find(std::string(1, id))->SetPosition({0, -(id - 'a') / 10.0f});
+    EXPECT_EQ(Drawn(), "a b c d e f g h i j k l");
+
+    // One who leaves, and one who comes back elsewhere.
+    root->Find("c")->SetActive(false);
+    EXPECT_EQ(Drawn(), "a b d e f g h i j k l");
+    root->Find("c")->SetPosition({0, -0.75f});
+    root->Find("c")->SetActive(true);
+    EXPECT_EQ(Drawn(), "a b d e f g h c i j k l");
 }
 
 TEST_F(DrawListTest, AClipHidesWhatIsOutsideUnlessItIsLifted)

@@ -59,6 +59,7 @@ TEST_F(LayoutTest, AChangeAfterALayoutEndsWhereAFreshLayoutDoes)
           <Row id="row" gap="4"><Node id="a" size="40,20"/><Node id="b" size="30" active="false"/></Row>
           <Grid id="grid" columns="2"><Node id="c" size="20"/><Node id="d" size="20"/><Node id="e" size="20"/></Grid>
           <Node id="f" anchor="fill-x" size="0,12"/>
+          <Node id="late" component="SizeFitter" size="150,0"/>
         </Column>)";
     const struct
     {
@@ -81,8 +82,11 @@ TEST_F(LayoutTest, AChangeAfterALayoutEndsWhereAFreshLayoutDoes)
          [](Node* top) {
              top->Find("grid")->AddChild()->SetSize({50, 50});
          }},
+        {"a child is kept out", [](Node* top) { top->Find("row/a")->Add<IgnoreLayout>(); }},
+        // What a fitter found on its node in the last layout must be looked for again.
+        {"a fitter gets a text", [](Node* top) { top->Find("late")->Add<Text>()->SetText("Words that come late"); }},
     };
-    const char* ids[] = {"words", "row", "row/a", "row/b", "grid", "grid/c", "grid/d", "grid/e", "f"};
+    const char* ids[] = {"words", "row", "row/a", "row/b", "grid", "grid/c", "grid/d", "grid/e", "f", "late"};
     for (const auto& [change, apply] : cases)
     {
         Node* settled = Build(markup);
