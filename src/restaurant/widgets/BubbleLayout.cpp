@@ -151,25 +151,25 @@ void BubbleLayout::Grid::Lay(const Rect& home, const Rect& view)
     }
     // The steps grow from column to column and from row to row, and so do the sides, rounded or not.
     ordered = size.x >= 0 && size.y >= 0;
+    this->home = home;
+    const Vec2 step = Step({asides + 1, 1}) * size;
+    perStep = {step.x > 0 ? 1 / step.x : 0, step.y > 0 ? 1 / step.y : 0};
 }
 
 namespace
 {
-/// How many of the sides, in order, pass the test: those that do come first.
+/// How many of the sides, in order, pass the test: those that do come first. Walked to from a guess, which is
+/// mostly right.
 template <size_t count, class Test>
-int Leading(const std::array<float, count>& sides, Test passes)
+int Leading(const std::array<float, count>& sides, Test passes, float guess)
 {
-    int from = 0;
-    int to = static_cast<int>(count);
-    while (from < to)
-    {
-        const int middle = (from + to) / 2;
-        if (passes(sides[middle]))
-            from = middle + 1;
-        else
-            to = middle;
-    }
-    return from;
+    constexpr int all = static_cast<int>(count);
+    int passed = guess >= 0 ? guess < all ? static_cast<int>(guess) : all : 0;
+    while (passed < all && passes(sides[passed]))
+        ++passed;
+    while (passed > 0 && !passes(sides[passed - 1]))
+        --passed;
+    return passed;
 }
 } // namespace
 
@@ -183,10 +183,14 @@ bool BubbleLayout::Grid::Rule(const std::vector<Nearby::Block>& blocks)
         // The places whose lifted outline overlaps it: those whose left side is short of its right side, but for
         // those whose right side is not past its left side; the same for rows.
         const Rect& hit = block.hit;
-        const int left = Leading(rights, [&](float right) { return !(hit.min.x < right); });
-        const int right = Leading(lefts, [&](float left) { return left < hit.max.x; });
-        const int bottom = Leading(tops, [&](float top) { return !(hit.min.y < top); });
-        const int top = Leading(bottoms, [&](float bottom) { return bottom < hit.max.y; });
+        const int left = Leading(
+            rights, [&](float right) { return !(hit.min.x < right); }, (hit.min.x - home.max.x) * perStep.x + asides);
+        const int right = Leading(
+            lefts, [&](float left) { return left < hit.max.x; }, (hit.max.x - home.min.x) * perStep.x + asides);
+        const int bottom = Leading(
+            tops, [&](float top) { return !(hit.min.y < top); }, (hit.min.y - home.max.y) * perStep.y);
+        const int top = Leading(
+            bottoms, [&](float bottom) { return bottom < hit.max.y; }, (hit.max.y - home.min.y) * perStep.y);
         if (left >= right)
             continue;
         const unsigned columns = (1u << right) - (1u << left);
@@ -303,14 +307,15 @@ void BubbleLayout::Arrange()
             const bool ruling = margin >= 0 && grid.Rule(near.blocks);
             for (const Grid::Cell cell : Grid::Cells())
             {
-                const Vec2 offset = grid.Offset(cell);
-                // Only a place that costs less than the best so far, or nothing, can take its place.
+                // Only a place that costs less than the best so far, or nothing, can take its place. One that is
+                // ruled out cannot, and neither can the best so far, were it to stand there.
                 const int enough = std::max(bestCost, 1);
-                const int covered = offset == best       ? bestCost
-                                    : !grid.InView(cell) ? blocked
-                                    : ruling && enough <= blocked && grid.Ruled(cell)
-                                        ? blocked
-                                        : PlaceCost(Moved(home, offset), entry.ahead, near, enough);
+                if (ruling && enough <= blocked && grid.Ruled(cell))
+                    continue;
+                const Vec2 offset = grid.Offset(cell);
+                const int covered = offset == best      ? bestCost
+                                    : grid.InView(cell) ? PlaceCost(Moved(home, offset), entry.ahead, near, enough)
+                                                        : blocked;
                 if (covered < bestCost || covered == 0)
                 {
                     best = offset;
@@ -385,6 +390,19 @@ int BubbleLayout::FaceCost(const Rect& rect, Vec2 by, const Face& face) const
     return moments > 0 ? moments * perFace : closeBy;
 }
 
+inline int BubbleLayout::FaceCost(const Rect& rect, const Rect& lifted, const Rect& close, Vec2 ahead, Face& face,
+                                  Vec2 goes) const
+{
+    if (!face.rect)
+        FaceOf(face);
+    const Vec2 by = ahead - goes;
+    // Mostly neither goes anywhere, and the three moments are one.
+    return by != Vec2{}                   ? FaceCost(rect, by, face)
+           : !close.Overlaps(face.lifted) ? 0
+           : lifted.Overlaps(face.lifted) ? 3 * perFace
+                                          : closeBy;
+}
+
 int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const
 {
     // Each outline lifted once, for it is measured against every face near the place.
@@ -394,18 +412,37 @@ int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, in
     for (const Nearby::Person& other : near.people)
         if (lifted.Overlaps(other.touch))
         {
-            Face& face = *other.face;
-            if (!face.rect)
-                FaceOf(face);
-            const Vec2 by = ahead - other.ahead;
-            // Mostly neither goes anywhere, and the three moments are one.
-            cost += by != Vec2{}                   ? FaceCost(rect, by, face)
-                    : !close.Overlaps(face.lifted) ? 0
-                    : lifted.Overlaps(face.lifted) ? 3 * perFace
-                                                   : closeBy;
+            cost += FaceCost(rect, lifted, close, ahead, *other.face, other.ahead);
             if (cost >= enough)
                 break;
         }
+    return cost;
+}
+
+int BubbleLayout::StillCost(const Rect& rect, Vec2 ahead, const Human* owner, int enough, size_t except)
+{
+    const Rect lifted = LiveBubbles::Lifted(rect);
+    const Rect close = LiveBubbles::Lifted(Grown(rect, margin));
+    int cost = 0;
+    for (Face& face : faces)
+        if (face.owner != owner && lifted.Overlaps(face.still))
+        {
+            cost += FaceCost(rect, lifted, close, ahead, face, face.ahead);
+            if (cost >= enough)
+                return cost;
+        }
+    const auto block = [&](const Nearby::Block& other) {
+        cost += !lifted.Overlaps(other.touch) ? 0 : lifted.Overlaps(other.hit) ? blocked : closeBy;
+        return cost >= enough;
+    };
+    if (std::ranges::any_of(clearSteady, block))
+        return cost;
+    // The other bubbles where they stand, for one that would go home; none for one where it stands.
+    if (except == standingSteady.size())
+        return cost;
+    for (size_t j = 0; j < standingSteady.size(); ++j)
+        if (j != except && block(standingSteady[j]))
+            break;
     return cost;
 }
 
@@ -526,8 +563,20 @@ bool BubbleLayout::IsDue(const Rect& view)
                 return true;
             continue;
         }
-        near.Clear(true);
         const Human* owner = bubble->Owner();
+        const Rect& home = now[i].home;
+        const bool homeward = bubble->offset != Vec2{} && view.Contains(home.min) && view.Contains(home.max);
+        if (now[i].ahead == Vec2{})
+        {
+            // As below, but for one that stands still, which sees everybody and everything alike: what was readied
+            // for all of those is measured as it stands, in the same order.
+            if (StillCost(standing[i], now[i].ahead, owner, perFace, standingSteady.size()) >= perFace)
+                return true;
+            if (homeward && StillCost(home, now[i].ahead, owner, 1, i) == 0)
+                return true;
+            continue;
+        }
+        near.Clear(true);
         for (Face& face : faces)
             if (face.owner != owner)
                 Aim(near, face, now[i].ahead);
@@ -535,8 +584,7 @@ bool BubbleLayout::IsDue(const Rect& view)
             Aim(near, clearSteady[j], clear[j], {}, now[i].ahead);
         if (Cost(standing[i], now[i].ahead, near, perFace) >= perFace)
             return true;
-        const Rect& home = now[i].home;
-        if (bubble->offset == Vec2{} || !view.Contains(home.min) || !view.Contains(home.max))
+        if (!homeward)
             continue;
         for (size_t j = 0; j < now.size(); ++j)
             if (j != i)

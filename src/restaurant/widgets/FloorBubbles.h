@@ -222,6 +222,10 @@ private:
         std::array<float, height> bottoms;
         std::array<float, height> tops;
         bool ordered = false;
+        /// Where the body stands at home, and how many columns and rows a unit of the floor is: a first guess at
+        /// the span of a block.
+        Rect home;
+        Vec2 perStep;
         /// The columns ruled out in each row.
         std::array<unsigned, height> ruled;
     };
@@ -245,6 +249,11 @@ private:
     int FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const;
     /// What one face that goes `by` from it by the next turn costs it.
     int FaceCost(const Rect& rect, Vec2 by, const Face& face) const;
+    /// What one face that goes `goes` costs a place, lifted and with its gap, of a bubble that goes `ahead`.
+    int FaceCost(const Rect& rect, const Rect& lifted, const Rect& close, Vec2 ahead, Face& face, Vec2 goes) const;
+    /// As `Cost` with the faces first, for a bubble of that owner that stands still: against everybody else, what
+    /// is kept clear, and every other bubble where it stands but the one `except`, if any.
+    int StillCost(const Rect& rect, Vec2 ahead, const Human* owner, int enough, size_t except);
     /// The faces that these bubbles may reach, from the start of this turn, into `faces`.
     void FacesNear(const std::vector<Placed>& entries, const Rect& view);
     const Rect& FaceOf(Face& face) const;
