@@ -29,7 +29,8 @@ public:
     }
 
 private:
-    static void Create()
+    /// Out of line, so that `S()`, which the engine calls everywhere in every frame, stays a load and a test.
+    [[gnu::noinline, gnu::cold]] static void Create()
     {
         instance = new T();
         RunScope::AtEnd([] {

@@ -49,6 +49,60 @@ TEST_F(SceneTest, AComponentCanRemoveItselfFromItsOwnHook)
     EXPECT_FALSE(node->Get<Probe>());
 }
 
+namespace
+{
+/// Notes its node's id at each update, then does what the test asks of it.
+struct Ticker : Component
+{
+    std::function<void()> then;
+
+    Phase UpdatePhase() const override { return Phase::Update; }
+    void OnUpdate() override
+    {
+        Journal::Note(GetNode()->id);
+        if (then)
+            then();
+    }
+};
+} // namespace
+
+TEST_F(SceneTest, UpdatesGoToWhoIsOnInTheOrderInWhichTheyCameOn)
+{
+    Node* row = Build(R"(<Node><Node id="a"/><Node id="b"/><Node id="c"/></Node>)");
+    Ticker* a = row->Find("a")->Add<Ticker>();
+    Ticker* b = row->Find("b")->Add<Ticker>();
+    Ticker* c = row->Find("c")->Add<Ticker>();
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "a b c");
+
+    // Back on before the next frame, it keeps its turn; off for a frame, it comes back last.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "a b c");
+    b->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "a c");
+    b->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(Journal::Take(), "a c b a c b");
+
+    // Switched off by an earlier one and back on by a later one, it misses the frame but keeps its turn.
+    a->then = [&] { c->SetEnabled(false); };
+    b->then = [&] { c->SetEnabled(true); };
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "a b");
+    a->then = {};
+    b->then = {};
+    RunFrames();
+    EXPECT_EQ(Journal::Take(), "a c b");
+
+    // One whose node goes is updated until the frame ends.
+    row->Find("c")->Destroy();
+    RunFrames(2);
+    EXPECT_EQ(Journal::Take(), "a c b a b");
+}
+
 TEST_F(SceneTest, TheOldSceneEndsBeforeTheNewOneWakesAndOnlyOnceItIsReleased)
 {
     Scene::S()->KeepAcrossScenes(Build(R"(<Probe id="kept"/>)"));

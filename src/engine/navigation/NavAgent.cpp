@@ -46,8 +46,10 @@ void NavAgent::Plan()
 
 void NavAgent::OnUpdate()
 {
+    if (!destination)
+        return;
     float stride = speed * GameTime::Delta();
-    if (!destination || stride <= 0)
+    if (stride <= 0)
         return;
     if (WasMoved(Position()))
         Plan();

@@ -12,20 +12,19 @@ bool SegmentMeets(Vec2 from, Vec2 to, const Rect& rect)
 {
     float enter = 0;
     float leave = 1;
-    for (const auto axis : {&Vec2::x, &Vec2::y})
-    {
-        const float travel = to.*axis - from.*axis;
-        const float low = rect.min.*axis - from.*axis;
-        const float high = rect.max.*axis - from.*axis;
-        if (travel != 0)
-        {
-            enter = std::max(enter, std::min(low / travel, high / travel));
-            leave = std::min(leave, std::max(low / travel, high / travel));
-        }
-        else if (low > 0 || high < 0)
-            return false;
-    }
-    return enter <= leave;
+    // Narrows the part of the segment that lies in the rectangle's span along one axis. The part only ever shrinks,
+    // so once the first axis leaves none the second need not be looked at.
+    const auto within = [&](float start, float end, float min, float max) {
+        const float travel = end - start;
+        const float low = min - start;
+        const float high = max - start;
+        if (travel == 0)
+            return !(low > 0 || high < 0);
+        enter = std::max(enter, std::min(low / travel, high / travel));
+        leave = std::min(leave, std::max(low / travel, high / travel));
+        return enter <= leave;
+    };
+    return within(from.x, to.x, rect.min.x, rect.max.x) && within(from.y, to.y, rect.min.y, rect.max.y);
 }
 
 Vec2 NearestOnSegment(Vec2 point, Vec2 a, Vec2 b)
@@ -37,7 +36,12 @@ Vec2 NearestOnSegment(Vec2 point, Vec2 a, Vec2 b)
 
 Transform Collider::ToWorld() const
 {
-    return GetNode()->WorldTransform() * Transform{.origin = offset};
+    return ToWorld(GetNode()->WorldTransform());
+}
+
+Transform Collider::ToWorld(const Transform& nodeToWorld) const
+{
+    return nodeToWorld * Transform{.origin = offset};
 }
 
 bool Collider::Contains(Vec2 point) const
@@ -77,13 +81,14 @@ void Collider::OnUpdate()
 {
     if (!triggerEntered.HasListeners())
         return;
-    const Place place{ToWorld(), LocalBounds()};
+    // What the bounds are made of: comparing it is cheaper than making them.
+    const Place place{GetNode()->WorldTransform(), offset, LocalBounds()};
     Physics& physics = *Physics::S();
     const std::vector<Rect>& areas = physics.ZoneBounds();
     // Most of a busy floor sits or stands at work, and the zones seldom move.
     if (place == resting && zonesSeen == physics.zonesVersion)
         return;
-    const Rect bounds = place.toWorld * place.local;
+    const Rect bounds = ToWorld(place.nodeToWorld) * place.local;
     const Vec2 centre = bounds.Centre();
     const Vec2 from = lastCentre && Distance(*lastCentre, centre) <= longestStride ? *lastCentre : centre;
     lastCentre = centre;

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <cstring>
 #include <optional>
 
 class TriggerZone;
@@ -36,15 +37,20 @@ protected:
 
 private:
     Transform ToWorld() const;
+    Transform ToWorld(const Transform& nodeToWorld) const;
 
     /// What the bounds are made of, so that a body at rest can tell that they stay without working them out.
     struct Place
     {
-        Transform toWorld;
+        Transform nodeToWorld;
+        Vec2 offset;
         Rect local;
 
-        bool operator==(const Place&) const = default;
+        /// Bit for bit, which is quicker than number by number: a zero of the other sign only costs a test of the
+        /// zones, which then finds what it found before, and bounds with a number missing never rest.
+        bool operator==(const Place& other) const { return std::memcmp(this, &other, sizeof(Place)) == 0; }
     };
+    static_assert(sizeof(Place) == 12 * sizeof(float), "a place has no padding for the bitwise comparison to read");
 
     std::vector<Ref<TriggerZone>> touching;
     std::optional<Vec2> lastCentre;

@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/scene/Node.h"
-#include "engine/time/GameTime.h"
 
 std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 centre, float radius, int layerMask) const
 {
@@ -17,19 +16,15 @@ std::vector<Ref<Collider>> Physics::OverlapPoint(Vec2 point, int layerMask) cons
     return OverlapCircle(point, 0, layerMask);
 }
 
-const std::vector<Rect>& Physics::ZoneBounds()
+void Physics::MeasureZones()
 {
-    if (boundsFrame != GameTime::FrameCount())
+    measuring.clear();
+    for (const TriggerZone* zone : zones)
+        measuring.push_back(zone->Bounds());
+    if (measuring != zoneBounds)
     {
-        measuring.clear();
-        for (const TriggerZone* zone : zones)
-            measuring.push_back(zone->Bounds());
-        if (measuring != zoneBounds)
-        {
-            zoneBounds.swap(measuring);
-            ++zonesVersion;
-        }
-        boundsFrame = GameTime::FrameCount();
+        zoneBounds.swap(measuring);
+        ++zonesVersion;
     }
-    return zoneBounds;
+    boundsFrame = GameTime::FrameCount();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/time/GameTime.h"
 #include "platform/PerRun.h"
 
 /// Finds the colliders that are switched on, always in the order in which they were switched on.
@@ -18,7 +19,13 @@ private:
     friend class TriggerZone;
 
     /// The zones' bounds as they stand in this frame: each moving body tests itself against every zone.
-    const std::vector<Rect>& ZoneBounds();
+    const std::vector<Rect>& ZoneBounds()
+    {
+        if (boundsFrame != GameTime::FrameCount())
+            MeasureZones();
+        return zoneBounds;
+    }
+    void MeasureZones();
 
     std::vector<Collider*> colliders;
     std::vector<TriggerZone*> zones;

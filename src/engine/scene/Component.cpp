@@ -43,7 +43,11 @@ void Component::Refresh()
         OnEnable();
     }
     else
+    {
+        if (listed)
+            ++Scene::S()->drops;
         OnDisable();
+    }
 }
 
 void Component::Retire()

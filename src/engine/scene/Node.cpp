@@ -128,7 +128,9 @@ void Node::Destroy()
 
 Vec2 Node::Position() const
 {
-    return parent ? parent->WorldTransform() * LocalPosition() : LocalPosition();
+    // The same sum as the parent's place applied to the local position, and kept for whoever asks again: walkers
+    // and the places they walk to are asked for their positions several times a frame.
+    return WorldTransform().origin;
 }
 
 std::pair<Vec2, Vec2> Node::PositionWith(const Node& child) const
@@ -142,13 +144,10 @@ void Node::SetPosition(Vec2 position)
     SetLocalPosition(parent ? parent->WorldTransform().Inverse() * position : position);
 }
 
-Transform Node::WorldTransform() const
+Transform Node::PlaceAfresh() const
 {
-    if (!placeKept)
-    {
-        world = parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
-        placeKept = true;
-    }
+    world = parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+    placeKept = true;
     return world;
 }
 

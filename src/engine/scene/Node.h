@@ -89,7 +89,7 @@ public:
     Transform LocalTransform() const { return Transform::From(LocalPosition(), rotation, scale); }
     /// Kept from one call to the next until the node or one above it moves, turns, scales or changes its rectangle:
     /// the floor asks for the places of its people many times a frame, and they hang deep in the tree.
-    Transform WorldTransform() const;
+    Transform WorldTransform() const { return placeKept ? world : PlaceAfresh(); }
 
     /// From the anchors to the pivot; `pos` in markup.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
@@ -210,6 +210,8 @@ private:
         Moved();
     }
     void Moved();
+    /// Works out the place in the world, and keeps it.
+    Transform PlaceAfresh() const;
 
     Vec2 anchoredPosition;
     Vec2 scale{1, 1};

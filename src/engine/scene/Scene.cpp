@@ -76,8 +76,14 @@ void Scene::StartNewComponents()
 void Scene::Run(Phase phase)
 {
     std::vector<Ref<Component>>& list = updating[static_cast<size_t>(phase)];
-    std::erase_if(list,
-                  [](const Ref<Component>& component) { return !component || !(component->listed = component->live); });
+    // Only a component that has stopped leaves the list, so while none has, there is nothing to take out. One that
+    // was deleted without stopping is passed over below until the next sweep.
+    if (unsigned& seen = swept[static_cast<size_t>(phase)]; seen != drops)
+    {
+        seen = drops;
+        std::erase_if(
+            list, [](const Ref<Component>& component) { return !component || !(component->listed = component->live); });
+    }
     for (size_t i = 0, count = list.size(); i < count; ++i)
         if (Component* component = list[i]; component && component->live && component->started)
             component->OnUpdate();

@@ -74,6 +74,9 @@ private:
 
     std::vector<Ref<Component>> unstarted;
     std::array<std::vector<Ref<Component>>, static_cast<size_t>(Phase::Count)> updating;
+    /// Counts the listed components that have stopped; each list remembers the count at which it was last swept.
+    unsigned drops = 0;
+    std::array<unsigned, static_cast<size_t>(Phase::Count)> swept{};
     std::vector<Ref<Node>> doomed;
     /// Removed components, kept until the frame ends because one of their methods may still be running.
     std::vector<std::unique_ptr<Component>> removed;

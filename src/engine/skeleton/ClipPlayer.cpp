@@ -82,8 +82,20 @@ void ClipPlayer::Advance()
         return;
 
     const AnimationClip& clip = *current;
+    const float reach = progress + seconds / clip.length;
+    // Most frames end inside the clip and pass no cue: the clip moves on, and that is all.
+    if (reach < 1 && (nextCue >= clip.cues.size() || !(clip.cues[nextCue].at <= reach)))
+    {
+        progress = reach;
+        return OnClipMoved();
+    }
+    Reach(reach);
+}
+
+void ClipPlayer::Reach(float reach)
+{
+    const AnimationClip& clip = *current;
     const unsigned take = takes;
-    float reach = progress + seconds / clip.length;
     while (take == takes)
     {
         progress = std::min(reach, 1.0f);

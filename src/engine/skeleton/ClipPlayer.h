@@ -55,6 +55,9 @@ protected:
     float Progress() const { return progress; }
 
 private:
+    /// Moves the clip to `reach`, in rounds past its end, raising its cues and its completion on the way.
+    void Reach(float reach);
+
     std::string openingClip;
     bool openingLoops = true;
     float openingPhase = 0;
