@@ -15,11 +15,6 @@
 
 namespace
 {
-bool Covers(const Rect& a, const Rect& b)
-{
-    return LiveBubbles::Covers(a, b);
-}
-
 constexpr Rect Moved(const Rect& rect, Vec2 by)
 {
     return {rect.min + by, rect.max + by};
@@ -74,8 +69,26 @@ void BubbleLayout::Aim(Nearby& near, const Rect& rect, Vec2 goes, Vec2 ahead) co
     near.blocks.push_back({LiveBubbles::Lifted(hit), LiveBubbles::Lifted(Grown(hit, margin))});
 }
 
+BubbleLayout::Nearby::Block BubbleLayout::Steady(const Rect& rect, Vec2 goes) const
+{
+    const Rect hit = goes == Vec2{} ? rect : Swept(rect, goes);
+    return {LiveBubbles::Lifted(hit), LiveBubbles::Lifted(Grown(hit, margin))};
+}
+
+void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& rect, Vec2 goes, Vec2 ahead) const
+{
+    // As the other `Aim` has it, for a bubble that stands still sees it go on as it goes.
+    if (ahead == Vec2{})
+        near.blocks.push_back(steady);
+    else
+        Aim(near, rect, goes, ahead);
+}
+
 void BubbleLayout::Aim(Nearby& near, Face& face, Vec2 ahead) const
 {
+    // Worked out once for all that stand still.
+    if (ahead == Vec2{})
+        return near.people.push_back({face.still, face.ahead, &face});
     const Vec2 seen = face.ahead - ahead;
     const Rect hit = seen == Vec2{} ? face.rough : Swept(face.rough, seen);
     near.people.push_back({LiveBubbles::Lifted(Grown(hit, margin)), face.ahead, &face});
@@ -117,21 +130,74 @@ void BubbleLayout::Grid::Lay(const Rect& home, const Rect& view)
 {
     // On the same numbers as a place that is worked out by itself.
     const Vec2 size = home.Size();
-    for (int column = 0; column < static_cast<int>(columns.size()); ++column)
+    for (int column = 0; column < width; ++column)
     {
         const float offset = Step({column, 0}).x * size.x;
         const float left = home.min.x + offset;
         const float right = home.max.x + offset;
         columns[column] = {offset,
                            left >= view.min.x && left <= view.max.x && right >= view.min.x && right <= view.max.x};
+        lefts[column] = LiveBubbles::Lifted({{left, 0}, {right, 0}}).min.x;
+        rights[column] = right;
     }
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    for (int row = 0; row < height; ++row)
     {
         const float offset = Step({0, row}).y * size.y;
         const float bottom = home.min.y + offset;
         const float top = home.max.y + offset;
         rows[row] = {offset, bottom >= view.min.y && bottom <= view.max.y && top >= view.min.y && top <= view.max.y};
+        bottoms[row] = LiveBubbles::Lifted({{0, bottom}, {0, top}}).min.y;
+        tops[row] = top;
     }
+    // The steps grow from column to column and from row to row, and so do the sides, rounded or not.
+    ordered = size.x >= 0 && size.y >= 0;
+    this->home = home;
+    const Vec2 step = Step({asides + 1, 1}) * size;
+    perStep = {step.x > 0 ? 1 / step.x : 0, step.y > 0 ? 1 / step.y : 0};
+}
+
+namespace
+{
+/// How many of the sides, in order, pass the test: those that do come first. Walked to from a guess, which is
+/// mostly right.
+template <size_t count, class Test>
+int Leading(const std::array<float, count>& sides, Test passes, float guess)
+{
+    constexpr int all = static_cast<int>(count);
+    int passed = guess >= 0 ? guess < all ? static_cast<int>(guess) : all : 0;
+    while (passed < all && passes(sides[passed]))
+        ++passed;
+    while (passed > 0 && !passes(sides[passed - 1]))
+        --passed;
+    return passed;
+}
+} // namespace
+
+bool BubbleLayout::Grid::Rule(const std::vector<Nearby::Block>& blocks)
+{
+    if (!ordered)
+        return false;
+    ruled.fill(0);
+    for (const Nearby::Block& block : blocks)
+    {
+        // The places whose lifted outline overlaps it: those whose left side is short of its right side, but for
+        // those whose right side is not past its left side; the same for rows.
+        const Rect& hit = block.hit;
+        const int left = Leading(
+            rights, [&](float right) { return !(hit.min.x < right); }, (hit.min.x - home.max.x) * perStep.x + asides);
+        const int right = Leading(
+            lefts, [&](float left) { return left < hit.max.x; }, (hit.max.x - home.min.x) * perStep.x + asides);
+        const int bottom = Leading(
+            tops, [&](float top) { return !(hit.min.y < top); }, (hit.min.y - home.max.y) * perStep.y);
+        const int top = Leading(
+            bottoms, [&](float bottom) { return bottom < hit.max.y; }, (hit.max.y - home.min.y) * perStep.y);
+        if (left >= right)
+            continue;
+        const unsigned columns = (1u << right) - (1u << left);
+        for (int row = bottom; row < top; ++row)
+            ruled[row] |= columns;
+    }
+    return true;
 }
 
 void BubbleLayout::OnStart()
@@ -191,6 +257,9 @@ void BubbleLayout::Arrange()
         if (keep)
             keep->Collect(clear);
     FacesNear(entries, view);
+    clearSteady.clear();
+    for (const Rect& keep : clear)
+        clearSteady.push_back(Steady(keep, {}));
     const bool due = IsDue(view);
     lastClear.swap(clear);
     if (!due)
@@ -199,6 +268,7 @@ void BubbleLayout::Arrange()
 
     // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
     placed.clear();
+    placedSteady.clear();
     bool again = false;
     for (Placed& entry : entries)
     {
@@ -206,15 +276,16 @@ void BubbleLayout::Arrange()
         const Rect& home = entry.home;
 
         near.Clear(false);
-        for (const Taken& other : placed)
-            if (other.way.Overlaps(entry.reach))
-                Aim(near, other.rect, other.ahead, entry.ahead);
-        for (const Rect& keep : lastClear)
-            if (keep.Overlaps(entry.reach))
-                Aim(near, keep, {}, entry.ahead);
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (placed[i].way.Overlaps(entry.reach))
+                Aim(near, placedSteady[i], placed[i].rect, placed[i].ahead, entry.ahead);
+        for (size_t i = 0; i < lastClear.size(); ++i)
+            if (lastClear[i].Overlaps(entry.reach))
+                Aim(near, clearSteady[i], lastClear[i], {}, entry.ahead);
         bool restless = entry.ahead != Vec2{};
+        const Human* owner = bubble->Owner();
         for (Face& face : faces)
-            if (face.owner != bubble->Owner())
+            if (face.owner != owner)
             {
                 if (face.way.Overlaps(entry.reach))
                     Aim(near, face, entry.ahead);
@@ -231,11 +302,17 @@ void BubbleLayout::Arrange()
         if (bestCost > 0 || best != Vec2{})
         {
             grid.Lay(home, view);
+            // A place that overlaps a block has lost, unless the best so far overlaps one too: that is found for all
+            // the places at once. A block's gap takes in the block, so where it overlaps a place its gap touches it.
+            const bool ruling = margin >= 0 && grid.Rule(near.blocks);
             for (const Grid::Cell cell : Grid::Cells())
             {
-                const Vec2 offset = grid.Offset(cell);
-                // Only a place that costs less than the best so far, or nothing, can take its place.
+                // Only a place that costs less than the best so far, or nothing, can take its place. One that is
+                // ruled out cannot, and neither can the best so far, were it to stand there.
                 const int enough = std::max(bestCost, 1);
+                if (ruling && enough <= blocked && grid.Ruled(cell))
+                    continue;
+                const Vec2 offset = grid.Offset(cell);
                 const int covered = offset == best      ? bestCost
                                     : grid.InView(cell) ? PlaceCost(Moved(home, offset), entry.ahead, near, enough)
                                                         : blocked;
@@ -260,6 +337,7 @@ void BubbleLayout::Arrange()
         {
             const Rect rect = Moved(home, best);
             placed.push_back({rect, entry.ahead, entry.ahead == Vec2{} ? rect : Swept(rect, entry.ahead)});
+            placedSteady.push_back(Steady(rect, entry.ahead));
         }
     }
     last.swap(entries);
@@ -303,31 +381,68 @@ inline int BubbleLayout::BlocksCost(const Rect& lifted, std::vector<Nearby::Bloc
     return cost;
 }
 
-// Inline, for it is asked of every face near every place that nothing else rules out.
-inline int BubbleLayout::FaceCost(const Rect& rect, Vec2 ahead, const Nearby::Person& other) const
+int BubbleLayout::FaceCost(const Rect& rect, Vec2 by, const Face& face) const
 {
-    const Rect& face = other.face->rect ? *other.face->rect : FaceOf(*other.face);
-    const Vec2 by = ahead - other.ahead;
-    // Mostly neither goes anywhere, and the three moments are one.
-    if (by == Vec2{})
-        return !Covers(Grown(rect, margin), face) ? 0 : Covers(rect, face) ? 3 * perFace : closeBy;
-    if (!Covers(Grown(Swept(rect, by), margin), face))
+    if (!LiveBubbles::Lifted(Grown(Swept(rect, by), margin)).Overlaps(face.lifted))
         return 0;
-    const int moments = Covers(rect, face) + Covers(Moved(rect, by * 0.5f), face) + Covers(Moved(rect, by), face);
+    const auto covers = [&](const Rect& at) { return LiveBubbles::Lifted(at).Overlaps(face.lifted); };
+    const int moments = covers(rect) + covers(Moved(rect, by * 0.5f)) + covers(Moved(rect, by));
     return moments > 0 ? moments * perFace : closeBy;
+}
+
+inline int BubbleLayout::FaceCost(const Rect& rect, const Rect& lifted, const Rect& close, Vec2 ahead, Face& face,
+                                  Vec2 goes) const
+{
+    if (!face.rect)
+        FaceOf(face);
+    const Vec2 by = ahead - goes;
+    // Mostly neither goes anywhere, and the three moments are one.
+    return by != Vec2{}                   ? FaceCost(rect, by, face)
+           : !close.Overlaps(face.lifted) ? 0
+           : lifted.Overlaps(face.lifted) ? 3 * perFace
+                                          : closeBy;
 }
 
 int BubbleLayout::FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const
 {
+    // Each outline lifted once, for it is measured against every face near the place.
     const Rect lifted = LiveBubbles::Lifted(rect);
+    const Rect close = LiveBubbles::Lifted(Grown(rect, margin));
     int cost = 0;
     for (const Nearby::Person& other : near.people)
         if (lifted.Overlaps(other.touch))
         {
-            cost += FaceCost(rect, ahead, other);
+            cost += FaceCost(rect, lifted, close, ahead, *other.face, other.ahead);
             if (cost >= enough)
                 break;
         }
+    return cost;
+}
+
+int BubbleLayout::StillCost(const Rect& rect, Vec2 ahead, const Human* owner, int enough, size_t except)
+{
+    const Rect lifted = LiveBubbles::Lifted(rect);
+    const Rect close = LiveBubbles::Lifted(Grown(rect, margin));
+    int cost = 0;
+    for (Face& face : faces)
+        if (face.owner != owner && lifted.Overlaps(face.still))
+        {
+            cost += FaceCost(rect, lifted, close, ahead, face, face.ahead);
+            if (cost >= enough)
+                return cost;
+        }
+    const auto block = [&](const Nearby::Block& other) {
+        cost += !lifted.Overlaps(other.touch) ? 0 : lifted.Overlaps(other.hit) ? blocked : closeBy;
+        return cost >= enough;
+    };
+    if (std::ranges::any_of(clearSteady, block))
+        return cost;
+    // The other bubbles where they stand, for one that would go home; none for one where it stands.
+    if (except == standingSteady.size())
+        return cost;
+    for (size_t j = 0; j < standingSteady.size(); ++j)
+        if (j != except && block(standingSteady[j]))
+            break;
     return cost;
 }
 
@@ -372,6 +487,7 @@ void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& vie
                 seen->clip == &figure->ClipName() && turn - seen->turn < turnsToLookAgain)
             {
                 face.rect = seen->rect;
+                face.lifted = seen->lifted;
                 face.clip = seen->clip;
                 face.turn = seen->turn;
             }
@@ -383,6 +499,7 @@ void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& vie
             face.hasFace = face.bone != Rig::none;
         }
         face.way = face.ahead == Vec2{} ? rough : Swept(rough, face.ahead);
+        face.still = LiveBubbles::Lifted(Grown(face.way, margin));
         if (face.hasFace)
             faces.push_back(face);
     }
@@ -402,6 +519,7 @@ const Rect& BubbleLayout::FaceOf(Face& face) const
         const Transform head =
             face.bone == Rig::none ? face.figure->BoneTransform(faceBone) : face.figure->BoneTransform(face.bone);
         face.rect = head * Rect{faceMin, faceMax};
+        face.lifted = LiveBubbles::Lifted(*face.rect);
         face.clip = &face.figure->ClipName();
         face.turn = turn;
     }
@@ -424,8 +542,12 @@ bool BubbleLayout::IsDue(const Rect& view)
     // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
     // does what is kept clear, which may sway or pulse. What is free is reckoned as the layout does, gap and all.
     standing.clear();
+    standingSteady.clear();
     for (const Placed& entry : now)
+    {
         standing.push_back(Moved(entry.home, entry.bubble->offset));
+        standingSteady.push_back(Steady(standing.back(), entry.ahead));
+    }
     const bool clearStill = std::ranges::equal(clear, lastClear, same);
     for (size_t i = 0; i < now.size(); ++i)
     {
@@ -441,20 +563,32 @@ bool BubbleLayout::IsDue(const Rect& view)
                 return true;
             continue;
         }
+        const Human* owner = bubble->Owner();
+        const Rect& home = now[i].home;
+        const bool homeward = bubble->offset != Vec2{} && view.Contains(home.min) && view.Contains(home.max);
+        if (now[i].ahead == Vec2{})
+        {
+            // As below, but for one that stands still, which sees everybody and everything alike: what was readied
+            // for all of those is measured as it stands, in the same order.
+            if (StillCost(standing[i], now[i].ahead, owner, perFace, standingSteady.size()) >= perFace)
+                return true;
+            if (homeward && StillCost(home, now[i].ahead, owner, 1, i) == 0)
+                return true;
+            continue;
+        }
         near.Clear(true);
         for (Face& face : faces)
-            if (face.owner != bubble->Owner())
+            if (face.owner != owner)
                 Aim(near, face, now[i].ahead);
-        for (const Rect& keep : clear)
-            Aim(near, keep, {}, now[i].ahead);
+        for (size_t j = 0; j < clear.size(); ++j)
+            Aim(near, clearSteady[j], clear[j], {}, now[i].ahead);
         if (Cost(standing[i], now[i].ahead, near, perFace) >= perFace)
             return true;
-        const Rect& home = now[i].home;
-        if (bubble->offset == Vec2{} || !view.Contains(home.min) || !view.Contains(home.max))
+        if (!homeward)
             continue;
         for (size_t j = 0; j < now.size(); ++j)
             if (j != i)
-                Aim(near, standing[j], now[j].ahead, now[i].ahead);
+                Aim(near, standingSteady[j], standing[j], now[j].ahead, now[i].ahead);
         if (Cost(home, now[i].ahead, near, 1) == 0)
             return true;
     }

@@ -131,8 +131,12 @@ private:
         Vec2 spot;
         /// All that it may cover on its way.
         Rect way;
-        /// Where it is drawn, once looked up, with the clip that its figure played and the turn when it was.
+        /// What a bubble that stands still must keep off, as `Aim` has it: the same for all of them.
+        Rect still;
+        /// Where it is drawn, once looked up, with the clip that its figure played and the turn when it was; and the
+        /// same, lifted, as every place is measured against it.
         std::optional<Rect> rect;
+        Rect lifted;
         const std::string* clip = nullptr;
         int turn = 0;
         bool hasFace = true;
@@ -174,7 +178,8 @@ private:
     };
 
     /// The places of one bubble in columns, by how far aside, and rows, by how far up: where each stands from its
-    /// spot, and whether it keeps in view, worked out once for all the places of a column or a row.
+    /// spot, and whether it keeps in view, worked out once for all the places of a column or a row. So is what
+    /// another bubble or what is kept clear rules out, for it overlaps a span of columns and a span of rows.
     struct Grid
     {
         struct Cell
@@ -190,8 +195,10 @@ private:
         };
         static constexpr int asides = 6;
         static constexpr int ups = 10;
-        std::array<Band, 2 * asides + 1> columns;
-        std::array<Band, ups + 1> rows;
+        static constexpr int width = 2 * asides + 1;
+        static constexpr int height = ups + 1;
+        std::array<Band, width> columns;
+        std::array<Band, height> rows;
 
         /// `Places()` as cells, in the same order.
         static const std::vector<Cell>& Cells();
@@ -201,12 +208,35 @@ private:
         void Lay(const Rect& home, const Rect& view);
         Vec2 Offset(Cell cell) const { return {columns[cell.column].offset, rows[cell.row].offset}; }
         bool InView(Cell cell) const { return columns[cell.column].inView && rows[cell.row].inView; }
+
+        /// Marks the places that overlap a block, as `BlocksCost` measures them; false where the places do not
+        /// stand in order, and so the spans cannot be found.
+        bool Rule(const std::vector<Nearby::Block>& blocks);
+        bool Ruled(Cell cell) const { return (ruled[cell.row] >> cell.column & 1) != 0; }
+
+    private:
+        /// The sides of each column and row of places, lifted, in order from left to right and from the bottom up
+        /// where `ordered`.
+        std::array<float, width> lefts;
+        std::array<float, width> rights;
+        std::array<float, height> bottoms;
+        std::array<float, height> tops;
+        bool ordered = false;
+        /// Where the body stands at home, and how many columns and rows a unit of the floor is: a first guess at
+        /// the span of a block.
+        Rect home;
+        Vec2 perStep;
+        /// The columns ruled out in each row.
+        std::array<unsigned, height> ruled;
     };
 
     /// Readies another bubble or what is kept clear, that goes `goes` by the next turn, for the places of a bubble
     /// that goes `ahead`.
     void Aim(Nearby& near, const Rect& rect, Vec2 goes, Vec2 ahead) const;
     void Aim(Nearby& near, Face& face, Vec2 ahead) const;
+    /// The same, where most bubbles stand still and so see it alike: `steady` is what `Steady` readied for those.
+    void Aim(Nearby& near, const Nearby::Block& steady, const Rect& rect, Vec2 goes, Vec2 ahead) const;
+    Nearby::Block Steady(const Rect& rect, Vec2 goes) const;
 
     /// What the place costs a bubble that goes that far by the next turn, against what was aimed for it.
     /// Stops counting once the cost reaches `enough`: a place that costs that much has lost already.
@@ -217,8 +247,13 @@ private:
     static int BlocksCost(const Rect& lifted, std::vector<Nearby::Block>& blocks, int enough);
     /// What the faces alone cost it, until that reaches `enough`.
     int FacesCost(const Rect& rect, Vec2 ahead, const Nearby& near, int enough) const;
-    /// What one face near it costs it.
-    int FaceCost(const Rect& rect, Vec2 ahead, const Nearby::Person& other) const;
+    /// What one face that goes `by` from it by the next turn costs it.
+    int FaceCost(const Rect& rect, Vec2 by, const Face& face) const;
+    /// What one face that goes `goes` costs a place, lifted and with its gap, of a bubble that goes `ahead`.
+    int FaceCost(const Rect& rect, const Rect& lifted, const Rect& close, Vec2 ahead, Face& face, Vec2 goes) const;
+    /// As `Cost` with the faces first, for a bubble of that owner that stands still: against everybody else, what
+    /// is kept clear, and every other bubble where it stands but the one `except`, if any.
+    int StillCost(const Rect& rect, Vec2 ahead, const Human* owner, int enough, size_t except);
     /// The faces that these bubbles may reach, from the start of this turn, into `faces`.
     void FacesNear(const std::vector<Placed>& entries, const Rect& view);
     const Rect& FaceOf(Face& face) const;
@@ -236,7 +271,10 @@ private:
     std::vector<Face> faces;
     std::vector<Rect> clear;
     std::vector<Taken> placed;
+    std::vector<Nearby::Block> placedSteady;
     std::vector<Rect> standing;
+    std::vector<Nearby::Block> standingSteady;
+    std::vector<Nearby::Block> clearSteady;
     Nearby near;
     Grid grid;
     int turn = 0;
