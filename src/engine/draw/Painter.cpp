@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -48,6 +49,12 @@ int Cut(Corners& corners, int count, auto inside)
     if (count >= 3)
         vertices.insert(vertices.end(), cut.begin(), cut.begin() + count);
     return count;
+}
+/// Whether a graphic is placed as it was. Most that stand still were placed in the very same bits, and comparing the
+/// bytes costs a fraction of comparing the numbers one by one; where the bytes differ, the numbers decide.
+bool StandsAsBefore(const Placing& kept, const Placing& now)
+{
+    return std::memcmp(&kept, &now, sizeof now) == 0 || kept == now;
 }
 } // namespace
 
@@ -206,15 +213,15 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
 
 bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)
 {
-    if (!looksTheSame || kept.placing != placing)
+    if (!looksTheSame || !kept.placing || !StandsAsBefore(*kept.placing, placing))
         return false;
     const int first = static_cast<int>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-    for (Mesh::Patch patch : kept.patches)
+    const auto added = mesh.patches.insert(mesh.patches.end(), kept.patches.begin(), kept.patches.end());
+    for (auto patch = added; patch != mesh.patches.end(); ++patch)
     {
-        patch.firstVertex += first;
-        patch.piece = piece;
-        mesh.patches.push_back(patch);
+        patch->firstVertex += first;
+        patch->piece = piece;
     }
     return true;
 }
