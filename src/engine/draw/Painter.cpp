@@ -56,6 +56,14 @@ bool StandsAsBefore(const Placing& kept, const Placing& now)
 {
     return std::memcmp(&kept, &now, sizeof now) == 0 || kept == now;
 }
+/// Asks the memory for the start of a graphic that is drawn a little later. Graphics lie all over the memory, and one
+/// that stands still is put in again in less time than a wait for it takes; what that reads (its colour, its look,
+/// where it stood) lies in its first few cache lines.
+void Prefetch(const Graphic& graphic)
+{
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(&graphic) + 64 * line);
+}
 } // namespace
 
 /// The four corners of a rectangle, from its bottom-left one counter-clockwise, across and up apart, so that a map
@@ -93,8 +101,12 @@ const Mesh& Painter::PaintScene()
     mesh.sceneStarting = Scene::S()->IsStarting();
     const Transform worldToScreen = Camera::WorldToScreen();
     DrawList::Build(items);
-    for (const DrawItem& item : items)
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (i + 2 < count)
+            Prefetch(*items[i + 2].graphic);
+        const DrawItem& item = items[i];
         if (item.opacity * item.graphic->color.a <= 0)
             continue;
         Begin(item, worldToScreen);
