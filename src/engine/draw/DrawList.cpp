@@ -105,7 +105,7 @@ private:
     void Visit(const Node* node, const Inherited& above)
     {
         NodeLook look;
-        for (const auto& component : node->Components())
+        for (Component* component : node->Describers())
             if (component->IsEnabled())
                 component->Describe(look);
 

@@ -148,7 +148,7 @@ const std::string& NameOf(const std::type_info& type);
 template <class T>
 std::unique_ptr<Component> Make()
 {
-    return std::make_unique<T>();
+    return Component::Make<T>();
 }
 
 template <class T>

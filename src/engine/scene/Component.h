@@ -46,6 +46,16 @@ public:
     /// Tells the draw list what this component does to its node's picture: see DrawList.h.
     virtual void Describe(NodeLook&) {}
 
+    /// A new component of the class. One made so tells whether its class describes anything, so that the draw list
+    /// asks only those.
+    template <class T>
+    static std::unique_ptr<T> Make()
+    {
+        std::unique_ptr<T> made = std::make_unique<T>();
+        made->describes = !std::is_same_v<decltype(&T::Describe), void (Component::*)(NodeLook&)>;
+        return made;
+    }
+
 protected:
     virtual void OnWake() {}
     virtual void OnEnable() {}
@@ -77,6 +87,7 @@ private:
     bool started = false;
     bool listed = false;
     bool retired = false;
+    bool describes = true;
 };
 
 /// Gives a component of the scene its `S()`: `class Foo : public Component, public SceneInstance<Foo>`, with a call

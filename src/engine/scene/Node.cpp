@@ -187,6 +187,8 @@ const std::vector<const std::type_info*>& CodePlacement::All()
 Component* Node::Attach(std::unique_ptr<Component> component)
 {
     Component* added = components.emplace_back(std::move(component)).get();
+    if (added->describes)
+        describers.push_back(added);
     added->node = this;
     added->Refresh();
     return added;
@@ -198,6 +200,7 @@ void Node::Remove(Component* component)
         return;
     component->Retire();
     component->CutLifeline();
+    std::erase(describers, component);
     const auto slot = std::ranges::find(components, component, &std::unique_ptr<Component>::get);
     Scene::S()->removed.push_back(std::move(*slot));
     components.erase(slot);

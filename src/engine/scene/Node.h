@@ -126,10 +126,12 @@ public:
     Rect WorldRect() const { return WorldTransform() * LocalRect(); }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// Those of its components whose class tells the draw list anything, in the same order.
+    std::span<Component* const> Describers() const { return describers; }
     /// Asks the memory for what a walk over the tree reads first, before the walk needs it.
     void Prefetch() const
     {
-        __builtin_prefetch(&components);
+        __builtin_prefetch(&describers);
         __builtin_prefetch(&active);
     }
     /// Wakes at once when the node is active.
@@ -137,7 +139,7 @@ public:
     T* Add()
     {
         static_cast<void>(CodePlacement::noted<T>);
-        return static_cast<T*>(Attach(std::make_unique<T>()));
+        return static_cast<T*>(Attach(Component::Make<T>()));
     }
     Component* Attach(std::unique_ptr<Component> component);
     /// Takes the component off at once. Harmless with none.
@@ -235,6 +237,7 @@ private:
     /// Owned.
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<Component*> describers;
     bool active = true;
     bool activeInScene = false;
 };

@@ -2,6 +2,12 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Groups.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "engine/markup/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PopIn.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -62,6 +68,31 @@ TEST_F(DrawListTest, PeopleWhoChangePlacesAreSortedAnew)
     root->Find("c")->SetPosition({0, -0.75f});
     root->Find("c")->SetActive(true);
     EXPECT_EQ(Drawn(), "a b d e f g h c i j k l");
+}
+
+/// The walk asks only the components whose class tells it anything, however they came on the node.
+TEST_F(DrawListTest, OnlyTheComponentsThatDescribeAreAskedInTheirOrder)
+{
+    Node* root = Build(R"(<Node><Image id="a" size="0.1" component="PopIn SortingGroup Button" order="6"/></Node>)");
+    Node* node = root->Find("a");
+    const auto names = [&] {
+        std::string all;
+        for (const Component* component : node->Describers())
+            all += (all.empty() ? "" : " ") + ComponentRegistry::NameOf(typeid(*component));
+        return all;
+    };
+    const std::string image = ComponentRegistry::NameOf(typeid(Image));
+    const std::string sorting = ComponentRegistry::NameOf(typeid(SortingGroup));
+    EXPECT_EQ(names(), image + " " + sorting);
+
+    // Added by code, a text describes by what it has from every graphic; a press does not.
+    node->Add<Button>();
+    node->Add<Text>();
+    EXPECT_EQ(names(), image + " " + sorting + " " + ComponentRegistry::NameOf(typeid(Text)));
+    node->Remove(node->Get<SortingGroup>());
+    node->Remove(node->Get<Image>());
+    EXPECT_EQ(names(), ComponentRegistry::NameOf(typeid(Text)));
+    EXPECT_EQ(Drawn(), "a");
 }
 
 TEST_F(DrawListTest, AClipHidesWhatIsOutsideUnlessItIsLifted)
