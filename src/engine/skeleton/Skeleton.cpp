@@ -5,8 +5,6 @@
 #include "engine/skeleton/Rig.h"
 #include "platform/Log.h"
 
-#include <numeric>
-
 /// One bone of one skeleton: what it wears, and where the clip has it.
 struct Skeleton::Part
 {
@@ -24,6 +22,8 @@ struct Skeleton::Part
     std::optional<Vec2> pin;
 
     Motion motion;
+    /// `Local` without motion, which is where most bones stay from one frame to the next.
+    Transform rest;
     Transform place;
     float z = 0;
     /// What the clip's colour and alpha keys, its own and its ancestors', come to.
@@ -44,17 +44,23 @@ struct Skeleton::Part
     float turnedBy = 0;
     Vec2 heading{1, 0};
 
-    /// Where the clip's motion takes this part, from where its parent is (none for the root). True when that changes
-    /// its depth.
-    bool Place(const Rig::Bone& bone, const Part* parent)
+    /// Its place in its parent's space, as the clip's motion has it.
+    Transform Local(const Rig::Bone& bone)
     {
-        const float before = z;
         const Vec2 position = bone.position + motion.offset;
         const float degrees = bone.rotation + motion.rotation;
         const Vec2 scale = bone.scale * motion.scale;
         if (degrees != 0 && degrees != turnedBy)
             heading = Heading(turnedBy = degrees);
-        place = degrees == 0 ? Transform::From(position, 0, scale) : Transform::Turned(position, heading, scale);
+        return degrees == 0 ? Transform::From(position, 0, scale) : Transform::Turned(position, heading, scale);
+    }
+
+    /// Where the clip's motion takes this part, from where its parent is (none for the root); `still` when no track
+    /// of the clip moves it. True when that changes its depth.
+    bool Place(const Rig::Bone& bone, const Part* parent, bool still)
+    {
+        const float before = z;
+        place = still ? rest : Local(bone);
         fade = motion.tint;
         z = bone.z + motion.z;
         if (parent)
@@ -101,26 +107,9 @@ struct Skeleton::Part
 
 namespace
 {
-/// The tracks of one bone from the front of what is left of a clip's tracks, which the rig keeps in the order of
-/// their bones, for a walk down all the bones in order.
-std::span<const Track> TakeTracks(std::span<const Track>& tracks, int bone)
-{
-    std::size_t count = 0;
-    while (count < tracks.size() && tracks[count].bone == bone)
-        ++count;
-    const std::span<const Track> taken = tracks.first(count);
-    tracks = tracks.subspan(count);
-    return taken;
-}
-
-/// The same for one bone alone.
 std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
 {
-    if (!clip)
-        return {};
-    std::span<const Track> tracks = clip->tracks;
-    tracks = tracks.subspan(std::ranges::lower_bound(tracks, bone, {}, &Track::bone) - tracks.begin());
-    return TakeTracks(tracks, bone);
+    return clip ? clip->TracksOf(bone) : std::span<const Track>();
 }
 } // namespace
 
@@ -134,8 +123,11 @@ void Skeleton::SetRig(const Rig* value)
     parts.assign(rig ? rig->bones.size() : 0, {});
     stretched.clear();
     for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        parts[i].rest = parts[i].Local(rig->bones[i]);
         if (rig->bones[i].reach != Rig::none)
             stretched.push_back(static_cast<int>(i));
+    }
     resort = true;
     SetSkins({});
 }
@@ -288,7 +280,7 @@ Transform Skeleton::ArtToWorld() const
     for (const Track& track : tracks)
         track.Apply(Progress(), part.motion);
     const Rig::Bone& joint = rig->bones[bone];
-    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent]))
+    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent], tracks.empty()))
         resort = true;
     part.placedAt = moves;
 }
@@ -321,13 +313,11 @@ void Skeleton::Pose() const
         return;
     if (drawnAt != dressings || drawnFor != CurrentClip())
         FindDrawn();
-    std::span<const Track> tracks = CurrentClip() ? CurrentClip()->tracks : std::span<const Track>();
-    for (int i = 0, count = static_cast<int>(parts.size()); i < count; ++i)
+    const AnimationClip* clip = CurrentClip();
+    // Bones come before the bones they carry.
+    for (const int i : posed)
     {
-        const std::span<const Track> own = TakeTracks(tracks, i);
-        if (!parts[i].drawn)
-            continue;
-        Place(i, own);
+        Place(i, TracksOf(clip, i));
         parts[i].Show(*rig, parts[0].motion.variant);
     }
 
@@ -335,11 +325,6 @@ void Skeleton::Pose() const
         parts[i].StretchTo(parts[rig->bones[i].reach].place.origin);
 
     const auto deeper = [&](int a, int b) { return std::pair(parts[a].z, a) < std::pair(parts[b].z, b); };
-    if (depthOrder.size() != parts.size())
-    {
-        depthOrder.resize(parts.size());
-        std::iota(depthOrder.begin(), depthOrder.end(), 0);
-    }
     // The order holds while no part changes its depth.
     if (std::exchange(resort, false) && !std::ranges::is_sorted(depthOrder, deeper))
         std::ranges::sort(depthOrder, deeper);
@@ -381,13 +366,20 @@ void Skeleton::FindDrawn() const
     for (std::size_t i = parts.size(); i-- > 0;)
         if (const int parent = rig->bones[i].parent; parent != Rig::none)
             parts[parent].drawn |= parts[i].drawn;
-    // What a part left out showed before is gone: it wears nothing now, and the clip hangs nothing on it.
-    for (Part& part : parts)
-        if (!part.drawn)
+    posed.clear();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        if (parts[i].drawn)
         {
-            part.shown = {};
-            part.choice = {};
+            posed.push_back(static_cast<int>(i));
+            continue;
         }
+        // What a part left out showed before is gone: it wears nothing now, and the clip hangs nothing on it.
+        parts[i].shown = {};
+        parts[i].choice = {};
+    }
+    depthOrder = posed;
+    resort = true;
 }
 
 void BoneFollower::Bind(Binder& binder)

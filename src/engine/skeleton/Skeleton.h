@@ -105,7 +105,9 @@ private:
     mutable std::vector<Piece> pieces;
     /// The count that `pieces` belong to.
     mutable std::uint64_t piecesAt = 0;
-    /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.
+    /// The bones that the pose places (those marked `drawn`), in their order.
+    mutable std::vector<int> posed;
+    /// The same from the back to the front, as the last pose had them; a clip seldom changes that.
     mutable std::vector<int> depthOrder;
     /// Whether a part has changed its depth since `depthOrder` was last put in order.
     mutable bool resort = true;
