@@ -222,9 +222,13 @@ const std::vector<Skeleton::Piece>& Skeleton::Pieces() const
 void Skeleton::Draw(Painter& painter)
 {
     Pose();
-    const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
+    const float size = painter.PixelSize();
     EachPiece([&](int, const Part& part, Color tint) {
-        painter.DrawSprite(part.shown, part.shownBounds, toNode * part.place, tint);
+        // To the node's units, scaled term by term: a product with a map that scales would only add zeros, at the
+        // cost of a third of the drawing here, and could change nothing but the sign of a zero.
+        const Transform& place = part.place;
+        painter.DrawSprite(part.shown, part.shownBounds, {place.xAxis * size, place.yAxis * size, place.origin * size},
+                           tint);
     });
 }
 

@@ -79,6 +79,10 @@ TEST_F(SkeletonTest, AnExtendedRigKeepsWhatItDoesNotAmend)
 
     tall->SetBonePosition("arm", {4, 4});
     EXPECT_THAT(tall->BonePosition("hook"), IsAt(4, 7));
+    // A clip that moves nothing leaves each bone where its own rig rests it, the pin aside.
+    tall->Play("Rest");
+    EXPECT_THAT(tall->BonePosition("hook"), IsAt(2, 4));
+    EXPECT_EQ(tall->ShownSprite("hook").Name(), "Eyes");
 }
 
 TEST_F(SkeletonTest, OneBoneLooksWhereTheWholePoseHasIt)
