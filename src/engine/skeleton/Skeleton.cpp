@@ -198,6 +198,7 @@ void Skeleton::SetBonePosition(std::string_view bone, Vec2 position)
     if (Part* part = FindPart(bone))
         part->pin = ArtToWorld().Inverse() * position;
     ++moves;
+    stillPlaced = false;
 }
 
 Rect Skeleton::Bounds(float pixelSize) const
@@ -308,6 +309,9 @@ const Skeleton::Part& Skeleton::PlaceAlone(int bone) const
     }
     for (auto i = chain.rbegin(); i != chain.rend(); ++i)
         Place(*i, TracksOf(CurrentClip(), *i));
+    // Under a clip that the pose has yet to see, a bone that stood still may have moved.
+    if (!chain.empty() && CurrentClip() != drawnFor)
+        stillPlaced = false;
     return wanted;
 }
 
@@ -317,8 +321,27 @@ void Skeleton::Pose() const
         return;
     if (drawnAt != dressings || drawnFor != CurrentClip())
         FindDrawn();
+    const auto cover = [&](Rect area, const std::vector<int>& bones) {
+        for (const int i : bones)
+            if (const Part& part = parts[i]; part.shown)
+            {
+                const Rect one = part.place.Cover(part.shownCentre, part.shownSize);
+                area.min = {std::min(area.min.x, one.min.x), std::min(area.min.y, one.min.y)};
+                area.max = {std::max(area.max.x, one.max.x), std::max(area.max.y, one.max.y)};
+            }
+        return area;
+    };
+    // Bones come before the bones they carry, and no bone that stands still is carried by one that moves.
+    if (!std::exchange(stillPlaced, true))
+    {
+        for (const int i : still)
+        {
+            Place(i, {});
+            parts[i].Show(*rig, parts[0].motion.variant);
+        }
+        stillCovered = cover({}, still);
+    }
     const AnimationClip* clip = CurrentClip();
-    // Bones come before the bones they carry.
     for (const int i : posed)
     {
         Place(i, TracksOf(clip, i));
@@ -332,16 +355,7 @@ void Skeleton::Pose() const
     // The order holds while no part changes its depth.
     if (std::exchange(resort, false) && !std::ranges::is_sorted(depthOrder, deeper))
         std::ranges::sort(depthOrder, deeper);
-    covered = {};
-    for (const int i : depthOrder)
-    {
-        const Part& part = parts[i];
-        if (!part.shown)
-            continue;
-        const Rect one = part.place.Cover(part.shownCentre, part.shownSize);
-        covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
-        covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
-    }
+    covered = cover(stillCovered, posed);
 }
 
 template <class Use>
@@ -370,19 +384,28 @@ void Skeleton::FindDrawn() const
     for (std::size_t i = parts.size(); i-- > 0;)
         if (const int parent = rig->bones[i].parent; parent != Rig::none)
             parts[parent].drawn |= parts[i].drawn;
+    // A bone that no track of the clip moves, nor stretches, and that is carried by bones that stand still too, stays
+    // where it is while the clip plays.
+    std::vector<bool> moving(parts.size());
     posed.clear();
+    still.clear();
+    depthOrder.clear();
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
+        const Rig::Bone& bone = rig->bones[i];
+        moving[i] = !TracksOf(drawnFor, static_cast<int>(i)).empty() || bone.reach != Rig::none ||
+                    (bone.parent != Rig::none && moving[bone.parent]);
         if (parts[i].drawn)
         {
-            posed.push_back(static_cast<int>(i));
+            (moving[i] ? posed : still).push_back(static_cast<int>(i));
+            depthOrder.push_back(static_cast<int>(i));
             continue;
         }
         // What a part left out showed before is gone: it wears nothing now, and the clip hangs nothing on it.
         parts[i].shown = {};
         parts[i].choice = {};
     }
-    depthOrder = posed;
+    stillPlaced = false;
     resort = true;
 }
 

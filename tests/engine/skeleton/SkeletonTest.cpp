@@ -161,6 +161,25 @@ TEST_F(SkeletonTest, PiecesFollowEveryChangeOfDepth)
     EXPECT_THAT(order(crane), ElementsAre("hook", "load"));
 }
 
+TEST_F(SkeletonTest, BonesThatStandStillFollowEveryChangeOfClipAndPin)
+{
+    // A bone that the clip leaves alone is placed once while the clip plays; whatever else moves it must show.
+    Skeleton* crane = Make(R"(rig="Test/Crane" clip="Rest")");
+    Skeleton* fresh = Make(R"(rig="Test/Crane" clip="Rest")");
+    const auto hook = [](const Skeleton* figure) { return figure->Pieces().at(0).place; };
+    const Transform rest = hook(crane);
+    crane->Play("Lift");
+    RunFor(0.5f);
+    // Placed on its own, under a clip that the pose has yet to see.
+    EXPECT_FALSE(crane->BoneTransform("hook") == fresh->BoneTransform("hook"));
+    crane->Play("Rest");
+    EXPECT_TRUE(hook(crane) == hook(fresh));
+    for (Skeleton* figure : {crane, fresh})
+        figure->SetBonePosition("arm", {3, 4});
+    EXPECT_FALSE(hook(crane) == rest);
+    EXPECT_TRUE(hook(crane) == hook(fresh));
+}
+
 TEST_F(SkeletonTest, SkinsComposeAndLeaveNothingBehind)
 {
     Skeleton* crane = Make(R"(rig="Test/Crane")");
