@@ -57,7 +57,7 @@ struct Skeleton::Part
 
     /// Where the clip's motion takes this part, from where its parent is (none for the root); `still` when no track
     /// of the clip moves it. True when that changes its depth.
-    bool Place(const Rig::Bone& bone, const Part* parent, bool still)
+    [[gnu::always_inline]] bool Place(const Rig::Bone& bone, const Part* parent, bool still)
     {
         const float before = z;
         place = still ? rest : Local(bone);
