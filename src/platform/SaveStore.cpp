@@ -130,7 +130,13 @@ bool SaveStore::Exists(std::string_view key) const
     return DataFolder::S()->Exists(PathOf(key));
 }
 
-void SaveStore::Write(std::string_view key, const Json& json)
+std::string SaveStore::Entry::Text() const
+{
+    const std::string* text = std::get_if<std::string>(&content);
+    return text ? *text : Marked(std::get<Json>(content).Dump());
+}
+
+void SaveStore::Write(std::string_view key, Json json)
 {
     Log::Deliver();
     if (const auto found = blocked.find(key); found != blocked.end())
@@ -139,7 +145,7 @@ void SaveStore::Write(std::string_view key, const Json& json)
             return;
         blocked.erase(found);
     }
-    Pending pending{{{std::string(key), Marked(json.Dump())}},
+    Pending pending{{{std::string(key), std::move(json)}},
                     DataFolder::Shared(),
                     IsEncoding() ? std::optional(password) : std::nullopt};
     if (together > 0 && held && (held->folder != pending.folder || held->password != pending.password))
@@ -262,8 +268,8 @@ bool SaveStore::WriteFiles(const Pending& pending)
     DataFolder& folder = *pending.folder;
     std::vector<std::string> files;
     for (const Entry& entry : pending.entries)
-        files.push_back(pending.password ? Marked(SaveEncoding::Encode(entry.content, *pending.password))
-                                         : entry.content);
+        files.push_back(pending.password ? Marked(SaveEncoding::Encode(entry.Text(), *pending.password))
+                                         : entry.Text());
     if (files.size() == 1)
         return (!folder.Exists(journal) || folder.Remove(journal)) &&
                folder.Write(PathOf(pending.entries.front().key), files.front());
@@ -349,7 +355,7 @@ std::string SaveStore::ReadText(std::string_view key) const
     {
         const std::scoped_lock lock(mutex);
         if (const Entry* entry = Find(key))
-            return Unmarked(entry->content);
+            return Unmarked(entry->Text());
     }
     std::optional<std::string> text = DataFolder::S()->Read(PathOf(key));
     if (!text)

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <variant>
 #include <vector>
 
 class DataFolder;
@@ -53,7 +54,7 @@ public:
 
     bool Exists(std::string_view key) const;
     /// A failure is logged once, leaves the previous file, and is tried again until a write of that key works.
-    void Write(std::string_view key, const Json& json);
+    void Write(std::string_view key, Json json);
     /// Waits until every write asked for so far has been tried, and those that worked are on file. Writes held
     /// together go first, as one.
     void Flush();
@@ -89,7 +90,12 @@ private:
     struct Entry
     {
         std::string key;
-        std::string content;
+        /// What the game wrote, made text by the writer rather than on the game's thread; or the text itself, as a
+        /// journal kept it.
+        std::variant<Json, std::string> content;
+
+        /// The file's text, before it is enciphered.
+        std::string Text() const;
     };
     /// The content of one key, or of several that go to the disk together, on its way to the files.
     struct Pending

@@ -87,9 +87,16 @@ float Font::Kerning(char32_t first, char32_t second)
     {
         const std::scoped_lock lock(rendering);
         // The face has no plain kerning table, so shaped pairs are measured; the bars keep overhangs out of it.
-        const std::u16string a(1, static_cast<char16_t>(first));
-        const std::u16string b(1, static_cast<char16_t>(second));
-        found->second = static_cast<float>(Width(a + b) - Width(a) - Width(b) + Width({}));
+        const auto alone = [&](char32_t letter) {
+            const auto [width, measured] = widths.try_emplace(static_cast<char16_t>(letter));
+            if (measured)
+                width->second = Width(std::u16string(1, static_cast<char16_t>(letter)));
+            return width->second;
+        };
+        if (!noWidth)
+            noWidth = Width({});
+        const char16_t both[] = {static_cast<char16_t>(first), static_cast<char16_t>(second)};
+        found->second = static_cast<float>(Width({both, 2}) - alone(first) - alone(second) + *noWidth);
     }
     return found->second;
 }

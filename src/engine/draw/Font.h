@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 struct _TTF_Font; // NOLINT(bugprone-reserved-identifier)
@@ -60,4 +61,7 @@ private:
     _TTF_Font* colorFace = nullptr;
     std::map<std::pair<char32_t, int>, Letter> letters;
     std::map<std::pair<char32_t, char32_t>, float> kerning;
+    /// Each letter's width alone, and that of none, as the pairs are measured against them.
+    std::map<char16_t, int> widths;
+    std::optional<int> noWidth;
 };

@@ -206,10 +206,21 @@ void BubbleLayout::OnStart()
     tick.RegisterTick({this, &BubbleLayout::Arrange});
 }
 
-void BubbleLayout::ArrangeSoon()
+void BubbleLayout::ArrangeSoon(const FloorBubble* resized)
 {
+    // Those on a face that were to look again half a turn later do so now, with it.
     if (!soon.IsRunning())
-        soon = StartRoutine(this, ArrangeLate(0), Segment::EndOfFrame);
+    {
+        looking.clear();
+        lookingFrom = blocked;
+    }
+    if (std::ranges::count(looking, resized) == 0)
+        looking.push_back(resized);
+    if (soon.IsRunning() && soonNow)
+        return;
+    soon.Stop();
+    soon = StartRoutine(this, ArrangeLate(0), Segment::EndOfFrame);
+    soonNow = true;
 }
 
 Routine BubbleLayout::ArrangeLate(double seconds)
@@ -219,10 +230,17 @@ Routine BubbleLayout::ArrangeLate(double seconds)
         co_await Seconds(seconds);
     else
         co_await Frames(1);
-    Arrange();
+    lookingNow.swap(looking);
+    looking.clear();
+    Place(&lookingNow, lookingFrom);
 }
 
 void BubbleLayout::Arrange()
+{
+    Place(nullptr, 0);
+}
+
+void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
 {
     const LiveBubbles& live = *LiveBubbles::S();
     if (live.bubbles.empty())
@@ -260,7 +278,9 @@ void BubbleLayout::Arrange()
     clearSteady.clear();
     for (const Rect& keep : clear)
         clearSteady.push_back(Steady(keep, {}));
-    const bool due = IsDue(view);
+    const auto looks = [&](const FloorBubble* bubble) { return std::ranges::count(*only, bubble) > 0; };
+    const bool due =
+        only ? std::ranges::any_of(entries, [&](const Placed& entry) { return looks(entry.bubble); }) : IsDue(view);
     lastClear.swap(clear);
     if (!due)
         return lastFaces.swap(faces);
@@ -269,7 +289,7 @@ void BubbleLayout::Arrange()
     // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
     placed.clear();
     placedSteady.clear();
-    bool again = false;
+    onFaces.clear();
     for (Placed& entry : entries)
     {
         FloorBubble* bubble = entry.bubble;
@@ -299,7 +319,8 @@ void BubbleLayout::Arrange()
 
         Vec2 best = bubble->offset;
         int bestCost = cost(best, std::numeric_limits<int>::max());
-        if (bestCost > 0 || best != Vec2{})
+        // Where only some look again, one that stands where nothing came over it stays, rather than step homeward.
+        if (only ? bestCost >= from || looks(bubble) : bestCost > 0 || best != Vec2{})
         {
             grid.Lay(home, view);
             // A place that overlaps a block has lost, unless the best so far overlaps one too: that is found for all
@@ -331,7 +352,8 @@ void BubbleLayout::Arrange()
         entry.at = entry.spot + best;
         entry.faces = bestCost % blocked >= perFace;
         // One that stays on a face while it or the faces around it move may find a free place before the next turn.
-        again = again || (entry.faces && restless);
+        if (entry.faces && restless && !only)
+            onFaces.push_back(bubble);
         bubble->waiting = bubble->waits && bestCost >= blocked;
         if (!bubble->waiting)
         {
@@ -342,8 +364,14 @@ void BubbleLayout::Arrange()
     }
     last.swap(entries);
     lastFaces.swap(faces);
-    if (again && !soon.IsRunning())
+    // Those left on a face, and any that somebody comes under meanwhile, look again half a turn later.
+    if (!onFaces.empty() && !soon.IsRunning())
+    {
+        looking.assign(onFaces.begin(), onFaces.end());
+        lookingFrom = perFace;
         soon = StartRoutine(this, ArrangeLate(turnSeconds / 2), Segment::EndOfFrame);
+        soonNow = false;
+    }
 }
 
 int BubbleLayout::Cost(const Rect& rect, Vec2 ahead, Nearby& near, int enough) const

@@ -46,7 +46,8 @@ void FloorBubble::Resized(Node* bubble)
 {
     Layout::Refresh(bubble);
     if (BubbleLayout* layout = LiveBubbles::S()->layout.Get())
-        layout->ArrangeSoon();
+        if (const FloorBubble* resized = bubble->Get<FloorBubble>())
+            layout->ArrangeSoon(resized);
 }
 
 void FloorBubble::Bind(Binder& binder)

@@ -93,8 +93,9 @@ public:
 
     /// Moves every bubble on the floor to its place for this turn.
     void Arrange();
-    /// Arranges once more at the end of this frame, however many bubbles ask.
-    void ArrangeSoon();
+    /// For a bubble that changed its size: it finds its place again at the end of this frame, however many bubbles
+    /// ask, and so does any that it comes over; the others stay.
+    void ArrangeSoon(const FloorBubble* resized);
 
     void Bind(Binder& binder) override;
 
@@ -260,10 +261,22 @@ private:
     /// Whether a bubble came, went, moved or changed its size since the last layout; or whether somebody, or what is
     /// kept clear, came under a bubble or out of the way of one that stands off its spot.
     bool IsDue(const Rect& view);
-    /// Arranges after that many seconds, and at the end of a frame.
+    /// Lays out every bubble; or, given `only`, those in it and those whose place now costs `from` or more, the
+    /// others staying where they are.
+    void Place(const std::vector<const FloorBubble*>* only, int from);
+    /// Lays out those `looking` after that many seconds, and at the end of a frame.
     Routine ArrangeLate(double seconds);
 
     std::vector<Placed> last;
+    /// Who looks for a place again when `soon` comes, and from what cost the others do too.
+    std::vector<const FloorBubble*> looking;
+    int lookingFrom = 0;
+    /// `soon` comes at the end of this frame.
+    bool soonNow = false;
+    /// Those that the last whole layout left on a face while it or the faces around them moved.
+    std::vector<const FloorBubble*> onFaces;
+    /// What `looking` held when `soon` came, kept to spare its allocation.
+    std::vector<const FloorBubble*> lookingNow;
     std::vector<Face> lastFaces;
     std::vector<Rect> lastClear;
     /// This turn's, kept from one turn to the next to spare their allocations.

@@ -116,6 +116,26 @@ TEST_F(BubbleLayoutTest, ABubbleFollowsItsSpotAndLeavesRoomForOneThatCame)
     EXPECT_TRUE(Apart(Body(late), Body(walker)));
 }
 
+TEST_F(BubbleLayoutTest, ABubbleThatGrowsOverAnotherMakesRoomBeforeTheFrameIsDrawn)
+{
+    // New words make the higher bubble wide enough to come over the lower one, at every moment of the layout's turn.
+    FloorBubble* grows = Bubble({0, 0.3f});
+    const FloorBubble* other = Bubble({1.3f, 0});
+    game.Frames(20);
+    for (int moment = 0; moment < 6; ++moment)
+    {
+        grows->Body()->SetSize({3, 1});
+        ASSERT_FALSE(Apart(Body(grows), Body(other))) << "the case needs a bubble that grows over the other";
+        FloorBubble::Resized(grows->GetNode());
+        game.Frames();
+        EXPECT_TRUE(Apart(Body(grows), Body(other))) << "moment " << moment;
+        // Narrow again, so that the other goes home before it grows once more, a frame later in the turn.
+        grows->Body()->SetSize({1, 1});
+        FloorBubble::Resized(grows->GetNode());
+        game.Frames(13 + moment);
+    }
+}
+
 TEST_F(BubbleLayoutTest, AChatWithNoFreePlaceWaitsOutOfSightAndAnOrderCoversLeast)
 {
     // What is kept clear fills all the reach of both bubbles.
