@@ -129,13 +129,10 @@ private:
         if (look.graphic)
             Add(look.graphic, node->WorldTransform(), state);
 
-        // A crowded floor outgrows the caches. Asking for every child, and then for their components, at once
-        // overlaps the waits for memory that would otherwise come one after another.
+        // A crowded floor outgrows the caches. Asking for every child at once overlaps the waits for memory that
+        // would otherwise come one after another. (Asking for their components too costs more than it spares.)
         for (const Node* child : node->Children())
             child->Prefetch();
-        for (const Node* child : node->Children())
-            for (const auto& component : child->Components())
-                __builtin_prefetch(component.get());
         const bool topOfScene = node == sceneRoot;
         for (const Node* child : node->Children())
             if (child->IsActive())

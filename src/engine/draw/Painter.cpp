@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -49,6 +50,20 @@ int Cut(Corners& corners, int count, auto inside)
         vertices.insert(vertices.end(), cut.begin(), cut.begin() + count);
     return count;
 }
+/// Whether a graphic is placed as it was. Most that stand still were placed in the very same bits, and comparing the
+/// bytes costs a fraction of comparing the numbers one by one; where the bytes differ, the numbers decide.
+bool StandsAsBefore(const Placing& kept, const Placing& now)
+{
+    return std::memcmp(&kept, &now, sizeof now) == 0 || kept == now;
+}
+/// Asks the memory for the start of a graphic that is drawn a little later. Graphics lie all over the memory, and one
+/// that stands still is put in again in less time than a wait for it takes; what that reads (its colour, its look,
+/// where it stood) lies in its first few cache lines.
+void Prefetch(const Graphic& graphic)
+{
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(&graphic) + 64 * line);
+}
 } // namespace
 
 /// The four corners of a rectangle, from its bottom-left one counter-clockwise, across and up apart, so that a map
@@ -86,8 +101,12 @@ const Mesh& Painter::PaintScene()
     mesh.sceneStarting = Scene::S()->IsStarting();
     const Transform worldToScreen = Camera::WorldToScreen();
     DrawList::Build(items);
-    for (const DrawItem& item : items)
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (i + 2 < count)
+            Prefetch(*items[i + 2].graphic);
+        const DrawItem& item = items[i];
         if (item.opacity * item.graphic->color.a <= 0)
             continue;
         Begin(item, worldToScreen);
@@ -206,15 +225,15 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
 
 bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)
 {
-    if (!looksTheSame || kept.placing != placing)
+    if (!looksTheSame || !kept.placing || !StandsAsBefore(*kept.placing, placing))
         return false;
     const int first = static_cast<int>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-    for (Mesh::Patch patch : kept.patches)
+    const auto added = mesh.patches.insert(mesh.patches.end(), kept.patches.begin(), kept.patches.end());
+    for (auto patch = added; patch != mesh.patches.end(); ++patch)
     {
-        patch.firstVertex += first;
-        patch.piece = piece;
-        mesh.patches.push_back(patch);
+        patch->firstVertex += first;
+        patch->piece = piece;
     }
     return true;
 }
