@@ -3,6 +3,8 @@
 #include "engine/base/Color.h"
 #include "engine/time/Tween.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,15 @@ struct AnimationClip
     std::vector<Track> tracks;
     /// In order of time.
     std::vector<Cue> cues;
+    /// For a rig's clip, whose tracks are in the order of their bones: where the tracks of each bone begin, and
+    /// after the last bone where its tracks end.
+    std::vector<std::uint32_t> trackStarts;
+
+    /// The tracks of one bone of a rig's clip.
+    std::span<const Track> TracksOf(int bone) const
+    {
+        return std::span(tracks).subspan(trackStarts[bone], trackStarts[bone + 1] - trackStarts[bone]);
+    }
 
     /// Lays a `<Clip>` over what this one holds. `from` may name one of `known`.
     void Read(const XmlElement& element, const std::vector<AnimationClip>& known);

@@ -2,6 +2,8 @@
 
 #include "engine/markup/Xml.h"
 
+#include <numeric>
+
 namespace
 {
 int RequireBone(const Rig& rig, std::string_view name, const SourceLine& where)
@@ -145,6 +147,13 @@ Rig ReadRig(std::string name, const XmlElement& source)
             ReadRigClip(rig, child);
         else
             ReadBone(rig, child, 0);
+    }
+    for (AnimationClip& clip : rig.clips)
+    {
+        clip.trackStarts.assign(rig.bones.size() + 1, 0);
+        for (const Track& track : clip.tracks)
+            ++clip.trackStarts[track.bone + 1];
+        std::partial_sum(clip.trackStarts.begin(), clip.trackStarts.end(), clip.trackStarts.begin());
     }
     return rig;
 }

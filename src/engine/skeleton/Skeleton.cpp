@@ -5,8 +5,6 @@
 #include "engine/skeleton/Rig.h"
 #include "platform/Log.h"
 
-#include <numeric>
-
 /// One bone of one skeleton: what it wears, and where the clip has it.
 struct Skeleton::Part
 {
@@ -24,6 +22,8 @@ struct Skeleton::Part
     std::optional<Vec2> pin;
 
     Motion motion;
+    /// `Local` without motion, which is where most bones stay from one frame to the next.
+    Transform rest;
     Transform place;
     float z = 0;
     /// What the clip's colour and alpha keys, its own and its ancestors', come to.
@@ -44,17 +44,23 @@ struct Skeleton::Part
     float turnedBy = 0;
     Vec2 heading{1, 0};
 
-    /// Where the clip's motion takes this part, from where its parent is (none for the root). True when that changes
-    /// its depth.
-    bool Place(const Rig::Bone& bone, const Part* parent)
+    /// Its place in its parent's space, as the clip's motion has it.
+    Transform Local(const Rig::Bone& bone)
     {
-        const float before = z;
         const Vec2 position = bone.position + motion.offset;
         const float degrees = bone.rotation + motion.rotation;
         const Vec2 scale = bone.scale * motion.scale;
         if (degrees != 0 && degrees != turnedBy)
             heading = Heading(turnedBy = degrees);
-        place = degrees == 0 ? Transform::From(position, 0, scale) : Transform::Turned(position, heading, scale);
+        return degrees == 0 ? Transform::From(position, 0, scale) : Transform::Turned(position, heading, scale);
+    }
+
+    /// Where the clip's motion takes this part, from where its parent is (none for the root); `still` when no track
+    /// of the clip moves it. True when that changes its depth.
+    [[gnu::always_inline]] bool Place(const Rig::Bone& bone, const Part* parent, bool still)
+    {
+        const float before = z;
+        place = still ? rest : Local(bone);
         fade = motion.tint;
         z = bone.z + motion.z;
         if (parent)
@@ -101,26 +107,9 @@ struct Skeleton::Part
 
 namespace
 {
-/// The tracks of one bone from the front of what is left of a clip's tracks, which the rig keeps in the order of
-/// their bones, for a walk down all the bones in order.
-std::span<const Track> TakeTracks(std::span<const Track>& tracks, int bone)
-{
-    std::size_t count = 0;
-    while (count < tracks.size() && tracks[count].bone == bone)
-        ++count;
-    const std::span<const Track> taken = tracks.first(count);
-    tracks = tracks.subspan(count);
-    return taken;
-}
-
-/// The same for one bone alone.
 std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
 {
-    if (!clip)
-        return {};
-    std::span<const Track> tracks = clip->tracks;
-    tracks = tracks.subspan(std::ranges::lower_bound(tracks, bone, {}, &Track::bone) - tracks.begin());
-    return TakeTracks(tracks, bone);
+    return clip ? clip->TracksOf(bone) : std::span<const Track>();
 }
 } // namespace
 
@@ -134,8 +123,11 @@ void Skeleton::SetRig(const Rig* value)
     parts.assign(rig ? rig->bones.size() : 0, {});
     stretched.clear();
     for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        parts[i].rest = parts[i].Local(rig->bones[i]);
         if (rig->bones[i].reach != Rig::none)
             stretched.push_back(static_cast<int>(i));
+    }
     resort = true;
     SetSkins({});
 }
@@ -206,6 +198,7 @@ void Skeleton::SetBonePosition(std::string_view bone, Vec2 position)
     if (Part* part = FindPart(bone))
         part->pin = ArtToWorld().Inverse() * position;
     ++moves;
+    stillPlaced = false;
 }
 
 Rect Skeleton::Bounds(float pixelSize) const
@@ -230,9 +223,13 @@ const std::vector<Skeleton::Piece>& Skeleton::Pieces() const
 void Skeleton::Draw(Painter& painter)
 {
     Pose();
-    const Transform toNode = Transform::From({}, 0, {painter.PixelSize(), painter.PixelSize()});
+    const float size = painter.PixelSize();
     EachPiece([&](int, const Part& part, Color tint) {
-        painter.DrawSprite(part.shown, part.shownBounds, toNode * part.place, tint);
+        // To the node's units, scaled term by term: a product with a map that scales would only add zeros, at the
+        // cost of a third of the drawing here, and could change nothing but the sign of a zero.
+        const Transform& place = part.place;
+        painter.DrawSprite(part.shown, part.shownBounds, {place.xAxis * size, place.yAxis * size, place.origin * size},
+                           tint);
     });
 }
 
@@ -288,7 +285,7 @@ Transform Skeleton::ArtToWorld() const
     for (const Track& track : tracks)
         track.Apply(Progress(), part.motion);
     const Rig::Bone& joint = rig->bones[bone];
-    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent]))
+    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent], tracks.empty()))
         resort = true;
     part.placedAt = moves;
 }
@@ -312,6 +309,9 @@ const Skeleton::Part& Skeleton::PlaceAlone(int bone) const
     }
     for (auto i = chain.rbegin(); i != chain.rend(); ++i)
         Place(*i, TracksOf(CurrentClip(), *i));
+    // Under a clip that the pose has yet to see, a bone that stood still may have moved.
+    if (!chain.empty() && CurrentClip() != drawnFor)
+        stillPlaced = false;
     return wanted;
 }
 
@@ -321,13 +321,30 @@ void Skeleton::Pose() const
         return;
     if (drawnAt != dressings || drawnFor != CurrentClip())
         FindDrawn();
-    std::span<const Track> tracks = CurrentClip() ? CurrentClip()->tracks : std::span<const Track>();
-    for (int i = 0, count = static_cast<int>(parts.size()); i < count; ++i)
+    const auto cover = [&](Rect area, const std::vector<int>& bones) {
+        for (const int i : bones)
+            if (const Part& part = parts[i]; part.shown)
+            {
+                const Rect one = part.place.Cover(part.shownCentre, part.shownSize);
+                area.min = {std::min(area.min.x, one.min.x), std::min(area.min.y, one.min.y)};
+                area.max = {std::max(area.max.x, one.max.x), std::max(area.max.y, one.max.y)};
+            }
+        return area;
+    };
+    // Bones come before the bones they carry, and no bone that stands still is carried by one that moves.
+    if (!std::exchange(stillPlaced, true))
     {
-        const std::span<const Track> own = TakeTracks(tracks, i);
-        if (!parts[i].drawn)
-            continue;
-        Place(i, own);
+        for (const int i : still)
+        {
+            Place(i, {});
+            parts[i].Show(*rig, parts[0].motion.variant);
+        }
+        stillCovered = cover({}, still);
+    }
+    const AnimationClip* clip = CurrentClip();
+    for (const int i : posed)
+    {
+        Place(i, TracksOf(clip, i));
         parts[i].Show(*rig, parts[0].motion.variant);
     }
 
@@ -335,24 +352,10 @@ void Skeleton::Pose() const
         parts[i].StretchTo(parts[rig->bones[i].reach].place.origin);
 
     const auto deeper = [&](int a, int b) { return std::pair(parts[a].z, a) < std::pair(parts[b].z, b); };
-    if (depthOrder.size() != parts.size())
-    {
-        depthOrder.resize(parts.size());
-        std::iota(depthOrder.begin(), depthOrder.end(), 0);
-    }
     // The order holds while no part changes its depth.
     if (std::exchange(resort, false) && !std::ranges::is_sorted(depthOrder, deeper))
         std::ranges::sort(depthOrder, deeper);
-    covered = {};
-    for (const int i : depthOrder)
-    {
-        const Part& part = parts[i];
-        if (!part.shown)
-            continue;
-        const Rect one = part.place.Cover(part.shownCentre, part.shownSize);
-        covered.min = {std::min(covered.min.x, one.min.x), std::min(covered.min.y, one.min.y)};
-        covered.max = {std::max(covered.max.x, one.max.x), std::max(covered.max.y, one.max.y)};
-    }
+    covered = cover(stillCovered, posed);
 }
 
 template <class Use>
@@ -381,13 +384,29 @@ void Skeleton::FindDrawn() const
     for (std::size_t i = parts.size(); i-- > 0;)
         if (const int parent = rig->bones[i].parent; parent != Rig::none)
             parts[parent].drawn |= parts[i].drawn;
-    // What a part left out showed before is gone: it wears nothing now, and the clip hangs nothing on it.
-    for (Part& part : parts)
-        if (!part.drawn)
+    // A bone that no track of the clip moves, nor stretches, and that is carried by bones that stand still too, stays
+    // where it is while the clip plays.
+    std::vector<bool> moving(parts.size());
+    posed.clear();
+    still.clear();
+    depthOrder.clear();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        const Rig::Bone& bone = rig->bones[i];
+        moving[i] = !TracksOf(drawnFor, static_cast<int>(i)).empty() || bone.reach != Rig::none ||
+                    (bone.parent != Rig::none && moving[bone.parent]);
+        if (parts[i].drawn)
         {
-            part.shown = {};
-            part.choice = {};
+            (moving[i] ? posed : still).push_back(static_cast<int>(i));
+            depthOrder.push_back(static_cast<int>(i));
+            continue;
         }
+        // What a part left out showed before is gone: it wears nothing now, and the clip hangs nothing on it.
+        parts[i].shown = {};
+        parts[i].choice = {};
+    }
+    stillPlaced = false;
+    resort = true;
 }
 
 void BoneFollower::Bind(Binder& binder)

@@ -105,7 +105,15 @@ private:
     mutable std::vector<Piece> pieces;
     /// The count that `pieces` belong to.
     mutable std::uint64_t piecesAt = 0;
-    /// Every bone, from the back to the front as the last pose had them; a clip seldom changes that.
+    /// The bones that the pose places (those marked `drawn`), in their order: those that the clip moves, and those
+    /// that stand still while it plays, which are placed once.
+    mutable std::vector<int> posed;
+    mutable std::vector<int> still;
+    /// Whether the still bones stand where they were placed: a change of clip, dressing or pin places them again.
+    mutable bool stillPlaced = false;
+    /// What the still bones' pictures cover, in art pixels, round the origin.
+    mutable Rect stillCovered;
+    /// All of them from the back to the front, as the last pose had them; a clip seldom changes that.
     mutable std::vector<int> depthOrder;
     /// Whether a part has changed its depth since `depthOrder` was last put in order.
     mutable bool resort = true;

@@ -79,6 +79,10 @@ TEST_F(SkeletonTest, AnExtendedRigKeepsWhatItDoesNotAmend)
 
     tall->SetBonePosition("arm", {4, 4});
     EXPECT_THAT(tall->BonePosition("hook"), IsAt(4, 7));
+    // A clip that moves nothing leaves each bone where its own rig rests it, the pin aside.
+    tall->Play("Rest");
+    EXPECT_THAT(tall->BonePosition("hook"), IsAt(2, 4));
+    EXPECT_EQ(tall->ShownSprite("hook").Name(), "Eyes");
 }
 
 TEST_F(SkeletonTest, OneBoneLooksWhereTheWholePoseHasIt)
@@ -155,6 +159,25 @@ TEST_F(SkeletonTest, PiecesFollowEveryChangeOfDepth)
     crane->SetRig(crane->GetRig());
     crane->SetSkin("Loaded");
     EXPECT_THAT(order(crane), ElementsAre("hook", "load"));
+}
+
+TEST_F(SkeletonTest, BonesThatStandStillFollowEveryChangeOfClipAndPin)
+{
+    // A bone that the clip leaves alone is placed once while the clip plays; whatever else moves it must show.
+    Skeleton* crane = Make(R"(rig="Test/Crane" clip="Rest")");
+    Skeleton* fresh = Make(R"(rig="Test/Crane" clip="Rest")");
+    const auto hook = [](const Skeleton* figure) { return figure->Pieces().at(0).place; };
+    const Transform rest = hook(crane);
+    crane->Play("Lift");
+    RunFor(0.5f);
+    // Placed on its own, under a clip that the pose has yet to see.
+    EXPECT_FALSE(crane->BoneTransform("hook") == fresh->BoneTransform("hook"));
+    crane->Play("Rest");
+    EXPECT_TRUE(hook(crane) == hook(fresh));
+    for (Skeleton* figure : {crane, fresh})
+        figure->SetBonePosition("arm", {3, 4});
+    EXPECT_FALSE(hook(crane) == rest);
+    EXPECT_TRUE(hook(crane) == hook(fresh));
 }
 
 TEST_F(SkeletonTest, SkinsComposeAndLeaveNothingBehind)
