@@ -107,10 +107,10 @@ void Crowd(Driver& game, int actors)
     game.Wait(30);
 }
 
-/// Logic, layout and the draw list of each frame: all but what the graphics driver does.
-std::vector<double> FrameMicroseconds(Driver& game, int count)
+/// Logic, layout and the draw list of each frame: all but what the graphics driver does. The painter goes on from
+/// one series of frames to the next, as the window's does from frame to frame, rather than grow its buffers anew.
+std::vector<double> FrameMicroseconds(Driver& game, Painter& painter, int count)
 {
-    Painter painter;
     std::vector<double> times(count);
     for (double& time : times)
         time = 1e6 * SecondsFor([&] {
@@ -190,9 +190,10 @@ void MeasureFloor(Driver& game, const Counts& counts, const std::string& diskFol
     Print("sim_speed", counts.simulatedSeconds / played[0]);
     Print("sim_speed_disk", counts.simulatedSeconds / played[1]);
 
+    Painter painter;
     std::array<std::vector<double>, 2> frames;
     InTurns(diskFolder, counts.stretches, [&](bool onDisk) {
-        std::ranges::copy(FrameMicroseconds(game, counts.frames / counts.stretches),
+        std::ranges::copy(FrameMicroseconds(game, painter, counts.frames / counts.stretches),
                           std::back_inserter(frames[onDisk ? 1 : 0]));
     });
     const double fewCost = CalmestMedian(frames[0], counts.stretches) / few;
@@ -205,7 +206,7 @@ void MeasureFloor(Driver& game, const Counts& counts, const std::string& diskFol
     Crowd(game, manyActors);
     const int many = DictionaryHuman::S()->Count();
     Print("crowd_actors", many);
-    const double manyCost = CalmestMedian(FrameMicroseconds(game, counts.frames / 5), counts.stretches) / many;
+    const double manyCost = CalmestMedian(FrameMicroseconds(game, painter, counts.frames / 5), counts.stretches) / many;
     Print("crowd_frame_us", manyCost * many);
     Print("crowd_ratio", manyCost / fewCost);
 }
