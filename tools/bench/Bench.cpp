@@ -63,6 +63,11 @@ constexpr Counts quickCounts{.launches = 1,
                              .stretches = 2,
                              .drawnStride = 1};
 
+/// How long the floor plays untimed before each series of timed frames. Each series begins as the save moves between
+/// memory and disk, which waits for the disk, and after such a wait the thread takes some thirty frames to come back
+/// to its speed: the series, whose frames follow one another at once, are timed at that speed. The first series is
+/// also the painter's first.
+constexpr double warmUpSeconds = 1;
 /// How long every frame of the drawn play is drawn once a scene has come in.
 constexpr double settleSeconds = 5;
 /// A frame of the drawn play whose own work, before it is drawn, takes this long is drawn.
@@ -192,7 +197,9 @@ void MeasureFloor(Driver& game, const Counts& counts, const std::string& diskFol
 
     Painter painter;
     std::array<std::vector<double>, 2> frames;
+    const int warmUp = static_cast<int>(std::lround(warmUpSeconds * Engine::S()->targetFrameRate));
     InTurns(diskFolder, counts.stretches, [&](bool onDisk) {
+        FrameMicroseconds(game, painter, warmUp);
         std::ranges::copy(FrameMicroseconds(game, painter, counts.frames / counts.stretches),
                           std::back_inserter(frames[onDisk ? 1 : 0]));
     });
