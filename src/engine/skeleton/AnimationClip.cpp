@@ -69,6 +69,18 @@ std::vector<Track::Key> ReadKeys(const XmlAttribute& attribute, Channel channel,
     return keys;
 }
 
+/// Whether the keys give the same at every moment: a blend of two equal numbers is that number, but for a zero with
+/// its sign, which a blend may turn.
+bool Steady(const std::vector<Track::Key>& keys)
+{
+    const auto same = [](float a, float b) { return a == b && !(a == 0 && std::signbit(a)); };
+    const Track::Key& first = keys.front();
+    return std::ranges::all_of(keys, [&](const Track::Key& key) {
+        return same(key.number, first.number) && same(key.color.r, first.color.r) && same(key.color.g, first.color.g) &&
+               same(key.color.b, first.color.b) && same(key.color.a, first.color.a) && key.text == first.text;
+    });
+}
+
 std::vector<AnimationClip::Cue> ReadCues(const XmlAttribute& attribute)
 {
     std::vector<AnimationClip::Cue> cues;
@@ -167,7 +179,7 @@ void AnimationClip::ReadTrack(const XmlAttribute& attribute)
     {
         std::erase_if(tracks, [&](const Track& old) { return old.target == target && old.channel == *channel; });
         if (!keys.empty())
-            tracks.push_back({std::string(target), *channel, keys});
+            tracks.push_back({std::string(target), *channel, keys, 0, Steady(keys)});
     }
 }
 

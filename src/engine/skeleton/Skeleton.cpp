@@ -111,6 +111,12 @@ std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
 {
     return clip ? clip->TracksOf(bone) : std::span<const Track>();
 }
+
+/// Whether the clip moves the bone from one moment to the next: a bone whose tracks all hold steady stays put.
+bool Moves(const AnimationClip* clip, int bone)
+{
+    return !std::ranges::all_of(TracksOf(clip, bone), &Track::steady);
+}
 } // namespace
 
 Skeleton::Skeleton() = default;
@@ -331,17 +337,17 @@ void Skeleton::Pose() const
             }
         return area;
     };
+    const AnimationClip* clip = CurrentClip();
     // Bones come before the bones they carry, and no bone that stands still is carried by one that moves.
     if (!std::exchange(stillPlaced, true))
     {
         for (const int i : still)
         {
-            Place(i, {});
+            Place(i, TracksOf(clip, i));
             parts[i].Show(*rig, parts[0].motion.variant);
         }
         stillCovered = cover({}, still);
     }
-    const AnimationClip* clip = CurrentClip();
     for (const int i : posed)
     {
         Place(i, TracksOf(clip, i));
@@ -385,7 +391,7 @@ void Skeleton::FindDrawn() const
         if (const int parent = rig->bones[i].parent; parent != Rig::none)
             parts[parent].drawn |= parts[i].drawn;
     // A bone that no track of the clip moves, nor stretches, and that is carried by bones that stand still too, stays
-    // where it is while the clip plays.
+    // where it is while the clip plays: where its steady tracks hold it, if it has any.
     std::vector<bool> moving(parts.size());
     posed.clear();
     still.clear();
@@ -393,7 +399,7 @@ void Skeleton::FindDrawn() const
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         const Rig::Bone& bone = rig->bones[i];
-        moving[i] = !TracksOf(drawnFor, static_cast<int>(i)).empty() || bone.reach != Rig::none ||
+        moving[i] = Moves(drawnFor, static_cast<int>(i)) || bone.reach != Rig::none ||
                     (bone.parent != Rig::none && moving[bone.parent]);
         if (parts[i].drawn)
         {
