@@ -98,7 +98,9 @@ std::vector<AnimationClip::Cue> ReadCues(const XmlAttribute& attribute)
 
 void Track::Apply(float progress, Motion& motion) const
 {
-    const auto next = std::ranges::upper_bound(keys, progress, {}, &Key::at);
+    // The first key after this moment. A track holds a handful of keys, which a walk from the first finds sooner
+    // than halving does.
+    const auto next = std::ranges::find_if(keys, [&](const Key& key) { return progress < key.at; });
     const Key& from = next == keys.begin() ? *next : next[-1];
     const Key& to = next == keys.end() ? from : *next;
     const float t = &from == &to ? 0 : ApplyEase(to.ease, (progress - from.at) / (to.at - from.at));
