@@ -69,6 +69,18 @@ std::vector<Track::Key> ReadKeys(const XmlAttribute& attribute, Channel channel,
     return keys;
 }
 
+/// Whether the keys give the same at every moment: a blend of two equal numbers is that number, but for a zero with
+/// its sign, which a blend may turn.
+bool Steady(const std::vector<Track::Key>& keys)
+{
+    const auto same = [](float a, float b) { return a == b && !(a == 0 && std::signbit(a)); };
+    const Track::Key& first = keys.front();
+    return std::ranges::all_of(keys, [&](const Track::Key& key) {
+        return same(key.number, first.number) && same(key.color.r, first.color.r) && same(key.color.g, first.color.g) &&
+               same(key.color.b, first.color.b) && same(key.color.a, first.color.a) && key.text == first.text;
+    });
+}
+
 std::vector<AnimationClip::Cue> ReadCues(const XmlAttribute& attribute)
 {
     std::vector<AnimationClip::Cue> cues;
@@ -86,7 +98,9 @@ std::vector<AnimationClip::Cue> ReadCues(const XmlAttribute& attribute)
 
 void Track::Apply(float progress, Motion& motion) const
 {
-    const auto next = std::ranges::upper_bound(keys, progress, {}, &Key::at);
+    // The first key after this moment. A track holds a handful of keys, which a walk from the first finds sooner
+    // than halving does.
+    const auto next = std::ranges::find_if(keys, [&](const Key& key) { return progress < key.at; });
     const Key& from = next == keys.begin() ? *next : next[-1];
     const Key& to = next == keys.end() ? from : *next;
     const float t = &from == &to ? 0 : ApplyEase(to.ease, (progress - from.at) / (to.at - from.at));
@@ -167,7 +181,7 @@ void AnimationClip::ReadTrack(const XmlAttribute& attribute)
     {
         std::erase_if(tracks, [&](const Track& old) { return old.target == target && old.channel == *channel; });
         if (!keys.empty())
-            tracks.push_back({std::string(target), *channel, keys});
+            tracks.push_back({std::string(target), *channel, keys, 0, Steady(keys)});
     }
 }
 

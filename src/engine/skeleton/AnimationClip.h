@@ -54,6 +54,8 @@ struct Track
     std::vector<Key> keys;
     /// The target's place in its rig.
     int bone = 0;
+    /// Every key gives what the first gives, so that the track holds its target in one place all through the clip.
+    bool steady = false;
 
     void Apply(float progress, Motion& motion) const;
 };

@@ -5,7 +5,8 @@
 #include "engine/skeleton/Rig.h"
 #include "platform/Log.h"
 
-/// One bone of one skeleton: what it wears, and where the clip has it.
+/// One bone of one skeleton: what it wears, and where the clip has it. What drawing reads comes first, together, then
+/// what the pose reads, and last what it seldom needs: a crowd's parts outgrow the caches.
 struct Skeleton::Part
 {
     struct Choice
@@ -16,36 +17,40 @@ struct Skeleton::Part
         const std::string* figureVariant = nullptr;
     };
 
-    Sprite worn;
-    Color color;
-    /// In the skeleton's art pixels.
-    std::optional<Vec2> pin;
-
-    Motion motion;
-    /// `Local` without motion, which is where most bones stay from one frame to the next.
-    Transform rest;
     Transform place;
-    float z = 0;
     /// What the clip's colour and alpha keys, its own and its ancestors', come to.
     Color fade;
     Sprite shown;
     /// Those of `shown`, kept with it, as the pose asks for them every time.
     Rect shownBounds;
+    Color color;
+    /// The bone's `colorOf`, at hand.
+    int colorOf = Rig::none;
+    float z = 0;
     Vec2 shownCentre;
     Vec2 shownSize;
     /// The count of the skeleton's `moves` that `place`, `fade` and `z` were worked out for.
     std::uint64_t placedAt = 0;
-    /// Whether it, or a part it carries, may show a picture, or a picture is stretched from or to it. The pose
-    /// leaves out the others, whose place nobody draws, and a look at one of their bones places it on its own.
-    bool drawn = false;
-    /// What `shown` was looked up for.
-    Choice choice;
     /// The turn that `heading` belongs to. Most turned bones hold their angle from one frame to the next.
     float turnedBy = 0;
     Vec2 heading{1, 0};
+    Sprite worn;
+    /// The picture that the clip hangs on it, and the drawing of it that the clip picks, as the clip last placed it.
+    const std::string* sprite = nullptr;
+    const std::string* variant = nullptr;
+    /// What `shown` was looked up for.
+    Choice choice;
+
+    /// In the skeleton's art pixels.
+    std::optional<Vec2> pin;
+    /// `Local` without motion, which is where most bones stay from one frame to the next.
+    Transform rest;
+    /// Whether it, or a part it carries, may show a picture, or a picture is stretched from or to it. The pose
+    /// leaves out the others, whose place nobody draws, and a look at one of their bones places it on its own.
+    bool drawn = false;
 
     /// Its place in its parent's space, as the clip's motion has it.
-    Transform Local(const Rig::Bone& bone)
+    Transform Local(const Rig::Bone& bone, const Motion& motion)
     {
         const Vec2 position = bone.position + motion.offset;
         const float degrees = bone.rotation + motion.rotation;
@@ -57,12 +62,14 @@ struct Skeleton::Part
 
     /// Where the clip's motion takes this part, from where its parent is (none for the root); `still` when no track
     /// of the clip moves it. True when that changes its depth.
-    [[gnu::always_inline]] bool Place(const Rig::Bone& bone, const Part* parent, bool still)
+    [[gnu::always_inline]] bool Place(const Rig::Bone& bone, const Part* parent, const Motion& motion, bool still)
     {
         const float before = z;
-        place = still ? rest : Local(bone);
+        place = still ? rest : Local(bone, motion);
         fade = motion.tint;
         z = bone.z + motion.z;
+        sprite = motion.sprite;
+        variant = motion.variant;
         if (parent)
         {
             place = parent->place * place;
@@ -76,9 +83,9 @@ struct Skeleton::Part
     /// Looks the picture up only when the choice has changed.
     void Show(const Rig& rig, const std::string* figureVariant)
     {
-        if (worn != choice.worn || motion.sprite != choice.sprite || motion.variant != choice.variant ||
+        if (worn != choice.worn || sprite != choice.sprite || variant != choice.variant ||
             figureVariant != choice.figureVariant)
-            Choose(rig, {worn, motion.sprite, motion.variant, figureVariant});
+            Choose(rig, {worn, sprite, variant, figureVariant});
     }
 
     /// The looking up, apart, as the choice seldom changes.
@@ -111,6 +118,12 @@ std::span<const Track> TracksOf(const AnimationClip* clip, int bone)
 {
     return clip ? clip->TracksOf(bone) : std::span<const Track>();
 }
+
+/// Whether the clip moves the bone from one moment to the next: a bone whose tracks all hold steady stays put.
+bool Moves(const AnimationClip* clip, int bone)
+{
+    return !std::ranges::all_of(TracksOf(clip, bone), &Track::steady);
+}
 } // namespace
 
 Skeleton::Skeleton() = default;
@@ -124,7 +137,8 @@ void Skeleton::SetRig(const Rig* value)
     stretched.clear();
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
-        parts[i].rest = parts[i].Local(rig->bones[i]);
+        parts[i].rest = parts[i].Local(rig->bones[i], {});
+        parts[i].colorOf = rig->bones[i].colorOf;
         if (rig->bones[i].reach != Rig::none)
             stretched.push_back(static_cast<int>(i));
     }
@@ -280,12 +294,12 @@ Transform Skeleton::ArtToWorld() const
 
 [[gnu::always_inline]] inline void Skeleton::Place(int bone, std::span<const Track> tracks) const
 {
-    Part& part = parts[bone];
-    part.motion = {};
+    Motion motion;
     for (const Track& track : tracks)
-        track.Apply(Progress(), part.motion);
+        track.Apply(Progress(), motion);
+    Part& part = parts[bone];
     const Rig::Bone& joint = rig->bones[bone];
-    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent], tracks.empty()))
+    if (part.Place(joint, joint.parent == Rig::none ? nullptr : &parts[joint.parent], motion, tracks.empty()))
         resort = true;
     part.placedAt = moves;
 }
@@ -331,21 +345,21 @@ void Skeleton::Pose() const
             }
         return area;
     };
+    const AnimationClip* clip = CurrentClip();
     // Bones come before the bones they carry, and no bone that stands still is carried by one that moves.
     if (!std::exchange(stillPlaced, true))
     {
         for (const int i : still)
         {
-            Place(i, {});
-            parts[i].Show(*rig, parts[0].motion.variant);
+            Place(i, TracksOf(clip, i));
+            parts[i].Show(*rig, parts[0].variant);
         }
         stillCovered = cover({}, still);
     }
-    const AnimationClip* clip = CurrentClip();
     for (const int i : posed)
     {
         Place(i, TracksOf(clip, i));
-        parts[i].Show(*rig, parts[0].motion.variant);
+        parts[i].Show(*rig, parts[0].variant);
     }
 
     for (const int i : stretched)
@@ -363,10 +377,7 @@ void Skeleton::EachPiece(Use use) const
 {
     for (const int i : depthOrder)
         if (const Part& part = parts[i]; part.shown && part.fade.a > 0)
-        {
-            const int lender = rig->bones[i].colorOf;
-            use(i, part, (lender == Rig::none ? part : parts[lender]).color * part.fade);
-        }
+            use(i, part, (part.colorOf == Rig::none ? part : parts[part.colorOf]).color * part.fade);
 }
 
 void Skeleton::FindDrawn() const
@@ -385,7 +396,7 @@ void Skeleton::FindDrawn() const
         if (const int parent = rig->bones[i].parent; parent != Rig::none)
             parts[parent].drawn |= parts[i].drawn;
     // A bone that no track of the clip moves, nor stretches, and that is carried by bones that stand still too, stays
-    // where it is while the clip plays.
+    // where it is while the clip plays: where its steady tracks hold it, if it has any.
     std::vector<bool> moving(parts.size());
     posed.clear();
     still.clear();
@@ -393,7 +404,7 @@ void Skeleton::FindDrawn() const
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         const Rig::Bone& bone = rig->bones[i];
-        moving[i] = !TracksOf(drawnFor, static_cast<int>(i)).empty() || bone.reach != Rig::none ||
+        moving[i] = Moves(drawnFor, static_cast<int>(i)) || bone.reach != Rig::none ||
                     (bone.parent != Rig::none && moving[bone.parent]);
         if (parts[i].drawn)
         {

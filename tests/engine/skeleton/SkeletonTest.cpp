@@ -178,6 +178,15 @@ TEST_F(SkeletonTest, BonesThatStandStillFollowEveryChangeOfClipAndPin)
         figure->SetBonePosition("arm", {3, 4});
     EXPECT_FALSE(hook(crane) == rest);
     EXPECT_TRUE(hook(crane) == hook(fresh));
+    // One that a clip holds steady away from its rest stands where another clip that moves it there ends.
+    fresh->Play("Lift");
+    RunFor(1.5f);
+    crane->Play("Hold");
+    for (int frame = 0; frame < 2; ++frame, RunFor(0.3f))
+    {
+        EXPECT_TRUE(hook(crane) == hook(fresh)) << frame;
+        EXPECT_EQ(crane->Pieces().at(0).sprite, fresh->Pieces().at(0).sprite) << frame;
+    }
 }
 
 TEST_F(SkeletonTest, SkinsComposeAndLeaveNothingBehind)
