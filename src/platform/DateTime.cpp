@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 namespace
 {
@@ -82,7 +82,8 @@ std::string DateTime::ToIso() const
 {
     const TimeSpan age(ticks);
     const std::chrono::year_month_day date = std::chrono::sys_days(std::chrono::days(age.Days() - daysBefore1970));
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}", static_cast<int>(date.year()),
+    // Compiled, since every write of a record with a date formats it on the game's thread.
+    return fmt::format(FMT_COMPILE("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}"), static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), age.Hours(),
                        age.Minutes(), age.Seconds(), ticks % TimeSpan::TicksPerSecond, IsSet() ? "Z" : "");
 }
