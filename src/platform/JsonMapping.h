@@ -179,7 +179,12 @@ struct JsonMapping<OrderedMap<Key, Value>>
             Json::Members members;
             members.reserve(map.Count());
             for (const auto& [key, value] : map)
-                members.emplace_back(ToJson(key).AsString(), ToJson(value));
+            {
+                if constexpr (NamedEnum<Key>)
+                    members.emplace_back(EnumName(key), ToJson(value));
+                else
+                    members.emplace_back(key, ToJson(value));
+            }
             return members;
         }
         else
