@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-
-#include <fmt/format.h>
+#include <string>
 
 namespace
 {
@@ -82,9 +81,23 @@ std::string DateTime::ToIso() const
 {
     const TimeSpan age(ticks);
     const std::chrono::year_month_day date = std::chrono::sys_days(std::chrono::days(age.Days() - daysBefore1970));
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), age.Hours(),
-                       age.Minutes(), age.Seconds(), ticks % TimeSpan::TicksPerSecond, IsSet() ? "Z" : "");
+    // Digit by digit into a fixed pattern, since every write of a record with a date prints it on the game's thread.
+    // The ticks are clamped, so each field fits its width.
+    std::string text = "0000-00-00T00:00:00.0000000Z";
+    const auto put = [&text](std::size_t at, std::size_t width, std::int64_t value) {
+        for (std::size_t i = at + width; i-- > at; value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, 4, static_cast<int>(date.year()));
+    put(5, 2, static_cast<unsigned>(date.month()));
+    put(8, 2, static_cast<unsigned>(date.day()));
+    put(11, 2, age.Hours());
+    put(14, 2, age.Minutes());
+    put(17, 2, age.Seconds());
+    put(20, 7, ticks % TimeSpan::TicksPerSecond);
+    if (!IsSet())
+        text.pop_back();
+    return text;
 }
 
 bool ParseValue(std::string_view text, DateTime& value)

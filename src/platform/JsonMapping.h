@@ -58,6 +58,8 @@ struct JsonMapping<T>
     static Json Write(const T& record)
     {
         Json::Members members;
+        const_cast<T&>(record).VisitMembers(
+            [&](const char*, const auto&... fields) { members.reserve(sizeof...(fields)); });
         ForEachMember(const_cast<T&>(record),
                       [&](std::string_view name, const auto& field) { members.emplace_back(name, ToJson(field)); });
         return members;
@@ -149,6 +151,7 @@ struct JsonMapping<std::vector<T>>
     static Json Write(const std::vector<T>& list)
     {
         Json::Array items;
+        items.reserve(list.size());
         for (const T& item : list)
             items.push_back(ToJson(item));
         return items;
@@ -170,15 +173,34 @@ struct JsonMapping<OrderedMap<Key, Value>>
 
     static Json Write(const OrderedMap<Key, Value>& map)
     {
-        Json json = keyedByText ? Json(Json::Members()) : Json(Json::Array());
-        for (const auto& [key, value] : map)
+        // The keys differ, and so do their texts: each entry is added without looking for an older one.
+        if constexpr (keyedByText)
         {
-            if constexpr (keyedByText)
-                json.Set(ToJson(key).AsString(), ToJson(value));
-            else
-                json.Push(std::move(Json().Set("Key", ToJson(key)).Set("Value", ToJson(value))));
+            Json::Members members;
+            members.reserve(map.Count());
+            for (const auto& [key, value] : map)
+            {
+                if constexpr (NamedEnum<Key>)
+                    members.emplace_back(EnumName(key), ToJson(value));
+                else
+                    members.emplace_back(key, ToJson(value));
+            }
+            return members;
         }
-        return json;
+        else
+        {
+            Json::Array items;
+            items.reserve(map.Count());
+            for (const auto& [key, value] : map)
+            {
+                Json::Members entry;
+                entry.reserve(2);
+                entry.emplace_back("Key", ToJson(key));
+                entry.emplace_back("Value", ToJson(value));
+                items.emplace_back(std::move(entry));
+            }
+            return items;
+        }
     }
 
     static void Read(const Json& json, OrderedMap<Key, Value>& map)

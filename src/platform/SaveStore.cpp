@@ -145,9 +145,9 @@ void SaveStore::Write(std::string_view key, Json json)
             return;
         blocked.erase(found);
     }
-    Pending pending{{{std::string(key), std::move(json)}},
-                    DataFolder::Shared(),
-                    IsEncoding() ? std::optional(password) : std::nullopt};
+    Pending pending{{}, DataFolder::Shared(), IsEncoding() ? std::optional(password) : std::nullopt};
+    // Moved in: a list in braces would copy the whole record.
+    pending.entries.push_back({std::string(key), std::move(json)});
     if (together > 0 && held && (held->folder != pending.folder || held->password != pending.password))
         Commit();
     std::unique_lock lock(mutex);
