@@ -75,7 +75,8 @@ BubbleLayout::Nearby::Block BubbleLayout::Steady(const Rect& rect, Vec2 goes) co
     return {LiveBubbles::Lifted(hit), LiveBubbles::Lifted(Grown(hit, margin))};
 }
 
-void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& rect, Vec2 goes, Vec2 ahead) const
+// Inline, as these two are asked for everything near every bubble, and mostly readied already.
+inline void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& rect, Vec2 goes, Vec2 ahead) const
 {
     // As the other `Aim` has it, for a bubble that stands still sees it go on as it goes.
     if (ahead == Vec2{})
@@ -84,7 +85,7 @@ void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& re
         Aim(near, rect, goes, ahead);
 }
 
-void BubbleLayout::Aim(Nearby& near, Face& face, Vec2 ahead) const
+inline void BubbleLayout::Aim(Nearby& near, Face& face, Vec2 ahead) const
 {
     // Worked out once for all that stand still.
     if (ahead == Vec2{})
@@ -530,7 +531,8 @@ void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& vie
         auto seen = std::find_if(from, lastFaces.end(), [&](const Face& face) { return face.owner == human; });
         if (seen == lastFaces.end())
             seen = std::ranges::find(lastFaces, human, &Face::owner);
-        Face face{rough, {}, human, figure, spot};
+        faces.push_back({rough, {}, human, figure, spot});
+        Face& face = faces.back();
         if (seen != lastFaces.end())
         {
             hint = static_cast<size_t>(seen - lastFaces.begin()) + 1;
@@ -561,10 +563,9 @@ void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& vie
         face.way = face.ahead == Vec2{} ? rough : Swept(rough, face.ahead);
         face.still = LiveBubbles::Lifted(Grown(face.way, margin));
         if (face.hasFace)
-        {
-            faces.push_back(face);
             ways.push_back(face.way);
-        }
+        else
+            faces.pop_back();
     }
 }
 

@@ -269,7 +269,8 @@ private:
     /// Lays out those `looking` after that many seconds, and at the end of a frame.
     Routine ArrangeLate(double seconds);
 
-    /// The key by which the bubbles are laid out in turn.
+    /// Where a bubble comes in the layout: before those that yield, then from the top of the floor down, then as
+    /// gathered.
     struct Order
     {
         bool first;
