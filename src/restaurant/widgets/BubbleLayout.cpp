@@ -75,7 +75,8 @@ BubbleLayout::Nearby::Block BubbleLayout::Steady(const Rect& rect, Vec2 goes) co
     return {LiveBubbles::Lifted(hit), LiveBubbles::Lifted(Grown(hit, margin))};
 }
 
-void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& rect, Vec2 goes, Vec2 ahead) const
+// Inline, as these two are asked for everything near every bubble, and mostly readied already.
+inline void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& rect, Vec2 goes, Vec2 ahead) const
 {
     // As the other `Aim` has it, for a bubble that stands still sees it go on as it goes.
     if (ahead == Vec2{})
@@ -84,7 +85,7 @@ void BubbleLayout::Aim(Nearby& near, const Nearby::Block& steady, const Rect& re
         Aim(near, rect, goes, ahead);
 }
 
-void BubbleLayout::Aim(Nearby& near, Face& face, Vec2 ahead) const
+inline void BubbleLayout::Aim(Nearby& near, Face& face, Vec2 ahead) const
 {
     // Worked out once for all that stand still.
     if (ahead == Vec2{})
@@ -248,8 +249,8 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
     // Only what is in view is laid out, and only against what is in view.
     const Rect view = Camera::MainView();
 
-    entries.clear();
-    entries.reserve(live.bubbles.size());
+    gathered.clear();
+    gathered.reserve(live.bubbles.size());
     for (FloorBubble* bubble : live.bubbles)
         if (bubble && bubble->Body() && bubble->Body()->IsActiveInScene() && bubble->GetNode()->Parent())
             if (const auto [spot, at] = bubble->GetNode()->Parent()->PositionWith(*bubble->GetNode());
@@ -257,18 +258,27 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
             {
                 const Rect home = Moved(FullSize(bubble), spot - at);
                 // It goes on as it went since the last layout, as far again before the next.
-                const auto before = std::ranges::find(last, bubble, &Placed::bubble);
+                const auto before = bubble->laidOut < last.size() && last[bubble->laidOut].bubble == bubble
+                                        ? last.begin() + static_cast<std::ptrdiff_t>(bubble->laidOut)
+                                        : std::ranges::find(last, bubble, &Placed::bubble);
                 const Vec2 ahead = before == last.end() ? Vec2{} : spot - before->spot;
                 // All the places that it may try, on its way, and the gap around them.
                 const Vec2 size = home.Size();
                 const Rect reach =
                     Grown({home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}}, margin);
-                entries.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead});
+                gathered.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead});
             }
-    // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into.
-    std::ranges::stable_sort(entries, std::greater{}, [](const Placed& entry) {
-        return std::pair{!entry.bubble->yields, entry.spot.y};
+    // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into; those
+    // level in the order gathered. By their keys, for an entry is large to move.
+    order.clear();
+    for (size_t i = 0; i < gathered.size(); ++i)
+        order.push_back({!gathered[i].bubble->yields, gathered[i].spot.y, i});
+    std::ranges::sort(order, [](const Order& a, const Order& b) {
+        return a.first != b.first ? a.first > b.first : a.y != b.y ? a.y > b.y : a.index < b.index;
     });
+    entries.clear();
+    for (const Order& next : order)
+        entries.push_back(gathered[next.index]);
 
     clear.clear();
     for (const KeepClear* keep : live.clear)
@@ -304,11 +314,12 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
                 Aim(near, clearSteady[i], lastClear[i], {}, entry.ahead);
         bool restless = entry.ahead != Vec2{};
         const Human* owner = bubble->Owner();
-        for (Face& face : faces)
-            if (face.owner != owner)
+        // Where somebody stands lies on his way: one whose way misses its reach neither counts nor stirs it.
+        for (size_t i = 0; i < faces.size(); ++i)
+            if (ways[i].Overlaps(entry.reach) && faces[i].owner != owner)
             {
-                if (face.way.Overlaps(entry.reach))
-                    Aim(near, face, entry.ahead);
+                Face& face = faces[i];
+                Aim(near, face, entry.ahead);
                 restless = restless || (face.ahead != Vec2{} && face.rough.Overlaps(entry.reach));
             }
         // A bubble that would leave the view says nothing.
@@ -363,6 +374,8 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
         }
     }
     last.swap(entries);
+    for (size_t i = 0; i < last.size(); ++i)
+        last[i].bubble->laidOut = i;
     lastFaces.swap(faces);
     // Those left on a face, and any that somebody comes under meanwhile, look again half a turn later.
     if (!onFaces.empty() && !soon.IsRunning())
@@ -481,24 +494,45 @@ void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& vie
     ++turn;
     faces.clear();
     faces.reserve(lastFaces.size() + 4);
+    ways.clear();
     size_t hint = 0;
-    for (const Human* human : DictionaryHuman::S()->All())
+    // What any bubble may reach, and which one reached each person last time, tried first.
+    Rect reaches = entries.empty() ? Rect{} : entries.front().reach;
+    for (const Placed& entry : entries)
+        reaches = {{std::min(reaches.min.x, entry.reach.min.x), std::min(reaches.min.y, entry.reach.min.y)},
+                   {std::max(reaches.max.x, entry.reach.max.x), std::max(reaches.max.y, entry.reach.max.y)}};
+    size_t person = 0;
+    for (const auto& [identity, registered] : *DictionaryHuman::S())
     {
+        const Human* human = registered.Get();
+        if (!human)
+            continue;
+        if (person == reached.size())
+            reached.push_back(0);
+        size_t& reachedBy = reached[person++];
         const ChatHuman* chat = human->Chat();
         const Skeleton* figure = human->Anim() ? human->Anim()->Figure() : nullptr;
         if (!chat || !chat->BubblePlace() || !figure || !figure->GetRig() || !human->GetNode()->IsActiveInScene())
             continue;
         const Vec2 spot = chat->BubblePlace()->Position();
         const Rect rough{spot + faceNearMin, spot + faceNearMax};
-        if (!rough.Overlaps(view) ||
-            std::ranges::none_of(entries, [&](const Placed& entry) { return entry.reach.Overlaps(rough); }))
+        if (!rough.Overlaps(view) || !rough.Overlaps(reaches))
             continue;
+        if (reachedBy >= entries.size() || !entries[reachedBy].reach.Overlaps(rough))
+        {
+            const auto by =
+                std::ranges::find_if(entries, [&](const Placed& entry) { return entry.reach.Overlaps(rough); });
+            if (by == entries.end())
+                continue;
+            reachedBy = static_cast<size_t>(by - entries.begin());
+        }
         // The floor keeps its people in the same order from one turn to the next.
         const auto from = lastFaces.begin() + static_cast<std::ptrdiff_t>(std::min(hint, lastFaces.size()));
         auto seen = std::find_if(from, lastFaces.end(), [&](const Face& face) { return face.owner == human; });
         if (seen == lastFaces.end())
             seen = std::ranges::find(lastFaces, human, &Face::owner);
-        Face face{rough, {}, human, figure, spot};
+        faces.push_back({rough, {}, human, figure, spot});
+        Face& face = faces.back();
         if (seen != lastFaces.end())
         {
             hint = static_cast<size_t>(seen - lastFaces.begin()) + 1;
@@ -529,7 +563,9 @@ void BubbleLayout::FacesNear(const std::vector<Placed>& entries, const Rect& vie
         face.way = face.ahead == Vec2{} ? rough : Swept(rough, face.ahead);
         face.still = LiveBubbles::Lifted(Grown(face.way, margin));
         if (face.hasFace)
-            faces.push_back(face);
+            ways.push_back(face.way);
+        else
+            faces.pop_back();
     }
 }
 

@@ -50,6 +50,8 @@ private:
     Ref<Node> body;
     bool waiting = false;
     Ref<Human> owner;
+    /// Where it stood in the order of the last layout, to find it there without a search.
+    size_t laidOut = std::numeric_limits<size_t>::max();
 };
 
 /// Something that no bubble on the floor may cover: the node's rectangle, or with `children` each of its active
@@ -267,6 +269,15 @@ private:
     /// Lays out those `looking` after that many seconds, and at the end of a frame.
     Routine ArrangeLate(double seconds);
 
+    /// Where a bubble comes in the layout: before those that yield, then from the top of the floor down, then as
+    /// gathered.
+    struct Order
+    {
+        bool first;
+        float y;
+        size_t index;
+    };
+
     std::vector<Placed> last;
     /// Who looks for a place again when `soon` comes, and from what cost the others do too.
     std::vector<const FloorBubble*> looking;
@@ -278,10 +289,17 @@ private:
     /// What `looking` held when `soon` came, kept to spare its allocation.
     std::vector<const FloorBubble*> lookingNow;
     std::vector<Face> lastFaces;
+    /// For each person in the floor's order, the bubble that `FacesNear` last found to reach them.
+    std::vector<size_t> reached;
     std::vector<Rect> lastClear;
-    /// This turn's, kept from one turn to the next to spare their allocations.
+    /// This turn's, kept from one turn to the next to spare their allocations: the bubbles as gathered, and in the
+    /// order in which they are laid out.
+    std::vector<Placed> gathered;
+    std::vector<Order> order;
     std::vector<Placed> entries;
     std::vector<Face> faces;
+    /// Their `way`s, side by side, for each bubble measures its reach against all of them.
+    std::vector<Rect> ways;
     std::vector<Rect> clear;
     std::vector<Taken> placed;
     std::vector<Nearby::Block> placedSteady;
