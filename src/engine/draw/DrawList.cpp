@@ -7,7 +7,9 @@
 #include "engine/ui/Layout.h"
 #include "platform/PerRun.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -18,6 +20,8 @@ struct Layer
 {
     int order;
     float feet;
+    /// What lifts it; none for the floor's own.
+    const Node* node = nullptr;
     int itemCount = 0;
 };
 
@@ -38,6 +42,9 @@ struct Scratch : PerRun<Scratch>
     std::vector<Layer> layers;
     /// The layers by index, back to front, as the last frame found them.
     std::vector<int> sorted;
+    /// What lifted each of them, by index.
+    std::vector<const Node*> lifted;
+    std::vector<int> renumbered;
     std::vector<int> nextSlot;
     std::vector<std::pair<int, DrawItem>> items;
 };
@@ -53,18 +60,53 @@ bool Behind(const std::vector<Layer>& layers, int a, int b)
     return first.feet != second.feet ? first.feet > second.feet : a < b;
 }
 
+/// Takes the order of the frame before to the layers of this one, which are numbered as the walk meets them. Where
+/// one comes or goes, those met after it change numbers, so they are told by the node that lifts them; those that
+/// came are put last.
+void Renumber(const std::vector<Layer>& layers, std::vector<int>& sorted, Scratch& scratch)
+{
+    std::vector<const Node*>& lifted = scratch.lifted;
+    const int count = static_cast<int>(layers.size());
+    const int before = static_cast<int>(lifted.size());
+    const auto same = [&](int old, int now) { return lifted[old] == layers[now].node; };
+    if (before == count && std::ranges::equal(lifted, layers, {}, {}, &Layer::node))
+        return;
+    // Both go in the order of the walk, which keeps the rest as they were.
+    std::vector<int>& renumbered = scratch.renumbered;
+    renumbered.assign(before, -1);
+    for (int old = 0, now = 0; old < before && now < count;)
+        if (same(old, now))
+            renumbered[old++] = now++;
+        else if (old + 1 < before && same(old + 1, now))
+            ++old;
+        else if (now + 1 < count && same(old, now + 1))
+            ++now;
+        else
+        {
+            ++old;
+            ++now;
+        }
+    for (int& layer : sorted)
+        layer = layer < before ? renumbered[layer] : -1;
+    std::erase(sorted, -1);
+    std::vector<bool> placed(count);
+    for (const int layer : sorted)
+        placed[layer] = true;
+    for (int layer = 0; layer < count; ++layer)
+        if (!placed[layer])
+            sorted.push_back(layer);
+    lifted.clear();
+    for (const Layer& layer : layers)
+        lifted.push_back(layer.node);
+}
+
 /// Puts the layers in order, starting from the order of the frame before: people walk a little from one frame to
-/// the next, so few layers change places, and moving those few costs less than sorting them all. Layers that come or
-/// go start from where the last ones stood; where that leaves too much to move, it sorts them all.
-void SortLayers(const std::vector<Layer>& layers, std::vector<int>& sorted)
+/// the next, so few layers change places, and moving those few costs less than sorting them all. Where that leaves
+/// too much to move, it sorts them all.
+void SortLayers(const std::vector<Layer>& layers, std::vector<int>& sorted, Scratch& scratch)
 {
     const int count = static_cast<int>(layers.size());
-    if (static_cast<int>(sorted.size()) != count)
-    {
-        std::erase_if(sorted, [&](int layer) { return layer >= count; });
-        for (int layer = static_cast<int>(sorted.size()); layer < count; ++layer)
-            sorted.push_back(layer);
-    }
+    Renumber(layers, sorted, scratch);
     int budget = 4 * count;
     for (int i = 1; i < count && budget >= 0; ++i)
     {
@@ -89,7 +131,7 @@ public:
         Visit(Scene::S()->World(), {view});
 
         std::vector<int>& sorted = scratch->sorted;
-        SortLayers(layers, sorted);
+        SortLayers(layers, sorted, *scratch);
         std::vector<int>& nextSlot = scratch->nextSlot;
         nextSlot.resize(layers.size());
         int slot = 0;
@@ -104,6 +146,10 @@ public:
 private:
     void Visit(const Node* node, const Inherited& above)
     {
+        // Most nodes only hold others, and hand down what they were handed.
+        if (node->Describers().empty() && node != sceneRoot)
+            return VisitChildren(node, above);
+
         NodeLook look;
         for (Component* component : node->Describers())
             if (component->IsEnabled())
@@ -122,25 +168,33 @@ private:
         {
             state.layer = static_cast<int>(layers.size());
             state.clip = view;
-            layers.push_back({*look.order, look.sortByFeet ? node->WorldTransform().origin.y : -infinity});
+            layers.push_back({*look.order, look.sortByFeet ? node->WorldTransform().origin.y : -infinity, node});
         }
         if (look.clips)
             state.clip = Intersection(state.clip, node->WorldRect());
         if (look.graphic)
             Add(look.graphic, node->WorldTransform(), state);
 
+        if (node != sceneRoot)
+            return VisitChildren(node, state);
+        for (const Node* child : node->Children())
+            if (child->IsActive())
+            {
+                state.whole = child;
+                Visit(child, state);
+            }
+    }
+
+    void VisitChildren(const Node* node, const Inherited& state)
+    {
         // A crowded floor outgrows the caches. Asking for every child at once overlaps the waits for memory that
         // would otherwise come one after another. (Asking for their components too costs more than it spares.)
         for (const Node* child : node->Children())
             child->Prefetch();
-        const bool topOfScene = node == sceneRoot;
+        // A child with nothing to say and nothing under it shows nothing.
         for (const Node* child : node->Children())
-            if (child->IsActive())
-            {
-                if (topOfScene)
-                    state.whole = child;
+            if (child->IsActive() && !(child->Describers().empty() && child->Children().empty()))
                 Visit(child, state);
-            }
     }
 
     void Add(Graphic* graphic, const Transform& toWorld, const Inherited& state)

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -56,6 +57,8 @@ bool StandsAsBefore(const Placing& kept, const Placing& now)
 {
     return std::memcmp(&kept, &now, sizeof now) == 0 || kept == now;
 }
+/// Frames of every painter are counted together, so that a drawing kept by one is never taken for another's.
+std::uint64_t framesPainted = 0;
 /// Asks the memory for the start of a graphic that is drawn a little later. Graphics lie all over the memory, and one
 /// that stands still is put in again in less time than a wait for it takes; what that reads (its colour, its look,
 /// where it stood) lies in its first few cache lines.
@@ -93,6 +96,8 @@ struct Painter::Quad
 
 const Mesh& Painter::PaintScene()
 {
+    std::swap(mesh, before);
+    frameBefore = std::exchange(frame, ++framesPainted);
     mesh.vertices.clear();
     mesh.patches.clear();
     piece = -1;
@@ -223,26 +228,33 @@ void Painter::DrawPolygon(const Picture* picture, float scale, std::span<const M
     Finish(picture, scale, tint, first, static_cast<int>(corners.size()), inside);
 }
 
-bool Painter::DrawAgain(const KeptDrawing& kept, bool looksTheSame)
+bool Painter::DrawAgain(KeptDrawing& kept, bool looksTheSame)
 {
-    if (!looksTheSame || !kept.placing || !StandsAsBefore(*kept.placing, placing))
+    if (!looksTheSame || kept.frame != frameBefore || !kept.placing || !StandsAsBefore(*kept.placing, placing))
         return false;
     const int first = static_cast<int>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-    const auto added = mesh.patches.insert(mesh.patches.end(), kept.patches.begin(), kept.patches.end());
+    const int shift = first - kept.firstVertex;
+    const auto vertices = before.vertices.begin() + kept.firstVertex;
+    mesh.vertices.insert(mesh.vertices.end(), vertices, vertices + kept.vertexCount);
+    const auto patches = before.patches.begin() + kept.firstPatch;
+    const auto added = mesh.patches.insert(mesh.patches.end(), patches, patches + kept.patchCount);
     for (auto patch = added; patch != mesh.patches.end(); ++patch)
     {
-        patch->firstVertex += first;
+        patch->firstVertex += shift;
         patch->piece = piece;
     }
+    kept.frame = frame;
+    kept.firstVertex = first;
+    kept.firstPatch = static_cast<int>(mesh.patches.size()) - kept.patchCount;
     return true;
 }
 
 void Painter::Keep(KeptDrawing& kept) const
 {
     kept.placing = placing;
-    kept.vertices.assign(mesh.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), mesh.vertices.end());
-    kept.patches.assign(mesh.patches.begin() + static_cast<std::ptrdiff_t>(firstPatch), mesh.patches.end());
-    for (Mesh::Patch& patch : kept.patches)
-        patch.firstVertex -= static_cast<int>(firstVertex);
+    kept.frame = frame;
+    kept.firstVertex = static_cast<int>(firstVertex);
+    kept.vertexCount = static_cast<int>(mesh.vertices.size() - firstVertex);
+    kept.firstPatch = static_cast<int>(firstPatch);
+    kept.patchCount = static_cast<int>(mesh.patches.size() - firstPatch);
 }

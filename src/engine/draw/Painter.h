@@ -4,6 +4,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -68,14 +69,18 @@ struct Placing
     bool operator==(const Placing&) const = default;
 };
 
-/// What a graphic put into the mesh the last time, to be put in again as it was while the graphic looks the same and
-/// stands where it stood: most of a floor stands still from one frame to the next.
+/// Where a graphic put its part of the mesh the last time, to be put in again as it was while the graphic looks the
+/// same and stands where it stood: most of a floor stands still from one frame to the next. The painter keeps the
+/// mesh of the frame before, so the part is found there while the graphic was drawn in that frame.
 struct KeptDrawing
 {
     std::optional<Placing> placing;
-    std::vector<Mesh::Vertex> vertices;
-    /// Their vertices counted from the first of `vertices`.
-    std::vector<Mesh::Patch> patches;
+    /// Which frame of which painter, counted over all painters.
+    std::uint64_t frame = 0;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstPatch = 0;
+    int patchCount = 0;
 };
 
 /// What a graphic draws with. Places are in the units of the graphic's node; its colour, flash, opacity and clip are
@@ -106,9 +111,9 @@ public:
     /// A convex polygon of up to eight corners.
     void DrawPolygon(const Picture* picture, float scale, std::span<const Mesh::Vertex> corners, Color tint = {});
 
-    /// Puts in again what the graphic drew the last time, if it `looksTheSame` and is placed as it was. False when it
-    /// must draw anew; it then keeps what it drew with `Keep`.
-    bool DrawAgain(const KeptDrawing& kept, bool looksTheSame);
+    /// Puts in again what the graphic drew the frame before, if it `looksTheSame` and is placed as it was, and keeps
+    /// where it put it. False when it must draw anew; it then keeps what it drew with `Keep`.
+    bool DrawAgain(KeptDrawing& kept, bool looksTheSame);
     /// What the graphic has drawn so far.
     void Keep(KeptDrawing& kept) const;
 
@@ -124,6 +129,10 @@ private:
     void Finish(const Picture* picture, float scale, Color tint, int first, int count, bool inside);
 
     Mesh mesh;
+    /// The frame before's, which what stands still is copied from.
+    Mesh before;
+    std::uint64_t frame = 0;
+    std::uint64_t frameBefore = 0;
     std::vector<DrawItem> items;
     int piece = -1;
     /// Of the graphic being drawn, as it began.

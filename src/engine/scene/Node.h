@@ -48,8 +48,8 @@ public:
 
     /// What markup and scripts call it.
     std::string id;
-    std::string tag;
     int layer = 0;
+    std::string tag;
 
     Node* Parent() const { return parent; }
     int ChildCount() const { return static_cast<int>(children.size()); }
@@ -129,11 +129,7 @@ public:
     /// Those of its components whose class tells the draw list anything, in the same order.
     std::span<Component* const> Describers() const { return describers; }
     /// Asks the memory for what a walk over the tree reads first, before the walk needs it.
-    void Prefetch() const
-    {
-        __builtin_prefetch(&describers);
-        __builtin_prefetch(&active);
-    }
+    void Prefetch() const { __builtin_prefetch(&children); }
     /// Wakes at once when the node is active.
     template <class T>
     T* Add()
@@ -221,23 +217,24 @@ private:
     /// Works out the place in the world, and keeps it.
     Transform PlaceAfresh() const;
 
-    Vec2 anchoredPosition;
+    // The draw list walks every node in every frame, and the nodes lie all over the memory: what it reads of each
+    // node fills one cache line, the last, and what it reads of one that draws fills the line before.
     Vec2 scale{1, 1};
     float rotation = 0;
+    std::vector<std::unique_ptr<Component>> components;
+    /// The last `WorldTransform()`, good while `placeKept`. A node whose place is not kept has none kept under it
+    /// either, so a change stops going down where it meets one.
+    alignas(64) mutable Transform world;
+    Vec2 anchoredPosition;
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta;
-    /// The last `WorldTransform()`, good while `placeKept`. A node whose place is not kept has none kept under it
-    /// either, so a change stops going down where it meets one.
-    mutable Transform world;
-    mutable bool placeKept = false;
-
     Node* parent = nullptr;
     /// Owned.
     std::vector<Node*> children;
-    std::vector<std::unique_ptr<Component>> components;
     std::vector<Component*> describers;
     bool active = true;
     bool activeInScene = false;
+    mutable bool placeKept = false;
 };

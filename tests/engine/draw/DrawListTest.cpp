@@ -68,6 +68,13 @@ TEST_F(DrawListTest, PeopleWhoChangePlacesAreSortedAnew)
     root->Find("c")->SetPosition({0, -0.75f});
     root->Find("c")->SetActive(true);
     EXPECT_EQ(Drawn(), "a b d e f g h c i j k l");
+    // One who comes as another leaves, so that as many are drawn.
+    root->Find("c")->SetActive(false);
+    root->Find("a")->SetActive(false);
+    EXPECT_EQ(Drawn(), "b d e f g h i j k l");
+    root->Find("c")->SetActive(true);
+    root->Find("l")->SetActive(false);
+    EXPECT_EQ(Drawn(), "b d e f g h c i j k");
 }
 
 /// The walk asks only the components whose class tells it anything, however they came on the node.
