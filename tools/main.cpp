@@ -102,9 +102,10 @@ int main(int argc, char** argv)
             Driver game = common.Launch();
             CheckContent(game);
         }
-        // Every screen of the pictures, without taking them: each label must fit and come from the terms. German words
-        // run longest, and English that the code writes itself stands out among them.
-        TakeShots(common.Setup(), common.Now(), {.language = "German"});
+        // Every screen of the pictures, without taking them, in every language: each label must fit, come from the
+        // terms, and say a number inside its phrase rather than beside it.
+        for (const char* language : {"English", "Spanish", "German"})
+            TakeShots(common.Setup(), common.Now(), {.language = language});
     });
 
     std::string script;

@@ -60,3 +60,32 @@ TEST_F(Wording, TellsTextsThatTermsGiveFromTextsPutTogetherInCode)
     for (const auto& [text, given] : cases)
         EXPECT_EQ(terms.Explains(text), given) << text;
 }
+
+TEST_F(Wording, FindsANumberLabelThatReadsAsOnePhraseWithTheWordsBesideIt)
+{
+    int row = 0;
+    int other = 0;
+    // Labels 40 high on one line unless told otherwise; x is where each starts and ends.
+    const auto label = [](std::string text, float from, float to, const void* holder, float y = 0, float high = 40) {
+        return ShownLabel{std::move(text), {{from, y}, {to, y + high}}, holder};
+    };
+    const std::pair<std::vector<ShownLabel>, size_t> cases[] = {
+        // "Day" and its number in one row.
+        {{label("Day", 0, 70, &row), label("3", 80, 100, &row)}, 1},
+        // The number first, and a sign with it.
+        {{label("+5", 0, 40, &row), label("Staff", 50, 140, &row)}, 1},
+        // One term with the number inside.
+        {{label("Day 3", 0, 100, &row)}, 0},
+        // Laid out apart: a badge over a card, a price under its caption, a value at the far end of its row.
+        {{label("Day", 0, 70, &row), label("3", 80, 100, &other)}, 0},
+        {{label("Day", 0, 70, &row), label("3", 0, 20, &row, 60)}, 0},
+        {{label("Walking speed", 0, 300, &row), label("3", 500, 520, &row)}, 0},
+        // A title beside a small count.
+        {{label("Talents", 0, 300, &row, 0, 90), label("3", 310, 330, &row)}, 0},
+        // Numbers beside numbers: an amount with its suffix is no word.
+        {{label("1.5k", 0, 70, &row), label("12", 80, 100, &row)}, 0},
+    };
+    const TermTexts terms;
+    for (const auto& [labels, count] : cases)
+        EXPECT_EQ(GluedPhrases(labels, terms).size(), count) << labels.front().text << " " << labels.back().text;
+}

@@ -50,7 +50,7 @@ TITLES = {
     ("animal", "CookingTime"): ["Early risers/Madrugadores/Frühaufsteher", "Barn radio/Radio en el establo/Stallradio"],
     ("crop", "Profit"): [
         "Rich soil/Tierra fértil/Guter Boden", "Heirloom seeds/Semillas antiguas/Alte Sorten",
-        "Blue ribbon/Primer premio/Preisgekrönt"],
+        "Blue ribbon/Cosecha premiada/Preisgekrönt"],
     ("crop", "CookingTime"): ["Sprinklers/Aspersores/Bewässerung", "Green thumb/Buena mano/Grüner Daumen"],
 }
 

@@ -42,6 +42,7 @@ SHOTS(Shop)
     // Too little in it to break it open yet.
     game.Tap("UIPiggyBank/objBuy");
     game.Snap("UIToast-piggy", 0.4);
+    SnapSection(game, ShopStatus::Boost, "UIShop-boosts");
     SnapSection(game, ShopStatus::Gem, "UIShop-gems");
 
     game.SkipTime(TimeSpan::FromHours(80));

@@ -53,6 +53,8 @@ void Studio::Snap(std::string_view name, double wait)
     }
     for (const std::string& text : TextsFromNoTerm(*terms))
         Log::Error("{}: \"{}\" comes from no term", name, text);
+    for (const std::string& glued : GluedPhrases(ShownLabels(), *terms))
+        Log::Error("{}: {}", name, glued);
     for (const std::string& screen : ScreenClasses())
         if (!pictured.contains(screen) && !Screen::FindAll(screen).empty() && Screen::FindVisible(screen))
             pictured.insert(screen);

@@ -3,6 +3,7 @@
 #include "database/Schema.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "platform/DataFolder.h"
 
@@ -155,6 +156,52 @@ bool TermTexts::Fills(std::string_view text, const std::vector<std::string>& pie
         if (Gives(text.substr(0, at)) && Fills(text.substr(at + literal.size()), pieces, piece + 1))
             return true;
     return false;
+}
+
+namespace
+{
+bool IsBlank(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+} // namespace
+
+std::vector<std::string> GluedPhrases(const std::vector<ShownLabel>& labels, const TermTexts& terms)
+{
+    std::set<std::string> found;
+    for (const ShownLabel& number : labels)
+    {
+        const std::string numberText = Untagged(number.text);
+        if (IsBlank(numberText) || !terms.IsNumbers(numberText))
+            continue;
+        for (const ShownLabel& words : labels)
+        {
+            const std::string wordsText = Untagged(words.text);
+            if (words.holder != number.holder || terms.IsNumbers(wordsText))
+                continue;
+            const float lower = std::min(number.block.Size().y, words.block.Size().y);
+            const float higher = std::max(number.block.Size().y, words.block.Size().y);
+            const float shared =
+                std::min(number.block.max.y, words.block.max.y) - std::max(number.block.min.y, words.block.min.y);
+            const float gap = std::max(number.block.min.x - words.block.max.x, words.block.min.x - number.block.max.x);
+            // On one line, of one size, and no further apart than a few blanks: a badge on a button is none of these.
+            if (lower > 0 && higher < lower * 1.6f && shared > lower * 0.5f && gap > -lower * 0.25f &&
+                gap < lower * 0.6f)
+                found.insert(fmt::format("\"{}\" beside \"{}\" reads as one phrase, which must be one term", numberText,
+                                         wordsText));
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+std::vector<ShownLabel> ShownLabels()
+{
+    std::vector<ShownLabel> labels;
+    for (const DrawItem& item : DrawList::Build())
+        if (const auto* label = dynamic_cast<const Text*>(item.graphic))
+            labels.push_back(
+                {label->GetText(), item.toWorld * label->Block(item.pixelSize), label->GetNode()->Parent()});
+    return labels;
 }
 
 std::vector<std::string> TextsFromNoTerm(TermTexts& terms)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -22,9 +24,10 @@ public:
     /// `Localization::Remember`.
     bool Explains(std::string_view shown);
     bool Gives(std::string_view text);
+    /// Numbers and signs, with the game's own marks on the numbers.
+    bool IsNumbers(std::string_view text) const;
 
 private:
-    bool IsNumbers(std::string_view text) const;
     bool Fills(std::string_view text, const std::vector<std::string>& pieces, size_t piece);
 
     std::set<std::string, std::less<>> wholes;
@@ -37,3 +40,20 @@ private:
 
 /// The texts of the labels drawn now that no term gives, once each.
 std::vector<std::string> TextsFromNoTerm(TermTexts& terms);
+
+/// A label as it is drawn: its text and the rectangle round its lines, in world space.
+struct ShownLabel
+{
+    std::string text;
+    Rect block;
+    /// The node that holds the label's node: a phrase is laid out under one.
+    const void* holder = nullptr;
+};
+
+/// The labels of numbers and signs alone that sit straight beside a label of words on its line, so that the two read
+/// as one phrase ("Day" "3"): each pair once, as a line to report. Such a phrase must be one term with a placeholder,
+/// for a language may put the number first or inside. An amount with its suffix ("1.5k") counts as numbers.
+std::vector<std::string> GluedPhrases(const std::vector<ShownLabel>& labels, const TermTexts& terms);
+
+/// The labels drawn now.
+std::vector<ShownLabel> ShownLabels();

@@ -48,6 +48,8 @@ public:
     /// The lines as they are drawn.
     const TextLayout& Layout() const;
 
+    /// The rectangle round the lines, in the node's space.
+    Rect Block(float pixelSize) const;
     Rect Bounds(float pixelSize) const override;
     Vec2 PreferredSize(float maxWidth = 0) const override;
     void Draw(Painter& painter) override;
@@ -61,8 +63,6 @@ private:
 
     void Show(std::string value);
     void Translate();
-    /// The rectangle round the lines.
-    Rect Block(float pixelSize) const;
     const TextLayout& LayoutIn(float pixelSize) const;
 
     std::string text;

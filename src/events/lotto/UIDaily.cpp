@@ -7,6 +7,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "progression/rewards/UILoot.h"
@@ -23,7 +24,7 @@ void UIDailyItem::Set(int day)
 {
     const DailySave* save = DataManager::Save->DailySave();
     const int today = save->Rewarded ? save->Day - 1 : save->Day;
-    txtDay->SetText(std::to_string(day + 1));
+    txtDay->SetText(Translate("Lotto/Day", day + 1));
     frame->sprite = day == today ? spActive : spUnActive;
     complete->SetActive(day < save->Day);
     cells.Show(RewardsOf(day), lootContent);

@@ -42,7 +42,7 @@ void UIEquipment::Set(int equipment)
 void UIEquipment::SetLevel()
 {
     const EquipmentPiece piece(id);
-    txtLevel->SetText(Translate("Equipment/Level", piece.save->Level + 1));
+    txtLevel->SetText(Translate("Level", piece.save->Level + 1));
     objProgress->SetActive(piece.save->IsOwned());
     piece.ShowProgress(imgProgress, txtProgress);
     SetNoti();
