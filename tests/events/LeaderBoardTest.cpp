@@ -1,4 +1,5 @@
 #include "core/tutorial/Tutorial.h"
+#include "engine/text/Localization.h"
 #include "events/leaderboard/UILeaderBoard.h"
 #include "platform/Settings.h"
 #include "playerdata/DatasaveManager.h"
@@ -46,6 +47,24 @@ TEST_F(LeaderBoardTest, AFinisherHasNoTimeWhenTheBoardWasNeverOpenedDuringTheRac
     EXPECT_EQ(Screen::TextOf(Screen::FindAll("UILeaderBoard/completeTxt").at(0)), "100%");
     for (Node* time : Screen::FindAll("UILeaderBoard/timeUserTxt"))
         EXPECT_EQ(Screen::TextOf(time), "");
+}
+
+TEST_F(LeaderBoardTest, ThePlayersTimeRunsFromTheStartOfTheRaceWhateverTheDeviceClockSays)
+{
+    game.StartEvent("Farm");
+    game.StartAt("Zone0_2");
+    MainGameScene::S()->Show<UILeaderBoard>();
+    game.Wait(1);
+    for (const double days : {3.0, -3.0})
+    {
+        SCOPED_TRACE(days);
+        game.GetClock().ShiftDevice(TimeSpan::FromDays(days));
+        game.Wait(2);
+        const std::string shown = Screen::TextOf(Screen::FindVisible("UILeaderBoard/txtYourTime"));
+        EXPECT_THAT(shown, testing::HasSubstr(Translate("Time/Seconds")));
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr(Translate("Time/Days"))));
+        game.GetClock().ShiftDevice(TimeSpan::FromDays(-days));
+    }
 }
 
 TEST_F(LeaderBoardTest, APlayerWithoutAnAccountIsCalledYouInTheirLanguage)

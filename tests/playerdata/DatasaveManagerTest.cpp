@@ -336,6 +336,43 @@ TEST_F(DatasaveManagerTest, TheDayRollsAtALaunchADayAfterThePreviousOneAndIsKept
     EXPECT_THAT(taken(), ElementsAre(0, 0, 1, 0));
 }
 
+TEST_F(DatasaveManagerTest, ADeviceClockDaysOffRollsTheDayOnceAndThenNotAtEveryLaunch)
+{
+    StartEvents("Lotto,7");
+    const auto take = [] {
+        Save().shop.Packages.At(PackageType::Daily)->Buy();
+        Save().shop.Save();
+        Save().merchantLotto.Buy(0);
+        Save().merchantLotto.Save();
+        Save().dailyLotto.Recive();
+    };
+    const auto taken = [] {
+        return std::vector{Save().shop.Packages.At(PackageType::Daily)->Count, Save().merchantLotto.GetCount(0),
+                           int{Save().dailyLotto.Rewarded}};
+    };
+    const double tenSeconds = 10.0 / 3600;
+    for (const double days : {3.0, -3.0})
+    {
+        SCOPED_TRACE(days);
+        game.GetClock().ShiftDevice(TimeSpan::FromDays(days));
+        // As an older build left it: the launch stamped by the device clock.
+        Save().general.CheckInTime = Clock::Device();
+        Save().general.Save();
+        take();
+        Relaunch(tenSeconds);
+        EXPECT_THAT(taken(), ElementsAre(0, 0, 0)) << "the stamp on file was days away";
+
+        take();
+        for (int launch = 0; launch < 3; ++launch)
+        {
+            Relaunch(tenSeconds);
+            EXPECT_THAT(taken(), ElementsAre(1, 1, 1)) << launch;
+            EXPECT_LT(Save().general.TimeIn().TotalSeconds(), 1) << "the play time counts from this launch";
+        }
+        game.GetClock().ShiftDevice(TimeSpan::FromDays(-days));
+    }
+}
+
 TEST_F(DatasaveManagerTest, QuittingStampsTheModeInPlayUnlessOfflineEarningsAreUnpaid)
 {
     Save().time.Save();

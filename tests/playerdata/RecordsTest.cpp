@@ -111,6 +111,25 @@ TEST_F(RecordsTest, ABoosterIsExtendedWhileItRunsAndRestartedAfterwards)
     EXPECT_EQ(booster.TimeBoost().TotalSeconds(), 600);
 }
 
+// A new install, or a side map's new copies: what they measure starts now, however far off the device clock is.
+TEST_F(RecordsTest, NewRecordsCountTheirTimeFromNowWhateverTheDeviceClockSays)
+{
+    StartEvents("Lotto,7");
+    for (const double days : {3.0, -3.0})
+    {
+        SCOPED_TRACE(days);
+        game.GetClock().ShiftDevice(TimeSpan::FromDays(days));
+        EXPECT_EQ(TimeSave("Time").TimeOut().TotalSeconds(), 0) << "no offline earnings for a restaurant just opened";
+        EXPECT_FALSE(Clock::Until(BoostSave().LastTime).IsPositive()) << "a boost never bought is not running";
+        AchievementLottoSave lotto("AchievementLotto");
+        lotto.Fix();
+        EXPECT_EQ(lotto.Mission.Get(LottoMissionType::Online), 0) << "no time online was counted";
+        EXPECT_LT(lotto.Minute, 1);
+        EXPECT_LT(GeneralSave("General").TimeIn().TotalSeconds(), 1);
+        game.GetClock().ShiftDevice(TimeSpan::FromDays(-days));
+    }
+}
+
 TEST_F(RecordsTest, AReceiptOfCardsGainsOneStarAtMost)
 {
     Tables().Rarity.Dictionary.At(Tables().Special.Dictionary.At(0).Rarity).CardSpecial = {2, 4};

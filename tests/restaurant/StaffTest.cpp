@@ -15,15 +15,23 @@
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/registries/DictionaryWorker.h"
+#include "restaurant/staff/GiftBox.h"
 #include "restaurant/staff/HumanManager.h"
 #include "restaurant/stations/Machines.h"
 #include "support/GameTest.h"
+
+#include <set>
 
 namespace
 {
 HumansSave& Roster()
 {
     return *DataManager::Save->Human();
+}
+
+HumansSave& SideMap()
+{
+    return DataManager::Save->humanUniverse;
 }
 
 HumanManager& Manager()
@@ -268,6 +276,60 @@ TEST_F(StaffTest, SlotsBoughtOutliveAFloorEmptiedIntoTheBinAndTheButtonFillsThem
         game.Back();
     Run("tap btnStaff\n wait 1\n tap GiftBox");
     EXPECT_EQ(DictionaryWorker::S()->Count(), 1);
+}
+
+// A roster written while the clock ran ahead, or on another device, holds identities that the clock has yet to reach.
+TEST_F(StaffTest, NoNewWorkerTakesAnIdentityInUseAndNoneIsLost)
+{
+    const std::int64_t now = Clock::Local().Ticks();
+    const auto ahead = [now](int step) { return fmt::format("Staff-{}", now + step); };
+    for (int step = 0; step < 6; step += 2)
+    {
+        Manager().SpawnWorker(HumanType::Staff, {.Identity = ahead(step)});
+        SideMap().GetHuman(HumanType::Staff, ahead(step + 1))->Identity = ahead(step + 1);
+    }
+    Roster().IncreaseSlot(HumanType::Staff, 6);
+
+    // Each of these makes a worker within the same tick as the others.
+    DataManager::Save->Helper()->LastTimeExistSpecial = Clock::Trusted().AddMinutes(5);
+    Manager().Helper()->Helper(DataManager::Live->GameConfig.RandomSpecialHelper.at(0), 1);
+    Manager().BuyHuman();
+    Manager().BuyHuman();
+    for (Node* box : Screen::FindAll("GiftBox"))
+        box->Get<GiftBox>()->Open();
+
+    const auto onFloor = [] {
+        std::set<std::string> identities;
+        for (const Worker* worker : DictionaryWorker::S()->All())
+            identities.insert(worker->Data()->Identity);
+        return identities;
+    };
+    const auto onRoster = [](const HumansSave& roster) {
+        std::set<std::string> identities;
+        for (const auto& [type, workers] : roster.Dictionary)
+            for (const std::string& identity : workers.Keys())
+                identities.insert(identity);
+        return identities;
+    };
+    const std::set<std::string> sideMapBefore = onRoster(SideMap());
+    const auto expectOnePerWorker = [&](std::size_t workers) {
+        EXPECT_EQ(onFloor().size(), workers);
+        EXPECT_EQ(onFloor(), onRoster(Roster()));
+        EXPECT_EQ(onRoster(SideMap()), sideMapBefore);
+        for (const std::string& identity : onFloor())
+            EXPECT_FALSE(sideMapBefore.contains(identity)) << identity;
+    };
+    expectOnePerWorker(2 + 3 + 1 + 2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    OpenStation(0);
+    DropFirstOnSecond();
+    expectOnePerWorker(7);
+    SideMap().Save();
+    game.Relaunch();
+    game.EnterGame();
+    // All but the helper come back.
+    expectOnePerWorker(6);
 }
 
 TEST_F(StaffTest, ADragSlowsTheGameButLeavesATutorialsPauseAndLockAlone)

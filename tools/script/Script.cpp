@@ -169,6 +169,7 @@ const std::map<std::string, Command> commands = {
     {"start", [](Driver& driver, Arguments& in) { driver.StartAt(in.Word()); }},
     {"event", [](Driver& driver, Arguments& in) { driver.StartEvent(in.Word()); }},
     {"skip", [](Driver& driver, Arguments& in) { driver.SkipTime(TimeSpan::FromHours(in.Number())); }},
+    {"device", [](Driver& driver, Arguments& in) { driver.GetClock().ShiftDevice(TimeSpan::FromHours(in.Number())); }},
     {"language", [](Driver&, Arguments& in) { Localization::S()->SetLanguage(in.Word()); }},
     {"set",
      [](Driver& driver, Arguments& in) {

@@ -85,7 +85,8 @@ void UILeaderBoard::Tick()
         return;
     }
     const UserFarmSave& player = *race->Users.at(0);
-    const DateTime end = player.Complete < 100 ? Clock::Device() : player.TimeComplete;
+    // The race was started on the trusted clock, so it runs on that one: the device's would add its own offset.
+    const DateTime end = player.Complete < 100 ? Clock::Trusted() : player.TimeComplete;
     txtYourTime->SetText(Translate("Your time :", Helper::Show(end - race->TimeStart)));
     txtTimeEnd->SetText(Translate("Division closes in :", Helper::Show(left)));
 }

@@ -7,7 +7,7 @@ void GeneralSave::Fix()
     for (auto* counters : {&appearVip, &popupVip, &rewardVip, &rewardVipUniverse})
         counters->Clear();
     rendspecial.Clear();
-    CheckInTime = Clock::Device();
+    CheckInTime = Clock::Trusted();
     countBetween = 0;
 }
 

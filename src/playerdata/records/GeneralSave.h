@@ -79,8 +79,10 @@ struct GeneralSave final : DataSave<GeneralSave>
     bool Discord = false;
     /// The settings button was clicked once.
     bool FirtSetting = false;
-    /// When this launch loaded the save, by the device clock.
-    DateTime CheckInTime = Clock::Device();
+    /// When this launch loaded the save. The next launch measures the day from it, and the play time counts from it,
+    /// both on the trusted clock: a stamp by the device clock would make every launch a new day once the device is
+    /// set a day off.
+    DateTime CheckInTime = Clock::Trusted();
 
     /// Of all counters only `skillSpecial` lasts beyond a launch.
     OrderedMap<TypeVip, Counter> appearVip, popupVip, rewardVip, rewardVipUniverse;

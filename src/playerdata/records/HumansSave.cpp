@@ -168,6 +168,14 @@ void HumansSave::DestroyHuman(HumanType type, const std::string& identity)
         roster->Remove(identity);
 }
 
+bool HumansSave::HasIdentity(const std::string& identity) const
+{
+    for (const auto& [type, roster] : Dictionary)
+        if (roster.Contains(identity))
+            return true;
+    return false;
+}
+
 int HumansSave::CountHuman(HumanType type) const
 {
     const Roster* roster = Dictionary.Find(type);

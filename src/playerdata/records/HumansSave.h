@@ -58,6 +58,8 @@ struct HumansSave final : DataSave<HumansSave>
     /// Adds a worker of level 0 when the identity is new.
     std::shared_ptr<HumanSave> GetHuman(HumanType type, const std::string& identity);
     void DestroyHuman(HumanType type, const std::string& identity);
+    /// Whether any kind files a worker under this identity.
+    bool HasIdentity(const std::string& identity) const;
     /// Unopened gift boxes count.
     int CountHuman(HumanType type) const;
     bool CheckFull(HumanType type) const { return CountHuman(type) >= Slot.Get(type); }

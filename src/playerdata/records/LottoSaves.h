@@ -23,8 +23,8 @@ struct AchievementLottoSave final : DataSave<AchievementLottoSave>
     OrderedMap<LottoMissionType, int> Milestone;
     /// Progress toward the next one; for `Online`, those reached but not claimed.
     OrderedMap<LottoMissionType, double> Mission;
-    /// When minutes were last counted.
-    DateTime LastTimeOut = Clock::Device();
+    /// When minutes were last counted, on the trusted clock like the counting itself.
+    DateTime LastTimeOut = Clock::Trusted();
     bool IsCheckOnline = true;
     double Minute = 0;
 

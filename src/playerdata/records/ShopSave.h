@@ -14,8 +14,8 @@ struct PackageSave
 
     bool Open = false;
     int Count = 0;
-    /// When the offer ends.
-    DateTime LastTime = Clock::Device();
+    /// When the offer ends, on the trusted clock that counts it down.
+    DateTime LastTime = Clock::Trusted();
 
     JSON_MEMBERS(Open, Count, LastTime);
 };
@@ -37,7 +37,8 @@ struct BoostSave
     /// A running boost starts over.
     void Buy(double seconds) { LastTime = Clock::Trusted().AddSeconds(seconds); }
 
-    DateTime LastTime = Clock::Device();
+    /// A boost never bought has just ended: one stamped by a device clock set ahead would run for free.
+    DateTime LastTime = Clock::Trusted();
 
     JSON_MEMBERS(LastTime);
 };

@@ -11,7 +11,8 @@ struct TimeSave final : DataSave<TimeSave>
     void SetLastTimeOut() { LastTimeOut = Clock::Trusted(); }
     TimeSpan TimeOut() const { return Clock::Since(LastTimeOut); }
 
-    DateTime LastTimeOut = Clock::Device();
+    /// A new restaurant has earned nothing yet, whatever the device clock says.
+    DateTime LastTimeOut = Clock::Trusted();
 
     JSON_MEMBERS(key, LastTimeOut);
 };

@@ -15,11 +15,28 @@
 
 namespace
 {
-/// The local time in ticks, but never the same twice: a level sets up all its staff within one frame.
+/// Whether an actor on the floor, or a worker on either mode's roster, goes by this identity.
+bool IsInUse(const std::string& identity)
+{
+    if (DictionaryHuman::S()->ContainKey(identity))
+        return true;
+    const DatasaveManager* save = DataManager::Save.Get();
+    return save && (save->human.HasIdentity(identity) || save->humanUniverse.HasIdentity(identity));
+}
+
+/// Hands out the identities of new actors: the kind and the local time in ticks. The ticks are only where the search
+/// begins. A level sets up all its staff within one frame, and a roster written on a clock that ran ahead, or on
+/// another device, holds identities that this clock has yet to reach; a second actor under one of them would take
+/// over the first one's entry, and the first would be lost.
 class IdentityClock : public PerRun<IdentityClock>
 {
 public:
-    std::int64_t Next() { return last = std::max(Clock::Local().Ticks(), last + 1); }
+    std::string Next(HumanType type)
+    {
+        for (last = std::max(Clock::Local().Ticks(), last + 1);; ++last)
+            if (std::string identity = fmt::format("{}-{}", type, last); !IsInUse(identity))
+                return identity;
+    }
 
 private:
     std::int64_t last = 0;
@@ -36,7 +53,7 @@ void Human::Set(const InitHumanData& init)
 
 void Human::InitData(const InitHumanData& init)
 {
-    data.Identity = init.Identity.empty() ? fmt::format("{}-{}", data.Type, IdentityClock::S()->Next()) : init.Identity;
+    data.Identity = init.Identity.empty() ? IdentityClock::S()->Next(data.Type) : init.Identity;
     data.Play(true);
 }
 
