@@ -9,19 +9,43 @@ using HelperTest = EngineTest;
 
 TEST_F(HelperTest, ShowsAmounts)
 {
-    const std::pair<double, std::string> cases[] = {{-5, "0"},          {0, "0"},
-                                                    {0.2, "1"},         {5.0000000001, "5"},
-                                                    {999.2, "1000"},    {1000, "1.0k"},
-                                                    {1999, "1.9k"},     {99999, "99.9k"},
-                                                    {100000, "100.0k"}, {100100, "100k"},
-                                                    {999999, "999k"},   {1234567, "1.2M"},
-                                                    {1e9, "1.0B"},      {1e12, "1.0T"},
-                                                    {1e15, "1.0aa"},    {1e16, "10.0aa"},
-                                                    {1.2e16, "12aa"},   {1e18, "1.0ab"},
-                                                    {2.55e93, "2.5ba"}, {1.7e308, "170dt"},
-                                                    {NAN, "0"},         {INFINITY, Helper::Show(Constant::Max)}};
+    const std::pair<double, std::string> cases[] = {
+        {-5, "0"},           {0, "0"},           {0.2, "1"},
+        {5.0000000001, "5"}, {999.2, "1000"},    {1000, "1.0k"},
+        {1234, "1.2k"},      {1999, "1.9k"},     {12345, "12.3k"},
+        {99999, "99.9k"},    {100000, "100.0k"}, {100100, "100k"},
+        {123456, "123k"},    {999999, "999k"},   {1e6, "1.0M"},
+        {1234567, "1.2M"},   {1e9, "1.0B"},      {1e12, "1.0T"},
+        {1e15, "1.0aa"},     {1e16, "10.0aa"},   {1.2e16, "12aa"},
+        {1.234e17, "123aa"}, {1e18, "1.0ab"},    {2.55e93, "2.5ba"},
+        {1.7e308, "170dt"},  {NAN, "0"},         {INFINITY, Helper::Show(Constant::Max)}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Helper::Show(value), text) << value;
+}
+
+TEST_F(HelperTest, ShowsAmountsAndPricesWithTheDecimalMarkOfThePlayersLanguage)
+{
+    // Spanish and German write alike; the suffixes are the same in every language.
+    const std::tuple<double, const char*, const char*> amounts[] = {
+        {-5, "0", "0"},           {0, "0", "0"},
+        {999.2, "1000", "1000"},  {1000, "1.0k", "1,0k"},
+        {1999, "1.9k", "1,9k"},   {100000, "100.0k", "100,0k"},
+        {123456, "123k", "123k"}, {1234567, "1.2M", "1,2M"},
+        {1e12, "1.0T", "1,0T"},   {1e16, "10.0aa", "10,0aa"},
+        {1.2e16, "12aa", "12aa"}, {2.55e93, "2.5ba", "2,5ba"}};
+    const std::tuple<double, const char*, const char*> prices[] = {{5, "5", "5"},
+                                                                   {0.99, "0.99", "0,99"},
+                                                                   {1234.5, "1,234.50", "1.234,50"},
+                                                                   {5e9, "5,000,000,000", "5.000.000.000"}};
+    for (const char* language : {"English", "Spanish", "German"})
+    {
+        Localization::S()->SetLanguage(language);
+        const bool isEnglish = language == std::string_view("English");
+        for (const auto& [value, english, other] : amounts)
+            EXPECT_EQ(Helper::Show(value), isEnglish ? english : other) << value << " in " << language;
+        for (const auto& [price, english, other] : prices)
+            EXPECT_EQ(Helper::PriceShow(price), isEnglish ? english : other) << price << " in " << language;
+    }
 }
 
 TEST_F(HelperTest, ShowsDurations)

@@ -74,7 +74,7 @@ TEST_F(LeaderBoardTest, APlayerWithoutAnAccountIsCalledYouInTheirLanguage)
     Run("language Spanish");
     MainGameScene::S()->Show<UILeaderBoard>();
     game.Wait(1);
-    EXPECT_THAT(Screen::TextOf(Screen::FindVisible("UILeaderBoard")), testing::HasSubstr("1 Tú 0%"));
+    EXPECT_THAT(Screen::TextOf(Screen::FindVisible("UILeaderBoard")), testing::HasSubstr("1 Tú 0\u00a0%"));
 }
 
 TEST_F(LeaderBoardTest, OnlyTheFirstLookAtTheBoardSignsInAndPutsTheAccountsNameOnThePlayersRow)

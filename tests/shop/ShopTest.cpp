@@ -268,6 +268,31 @@ TEST_F(ShopTest, ThePagerGoesRoundAndAnArrowRestartsItsWait)
     EXPECT_TRUE(Sees("UIStarterPack/window"));
 }
 
+TEST_F(ShopTest, EverySaleStickerReadsAsADiscountInThePlayersLanguage)
+{
+    for (const auto& [language, gap] : {std::pair{"English", ""}, {"German", "\u00a0"}})
+    {
+        Run(fmt::format("language {}", language));
+        const auto expectSale = [&, gap = gap](std::string_view sticker, int sale) {
+            const std::vector<Node*> found = Screen::FindAll(sticker);
+            ASSERT_FALSE(found.empty()) << sticker;
+            EXPECT_EQ(Screen::TextOf(found.at(0)), fmt::format("-{}{}%", sale, gap)) << sticker;
+        };
+        const auto& packs = DataManager::Base->Package.Dictionary;
+        OpenPager();
+        expectSale("UIStarterPack/txtSale", packs.At(PackageType::StarterPack).Sale);
+        game.Wait(3);
+        ASSERT_TRUE(Sees("UIOfferLotto/window"));
+        expectSale("UIOfferLotto/txtSale", packs.At(PackageType::Lotto).Sale);
+        game.Back();
+        Open();
+        expectSale("UIShop/UIStarterPack/txtSale", packs.At(PackageType::StarterPack).Sale);
+        expectSale("UIRemoveAllAdsPackage/txtSale", packs.At(PackageType::RemoveAllAds).Sale);
+        expectSale("UIBoxItem/txtSale", DataManager::Base->Offer.Dictionary.At(OfferType::SmallBox).Sale);
+        game.Back();
+    }
+}
+
 TEST_F(ShopTest, ThePagerEndsWithItsPage)
 {
     const std::function<void()> endings[] = {

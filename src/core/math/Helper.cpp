@@ -51,7 +51,7 @@ std::string Show(double value)
     const std::string suffix = ScoreName(power);
     if (value > (suffix.size() == 1 ? 100 : 10))
         return fmt::format("{}{}", static_cast<int>(value), suffix);
-    return fmt::format("{:.1f}{}", value, suffix);
+    return Format("{0:0.0}", value) + suffix;
 }
 
 std::string Show(TimeSpan time)

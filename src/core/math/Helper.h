@@ -12,13 +12,14 @@ class TimeSpan;
 /// Amounts and durations as the player reads them, the affordability test, random choices and plane geometry.
 namespace Vorn::Math::Helper
 {
-/// "999", "1.2k", "123M", "4.5aa". Small amounts are rounded up, large ones cut off.
+/// "999", "1.2k", "123M", "4.5aa", with the decimal mark of the player's language ("1,2k" in German). Small amounts are
+/// rounded up, large ones cut off.
 std::string Show(double value);
 /// "1d 2h 3m ", "2h 5s"; empty below one second.
 std::string Show(TimeSpan time);
 /// "05:07", "01:02:03".
 std::string ShowTime(TimeSpan time);
-/// "1,234", "0.99".
+/// "1,234", "0.99" in English; "1.234", "0,99" in German.
 std::string PriceShow(double price);
 
 /// Small amounts are compared as they are shown.

@@ -9,6 +9,7 @@
 #include "core/widgets/UIToast.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 
 void UICurrency::Set(CurrencyType currency)
 {
@@ -23,14 +24,16 @@ void UICurrency::Set(CurrencyType currency)
         SetIcon(shown, true);
 }
 
-void UICurrency::Set(double amount)
+void UICurrency::Set(double value)
 {
-    Set(Helper::Show(amount));
+    txtContent->SetText(Helper::Show(value));
+    amount = value;
 }
 
 void UICurrency::Set(std::string text)
 {
     txtContent->SetText(std::move(text));
+    amount.reset();
 }
 
 void UICurrency::Set(const CurrencyData& currency)
@@ -55,6 +58,10 @@ void UICurrency::OnWake()
     // Markup can only picture coins; on a side map that must become the map's money.
     if (shown.empty() && type != CurrencyType::Point)
         Set(type);
+    Localization::S()->languageChanged.AddListener({this, [this] {
+                                                        if (amount)
+                                                            Set(*amount);
+                                                    }});
 }
 
 void UICurrency::Bind(Binder& binder)

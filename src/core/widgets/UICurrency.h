@@ -4,6 +4,8 @@
 #include "engine/base/Delegate.h"
 #include "engine/draw/Image.h"
 
+#include <optional>
+
 class Text;
 struct CurrencyData;
 
@@ -38,6 +40,8 @@ private:
     CurrencyType type = CurrencyType::Coin;
     /// The key of the currency whose pictures are shown.
     std::string shown;
+    /// The amount shown, written again when the player changes the language; none for a text.
+    std::optional<double> amount;
 };
 
 /// A buy button that shows a price and knows whether the player can pay it.

@@ -1,5 +1,6 @@
 #include "engine/text/Format.h"
 
+#include "engine/text/Localization.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 
@@ -46,7 +47,7 @@ void Increment(std::string& digits)
 }
 
 /// Rounds the number as it is written, not its binary value: 1.005 gives 1.01, as a reader expects.
-std::string Restyle(std::string_view written, const NumberStyle& style)
+std::string Restyle(std::string_view written, const NumberStyle& style, const NumberForm& form)
 {
     const bool negative = written.starts_with('-');
     const std::vector<std::string_view> parts = Split(written.substr(negative), 'e');
@@ -68,12 +69,21 @@ std::string Restyle(std::string_view written, const NumberStyle& style)
     while (std::ssize(decimals) > style.minDecimals && decimals.back() == '0')
         decimals.pop_back();
     for (auto at = std::ssize(whole) - 3; style.grouped && at > 0; at -= 3)
-        whole.insert(at, ",");
+        whole.insert(at, form.groupMark);
     const bool isZero = digits.find_first_not_of('0') == std::string::npos;
-    return (negative && !isZero ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+    return (negative && !isZero ? "-" : "") + whole +
+           (decimals.empty() ? "" : std::string(form.decimalMark) + decimals);
 }
 
-std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArg> args)
+/// A number in its shortest form, such as 1.5, with the language's decimal mark.
+std::string Shortest(std::string written, const NumberForm& form)
+{
+    if (const size_t point = written.find('.'); point != std::string::npos)
+        written.replace(point, 1, form.decimalMark);
+    return written;
+}
+
+std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArg> args, const NumberForm& form)
 {
     const size_t colon = placeholder.find(':');
     int index = -1;
@@ -83,13 +93,18 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
     const std::string written = std::visit([](const auto& v) { return fmt::format("{}", v); }, value);
     const bool isFiniteNumber = !std::holds_alternative<std::string>(value) && std::isdigit(written.back());
     if (colon == std::string_view::npos || !isFiniteNumber)
-        return written;
+        return std::holds_alternative<std::string>(value) ? written : Shortest(written, form);
     const std::optional<NumberStyle> style = ParseStyle(placeholder.substr(colon + 1));
-    return style ? std::optional(Restyle(written, *style)) : std::nullopt;
+    return style ? std::optional(Restyle(written, *style, form)) : std::nullopt;
 }
 } // namespace
 
 std::string FormatList(std::string_view text, std::span<const FormatArg> args)
+{
+    return FormatList(text, args, Localization::S()->Numbers());
+}
+
+std::string FormatList(std::string_view text, std::span<const FormatArg> args, const NumberForm& form)
 {
     std::string result;
     for (size_t at = 0; at < text.size(); ++at)
@@ -99,11 +114,15 @@ std::string FormatList(std::string_view text, std::span<const FormatArg> args)
             result += text[at++];
         else if (!rest.starts_with('{'))
             result += text[at];
-        else if (const size_t end = rest.find('}');
-                 const auto filled = end == std::string_view::npos ? std::nullopt : Fill(rest.substr(1, end - 1), args))
+        else if (const size_t end = rest.find('}'); const auto filled = end == std::string_view::npos
+                                                                            ? std::nullopt
+                                                                            : Fill(rest.substr(1, end - 1), args, form))
         {
             result += *filled;
             at += end;
+            if (rest.substr(end + 1).starts_with('%') && !filled->empty() &&
+                std::isdigit(static_cast<unsigned char>(filled->back())))
+                result += form.percentGap;
         }
         else
         {

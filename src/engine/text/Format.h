@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <variant>
 
 /// One value for `Format`: a number, a text, or an enum by its name.
@@ -19,13 +20,26 @@ struct FormatArg
     std::variant<std::int64_t, float, double, std::string> value;
 };
 
+/// How a language writes numbers for the player. Saves, tables and anything read back keep "." and write no groups.
+struct NumberForm
+{
+    std::string_view decimalMark = ".";
+    std::string_view groupMark = ",";
+    /// Between a number and the percent sign after it: "86,24 %" in German. It must not break a line.
+    std::string_view percentGap;
+};
+
+std::string FormatList(std::string_view text, std::span<const FormatArg> args, const NumberForm& form);
+/// In the form of the language that the player reads.
 std::string FormatList(std::string_view text, std::span<const FormatArg> args);
 
 /// Fills in a text that is only known at run time, such as a translation.
 /// - "{0}", "{1}": that argument; a float in its shortest form (2, 1.5).
 /// - "{0:0.##}", "{0:00}": a 0 is a digit that is always written, a # one that is left out when zero.
-/// - "{0:n0}", "{0:n}": thousands parted by commas, with that many decimals (two by default).
+/// - "{0:n0}", "{0:n}": thousands parted (by commas in English), with that many decimals (two by default).
 /// Halves round away from zero. "{{" and "}}" are braces. A placeholder that cannot be filled logs an error and stays.
+/// Numbers are written as the player's language writes them (`NumberForm`), and so is the gap before a "%" that
+/// follows one: this is where every number that is shown gets its form.
 template <class... Args>
 std::string Format(std::string_view text, const Args&... args)
 {

@@ -17,6 +17,8 @@ public:
     /// Named in English, in the order of the columns. The first stands in for missing translations.
     const std::vector<std::string>& Languages() const { return languages; }
     const std::string& CurrentLanguage() const { return languages[current]; }
+    /// How the current language writes the numbers that the player reads.
+    const NumberForm& Numbers() const { return numberForms[current]; }
     /// Remembers the choice and raises `languageChanged`. An unknown language logs an error.
     void SetLanguage(std::string_view language);
 
@@ -51,6 +53,9 @@ private:
     const std::string& TextOf(const Term& term) const;
 
     std::vector<std::string> languages{"English", "Spanish", "German"};
+    /// One for each language. No-break spaces: the font has no narrow one.
+    static constexpr std::array<NumberForm, 3> numberForms{
+        {{".", ",", ""}, {",", ".", "\u00a0"}, {",", ".", "\u00a0"}}};
     std::map<std::string, Term, std::less<>> terms;
     /// The names and places of second definitions.
     std::vector<std::pair<std::string, std::string>> repeats;

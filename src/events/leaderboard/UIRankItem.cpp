@@ -25,7 +25,7 @@ void UIRankItem::onUpdateItem(int place)
     // Until an account lends the player its name, the player's row speaks the player's language.
     nameTxt->SetText(runner == 0 && !DataManager::Save->User()->Logged() ? Translate("LeaderBoard/You")
                                                                          : std::string(entity.Name));
-    completeTxt->SetText(fmt::format("{}%", entity.Complete));
+    completeTxt->SetText(Format("{0}%", entity.Complete));
     timeUserTxt->SetActive(entity.Complete >= 100);
     // The race's clock starts at the first look at the board, which may come late or never.
     const bool timed = race->TimeStart.IsSet() && entity.TimeComplete >= race->TimeStart;

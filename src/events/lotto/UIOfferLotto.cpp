@@ -10,7 +10,6 @@
 void UIOfferLotto::Show(const Payload&)
 {
     PackCard::Show();
-    txtSale->SetText(fmt::format("{}%", Entity().Sale));
     tick.RegisterTick({this, &UIOfferLotto::Tick});
 }
 

@@ -8,6 +8,7 @@
 #include "database/DatabaseManager.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Format.h"
 #include "events/lotto/UIOfferLotto.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
@@ -60,7 +61,7 @@ void UISpinLotto::Init()
         items.at(row)->Set(row);
     }
     rate = Helper::RateNormalized(shares);
-    txtTicket->SetText(fmt::format("-{}", Cost().Value));
+    txtTicket->SetText(Format("-{0}", Cost().Value));
 }
 
 void UISpinLotto::Show(const Payload& payload)

@@ -33,7 +33,7 @@ void Picture(const ChestData& chests, int, Image* icon, Text* label)
 void Picture(const KeyData& keys, int, Image* icon, Text* label)
 {
     icon->sprite = LoadSprite("ChestKey", keys.Type);
-    label->SetText(fmt::format("x{}", keys.Value));
+    label->SetText(Format("x{0}", keys.Value));
 }
 
 void Picture(const CurrencyData& currency, int row, Image* icon, Text* label)
@@ -46,7 +46,7 @@ void Picture(const CurrencyData& currency, int row, Image* icon, Text* label)
 void Picture(const EquipmentData& cards, int, Image* icon, Text* label)
 {
     icon->sprite = cards.IsRandom() ? LoadSprite("RandomEquipment", cards.Rarity) : LoadSprite("Equipment", cards.Id);
-    label->SetText(fmt::format("x{}", cards.Value));
+    label->SetText(Format("x{0}", cards.Value));
 }
 
 /// A picture over an amount.

@@ -6,6 +6,7 @@
 #include "core/widgets/UICurrency.h"
 #include "database/DatabaseManager.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Format.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AnalyticsManager.h"
 #include "progression/host/MainGameScene.h"
@@ -20,7 +21,7 @@ void PointItem::Set(int row)
 {
     index = row;
     uiButtonCurrency->Set(CurrencyType::Point);
-    uiButtonCurrency->Set(fmt::format("{}", Entity().Price));
+    uiButtonCurrency->Set(Format("{0}", Entity().Price));
     uiButtonCurrency->Set({this, &PointItem::BuySuccess}, {this, &PointItem::BuyCondition});
     uiButtonCurrency->UpdateUI();
     ShowStock();

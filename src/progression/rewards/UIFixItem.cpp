@@ -8,6 +8,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
+#include "engine/text/Localization.h"
 #include "playerdata/DatasaveManager.h"
 #include "progression/host/MainGameScene.h"
 #include "shop/store/UIShop.h"
@@ -20,6 +21,7 @@ Node* UIFixItem::TranIcon() const
 void UIFixItem::OnWake()
 {
     RegisterListener(EventID::ChangeCurrency, {this, &UIFixItem::UpdateCurrency});
+    Localization::S()->languageChanged.AddListener({this, [this] { UpdateCurrency(type); }});
 }
 
 void UIFixItem::OnStart()

@@ -7,7 +7,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
-#include "engine/text/Format.h"
+#include "engine/text/Localization.h"
 #include "restaurant/registries/DictionaryStat.h"
 
 void UIStat::Set(HumanType, int rank, int special)
@@ -89,6 +89,7 @@ void UIStatProfit::OnWake()
 {
     txtAllProfit->SetActive(false);
     RegisterListener(EventID::ChangeStat, {this, &UIStatProfit::OnChangeStat});
+    Localization::S()->languageChanged.AddListener({this, &UIStatProfit::Refresh});
 }
 
 void UIStatProfit::OnChangeStat(Stat stat)

@@ -6,6 +6,7 @@
 #include "engine/draw/Text.h"
 #include "engine/markup/Binder.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/Format.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/AdsManager.h"
 #include "playerdata/services/UserTierDefinition.h"
@@ -69,7 +70,7 @@ void Zephyrix::Bind(Binder& binder)
 void Miner::SetPrice(double amount)
 {
     price += amount;
-    txtPrice->SetText(fmt::format("{}", price));
+    txtPrice->SetText(Format("{0}", price));
 }
 
 void Miner::Set()

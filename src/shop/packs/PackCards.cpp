@@ -68,7 +68,6 @@ bool UIStarterPack::IsOnOffer()
 void UIStarterPack::Show(const Payload&)
 {
     PackCard::Show();
-    txtSale->SetText(fmt::format("{}%", Entity().Sale));
     tick.RegisterTick({this, &UIStarterPack::Tick});
 }
 

@@ -3,6 +3,7 @@
 #include "core/math/Helper.h"
 #include "core/widgets/UIToast.h"
 #include "database/DatabaseManager.h"
+#include "engine/text/Format.h"
 #include "platform/Log.h"
 #include "platform/Table.h"
 #include "playerdata/cloud/CloudSaveManager.h"
@@ -38,7 +39,7 @@ std::string Products::LabelBefore(std::string_view product, int sale)
 
 std::string Products::SaleLabel(int sale)
 {
-    return fmt::format("-{}%", sale);
+    return Format("-{0}%", sale);
 }
 
 bool Products::CheckLimit(int count, int limit)

@@ -43,6 +43,34 @@ TEST_F(TextTest, FormatsNumbersAsPeopleReadThem)
         EXPECT_EQ(written, expected);
 }
 
+TEST_F(TextTest, WritesNumbersInTheFormOfThePlayersLanguage)
+{
+    // English, then Spanish and German, which write alike. A text that is already written stays as it is.
+    const std::tuple<const char*, double, const char*, const char*> cases[] = {
+        {"{0}", 2.5, "2.5", "2,5"},
+        {"x{0}", 1.5, "x1.5", "x1,5"},
+        {"x{0}", 2, "x2", "x2"},
+        {"{0:0.##}%", 86.24, "86.24%", "86,24\u00a0%"},
+        {"-{0}%", 40, "-40%", "-40\u00a0%"},
+        {"{0:0.##}% --> {0:0.##}%", 7.5, "7.5% --> 7.5%", "7,5\u00a0% --> 7,5\u00a0%"},
+        {"{0:0.##} %", 12.5, "12.5 %", "12,5 %"},
+        {"{0}", 0, "0", "0"},
+        {"{0:0.#}", -1.25, "-1.3", "-1,3"},
+        {"{0:n}", 1234567.5, "1,234,567.50", "1.234.567,50"},
+        {"{0:n0}", 999, "999", "999"},
+    };
+    for (const char* language : {"English", "Spanish", "German"})
+    {
+        Localization::S()->SetLanguage(language);
+        const bool isEnglish = language == std::string_view("English");
+        for (const auto& [text, number, english, other] : cases)
+            EXPECT_EQ(Format(text, number), isEnglish ? english : other) << text << " in " << language;
+        EXPECT_EQ(Format("{0} {1}", "1.5", "Zone 2.5"), "1.5 Zone 2.5");
+        // A number written beforehand still takes the gap before its percent sign.
+        EXPECT_EQ(Format("{0}% {1}%", Format("{0:0.##}", 2.5), "k"), isEnglish ? "2.5% k%" : "2,5\u00a0% k%");
+    }
+}
+
 TEST_F(TextTest, APlaceholderThatCannotBeFilledStaysAndIsReported)
 {
     for (const char* text : {"{1}", "{x}", "{0:?}", "a {0"})

@@ -1,6 +1,7 @@
 #include "core/app/DataliveManager.h"
 #include "core/events/EventBus.h"
 #include "core/tutorial/Tutorial.h"
+#include "core/widgets/UICurrency.h"
 #include "database/DatabaseManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/GameTime.h"
@@ -185,6 +186,25 @@ TEST_F(HudTest, APauseDoesNotBringBackTheSlowMotionOfAnEndedDrag)
     EXPECT_EQ(GameTime::Scale(), 0);
     MainGameManager::S()->Play();
     EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+TEST_F(HudTest, TheAmountsThatStayInSightTakeANewLanguageAtOnce)
+{
+    OpenStations(0);
+    SetCoins(1234567);
+    PostEvent(EventID::AddStat, StatData{Stat::FoodProfit, 1.5f});
+    // Prices, one of them with a text of its own.
+    Run("tap btnUpgrades\nwait 0.5");
+    const std::vector<Node*> labels = Screen::FindAll("UICurrency");
+    ASSERT_GE(labels.size(), 2u);
+    labels[0]->Get<UICurrency>()->Set(12345.0);
+    labels[1]->Get<UICurrency>()->Set("1.5 km");
+    Run("wait 0.5\nexpect text UIFixMain/coins/txtAmount \"1.2M\"\nexpect text txtAllProfit \"x1.5\"");
+
+    Run("language German");
+    Run("expect text UIFixMain/coins/txtAmount \"1,2M\"\nexpect text txtAllProfit \"x1,5\"");
+    EXPECT_EQ(Screen::TextOf(labels[0]), "12,3k");
+    EXPECT_EQ(Screen::TextOf(labels[1]), "1.5 km");
 }
 
 TEST_F(HudTest, TheProfitLabelShowsOnlyARaisedProfit)
