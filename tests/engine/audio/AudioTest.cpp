@@ -221,6 +221,19 @@ TEST_F(AudioTest, ANoteSoundsAtItsPitch)
     EXPECT_EQ(waves, 440);
 }
 
+TEST_F(AudioTest, TheTakesOfAHissAreAsLoudAsEachOtherWhereverTheirPeaksFall)
+{
+    // Short bursts of hiss: each take's loudest sample falls where its noise happens to put it.
+    Score score{.length = 0.5, .peak = 0.3f, .takes = 6};
+    score.voices.push_back({.instrument = {.partials = {{.decay = 0.01f, .width = 1}}},
+                            .notes = {{.pitch = 84, .length = 0.05}, {.pitch = 84, .start = 0.25, .length = 0.05}}});
+    std::vector<double> levels;
+    for (int take = 0; take < score.takes; ++take)
+        levels.push_back(Measure(Synthesizer::Render(score, take), false).integrated);
+    const auto [softest, loudest] = std::ranges::minmax(levels);
+    EXPECT_LT(loudest - softest, 0.5) << fmt::format("{}", fmt::join(levels, " "));
+}
+
 TEST_F(AudioTest, ADisabledChannelIsSilentAndStartsAfreshWhenEnabled)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
