@@ -187,6 +187,9 @@ int main(int argc, char** argv)
     listen->add_option("WAV", listenOptions.wav, "Where the mix goes; without it, only the figures");
     listen->add_option("--level", listenOptions.level, "The level, with everything bought and every hand hired");
     listen->add_option("--seconds", listenOptions.seconds, "How long to listen");
+    listen->add_flag("--early", listenOptions.early,
+                     "The floor soon after it is built up: its stations at level 25 and its staff as hired, rather "
+                     "than all at their highest");
 
     BenchOptions benchOptions;
     CLI::App* bench =

@@ -45,31 +45,29 @@ protected:
 TEST_F(SoundTest, ABusyFloorHumsUnderTheMusicWithoutARhythmOfItsOwn)
 {
     constexpr double seconds = 60;
-    const Earwitness::Stretch heard = HearBusyFloor(game, "Zone3_6", seconds);
-
-    for (const char* sound : {"Chop", "Sizzle", "Bubble", "Plate", "Coin", "Door_Bell"})
-        EXPECT_TRUE(heard.starts.contains(sound)) << sound;
-    // Nobody sweeps up a tip here; a payment only chinks.
-    EXPECT_FALSE(heard.starts.contains("Tip"));
-    size_t total = 0;
-    for (const auto& [clip, times] : heard.starts)
+    // Soon after the floor is built up, and at its busiest, with every station and every hand at its highest level.
+    for (const auto& [name, floor] : {std::pair("early", earlyFloor), std::pair("late", lateFloor)})
     {
-        total += times.size();
-        const Score& limit = AudioClip::Load(fmt::format("{}{}", sounds, clip)).GetScore();
-        EXPECT_TRUE(limit.repeats > 0 || times.size() < 30) << clip << " comes often, but its score sets no limit";
-        for (auto i = static_cast<size_t>(limit.repeats); limit.repeats > 0 && i < times.size(); ++i)
-            EXPECT_GE(times[i] - times[i - limit.repeats], limit.spacing - limit.jitter - 1e-6)
-                << clip << " at " << times[i];
-    }
-    EXPECT_LT(total / seconds, 6) << "sounds a second";
+        SCOPED_TRACE(name);
+        const Earwitness::Stretch heard = HearBusyFloor(game, "Zone3_6", floor, seconds);
 
-    const MixFigures figures = MeasureMix(heard);
-    for (const auto& [clip, sound] : figures.sounds)
-        EXPECT_LT(sound.locked, 0.1) << clip << " beats a rhythm";
-    EXPECT_LE(figures.truePeak, -3);
-    // The floor hums under the music rather than drowning it, however busy it gets.
-    EXPECT_LE(figures.Percentile(0.5), -3);
-    EXPECT_LE(figures.Percentile(0.95), 0);
+        for (const char* sound : {"Chop", "Sizzle", "Bubble", "Plate", "Coin", "Door_Bell"})
+            EXPECT_TRUE(heard.starts.contains(sound)) << sound;
+        // Nobody sweeps up a tip here; a payment only chinks.
+        EXPECT_FALSE(heard.starts.contains("Tip"));
+        size_t total = 0;
+        for (const auto& [clip, times] : heard.starts)
+        {
+            total += times.size();
+            const Score& limit = AudioClip::Load(fmt::format("{}{}", sounds, clip)).GetScore();
+            EXPECT_TRUE(limit.repeats > 0 || times.size() < 30) << clip << " comes often, but its score sets no limit";
+            for (auto i = static_cast<size_t>(limit.repeats); limit.repeats > 0 && i < times.size(); ++i)
+                EXPECT_GE(times[i] - times[i - limit.repeats], limit.spacing - limit.jitter - 1e-6)
+                    << clip << " at " << times[i];
+        }
+        EXPECT_LT(total / seconds, 6) << "sounds a second";
+        EXPECT_THAT(MeasureMix(heard).Missed(), testing::IsEmpty());
+    }
 }
 
 TEST_F(SoundTest, WhatHappensOnTheScreensIsHeard)

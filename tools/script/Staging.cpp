@@ -13,6 +13,7 @@
 #include "restaurant/registries/DictionaryWorker.h"
 #include "restaurant/staff/GiftBox.h"
 #include "restaurant/staff/HumanManager.h"
+#include "restaurant/staff/MergeCap.h"
 #include "restaurant/stations/Machines.h"
 
 void Staging::OpenStations(int stationLevel)
@@ -59,6 +60,20 @@ void Staging::HireFullStaff()
             MainGameManager::S()->Human->SpawBox(kind);
     for (GiftBox* box : Scene::S()->World()->GetAllInChildren<GiftBox>())
         box->Open();
+}
+
+void Staging::RaiseStaff()
+{
+    const LevelEntity& level = *DataManager::Base->Zone.Level();
+    MergeCap cap(level);
+    for (int dish : level.Machine.Keys())
+        if (DictionaryMachine::S()->Get(dish)->IsOpen())
+            cap.Open(dish);
+    int top = 0;
+    while (cap.Allows(top))
+        ++top;
+    for (HumanType kind : {HumanType::Waiter, HumanType::Chef, HumanType::Staff})
+        DictionaryWorker::S()->Recruit(kind, top);
 }
 
 void Staging::GiveCollection(bool chests)

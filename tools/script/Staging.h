@@ -13,6 +13,8 @@ void OpenStations(int stationLevel);
 void BuyEverything(int stationLevel);
 /// Fills every staff slot, by way of gift boxes.
 void HireFullStaff();
+/// Raises every hand, and every one hired later, to the highest level that a merge reaches with the stations open.
+void RaiseStaff();
 /// Puts up the helper's offer, which otherwise comes now and then, so that the HUD's side columns are at their longest.
 void OfferHelper();
 /// Hands the player what a long game gathers: cards of every special, some of them at work on the floor, chests of

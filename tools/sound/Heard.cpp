@@ -4,6 +4,7 @@
 #include "engine/audio/Score.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/time/GameTime.h"
+#include "platform/Log.h"
 #include "script/Driver.h"
 #include "script/Staging.h"
 #include "sound/Loudness.h"
@@ -29,6 +30,14 @@ constexpr double settling = 30;
 constexpr double window = 3;
 constexpr double windowStep = 1;
 constexpr double sameInterval = 0.02;
+/// The floor hums under the music rather than drowning it, however busy it gets.
+constexpr double mostMedianOverMusic = -3;
+constexpr double mostLoudOverMusic = 0;
+constexpr double loudShare = 0.95;
+/// Headroom for what the player's machine does to the mix after the game: resampling, and its own volume and speaker.
+constexpr double mostTruePeak = -3;
+/// A sound whose intervals repeat this often beats a rhythm against the music's.
+constexpr double mostLocked = 0.1;
 
 size_t ToFrame(double seconds)
 {
@@ -153,6 +162,24 @@ double MixFigures::Percentile(double share) const
     return sorted[index];
 }
 
+std::vector<std::string> MixFigures::Missed() const
+{
+    std::vector<std::string> missed;
+    if (Percentile(0.5) > mostMedianOverMusic)
+        missed.push_back(
+            fmt::format("effects-over-music median {:.1f} LU, over {}", Percentile(0.5), mostMedianOverMusic));
+    if (Percentile(loudShare) > mostLoudOverMusic)
+        missed.push_back(
+            fmt::format("effects-over-music p95 {:.1f} LU, over {}", Percentile(loudShare), mostLoudOverMusic));
+    if (truePeak > mostTruePeak)
+        missed.push_back(fmt::format("mix true-peak {:.1f} dBTP, over {}", truePeak, mostTruePeak));
+    for (const auto& [name, sound] : sounds)
+        if (sound.locked >= mostLocked)
+            missed.push_back(fmt::format("{} beats a rhythm: {:.0f}% of its intervals repeat the one before", name,
+                                         100 * sound.locked));
+    return missed;
+}
+
 MixFigures MeasureMix(const Earwitness::Stretch& heard)
 {
     MixFigures figures;
@@ -179,12 +206,14 @@ MixFigures MeasureMix(const Earwitness::Stretch& heard)
     return figures;
 }
 
-Earwitness::Stretch HearBusyFloor(Driver& game, std::string_view level, double seconds)
+Earwitness::Stretch HearBusyFloor(Driver& game, std::string_view level, Floor floor, double seconds)
 {
     const Earwitness ears;
     game.StartAt(level);
-    Staging::BuyEverything(25);
+    Staging::BuyEverything(floor.stationLevel);
     Staging::HireFullStaff();
+    if (floor.raisedStaff)
+        Staging::RaiseStaff();
     game.Wait(settling);
     const double from = ears.Now();
     game.Wait(seconds);
@@ -194,7 +223,8 @@ Earwitness::Stretch HearBusyFloor(Driver& game, std::string_view level, double s
 void RunListen(const AppSetup& setup, DateTime now, const ListenOptions& options)
 {
     Driver game(setup, now);
-    const Earwitness::Stretch heard = HearBusyFloor(game, options.level, options.seconds);
+    const Earwitness::Stretch heard =
+        HearBusyFloor(game, options.level, options.early ? earlyFloor : lateFloor, options.seconds);
     if (!options.wav.empty())
         WriteWav(options.wav, heard.mix);
     const MixFigures figures = MeasureMix(heard);
@@ -204,8 +234,10 @@ void RunListen(const AppSetup& setup, DateTime now, const ListenOptions& options
     fmt::print("mix integrated {:.1f} true-peak {:.1f}\neffects integrated {:.1f}\nmusic integrated {:.1f}\n"
                "effects-over-music median {:.1f} p95 {:.1f} above {:.2f}\n",
                figures.integrated, figures.truePeak, figures.effects, figures.music, figures.Percentile(0.5),
-               figures.Percentile(0.95),
+               figures.Percentile(loudShare),
                figures.effectsOverMusic.empty()
                    ? 0.0
                    : static_cast<double>(above) / static_cast<double>(figures.effectsOverMusic.size()));
+    for (const std::string& line : figures.Missed())
+        Log::Error("{}", line);
 }

@@ -6,6 +6,7 @@
 #include "platform/DateTime.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,13 +64,30 @@ struct MixFigures
 
     /// Of `effectsOverMusic`, with `share` from 0 to 1.
     double Percentile(double share) const;
+    /// What the stretch misses of the mix's goals, a line each; empty when it meets them all.
+    std::vector<std::string> Missed() const;
 };
 
 MixFigures MeasureMix(const Earwitness::Stretch& heard);
 
+/// How far the player has built up the floor that is heard.
+struct Floor
+{
+    /// Every station open at this level, or at its highest where that is lower.
+    int stationLevel = std::numeric_limits<int>::max();
+    /// Every hand at the highest level that a merge reaches, rather than as hired.
+    bool raisedStaff = true;
+};
+
+/// Soon after it is built up: the stations at level 25 and the staff as hired.
+inline constexpr Floor earlyFloor{25, false};
+/// The busiest that a player makes it: every station and every hand at its highest level.
+inline constexpr Floor lateFloor{};
+
 struct ListenOptions
 {
     std::string level = "Zone3_6";
+    bool early = false;
     double seconds = 60;
     /// Where the mix goes as a WAV file, if anywhere.
     std::string wav;
@@ -77,8 +95,10 @@ struct ListenOptions
 
 class Driver;
 
-/// A level with everything bought and every hand hired, heard for `seconds` once its floor has filled.
-Earwitness::Stretch HearBusyFloor(Driver& game, std::string_view level, double seconds);
+/// A level with every upgrade bought and every hand hired, built up as far as `floor` says, heard for `seconds` once
+/// its floor has filled.
+Earwitness::Stretch HearBusyFloor(Driver& game, std::string_view level, Floor floor, double seconds);
 
-/// Plays a busy stretch of a level, and prints how many times each sound started, and how loud the mix is.
+/// Plays a busy stretch of a level, and prints how many times each sound started, and how loud the mix is. It logs an
+/// error for each goal of the mix that the stretch misses.
 void RunListen(const AppSetup& setup, DateTime now, const ListenOptions& options);

@@ -50,7 +50,7 @@ struct Score
     double length = 0;
     /// What rings on past the end sounds over the beginning, so that the seam is not heard.
     bool loop = false;
-    /// The level of the loudest sample, from 0 to 1.
+    /// The level of the loudest sample of the first take, from 0 to 1; the other takes have its gain.
     float peak = 0;
     float echo = 0;
     double echoDelay = 0;

@@ -32,8 +32,8 @@ void AddSine(Samples& samples, double frequency, double level, double fade)
         samples[i] += static_cast<float>(wave.imag());
 }
 
-/// White noise through two band-pass filters in a row, as strong as a sine of the same level. One filter alone
-/// would let through a shrill hiss far above the band.
+/// White noise through two band-pass filters in a row, as strong as a sine of the same level that fades alike. One
+/// filter alone would let through a shrill hiss far above the band.
 void AddBand(Samples& samples, double frequency, double octaves, double level, double fade, int take)
 {
     if (frequency >= sampleRate / 2.0)
@@ -46,7 +46,9 @@ void AddBand(Samples& samples, double frequency, double octaves, double level, d
     std::minstd_rand noise(static_cast<unsigned>(frequency) + 7919 * static_cast<unsigned>(take));
     std::array<std::array<double, 4>, 2> state{};
     Samples band(samples.size());
-    double energy = 1e-12;
+    // Measured as it fades: a short burst of hiss is as loud as its first few milliseconds, and those are louder or
+    // softer from one take's noise to the next.
+    double energy = 1e-12, sine = 0, envelope = 1;
     for (float& sample : band)
     {
         double x = 2.0 * noise() / std::minstd_rand::max() - 1;
@@ -56,9 +58,11 @@ void AddBand(Samples& samples, double frequency, double octaves, double level, d
             x2 = x1, x1 = x, y2 = y1, y1 = y, x = y;
         }
         sample = static_cast<float>(x);
-        energy += x * x;
+        energy += x * x * envelope * envelope;
+        sine += 0.5 * envelope * envelope;
+        envelope *= fade;
     }
-    level *= std::sqrt(0.5 * static_cast<double>(band.size()) / energy);
+    level *= std::sqrt(sine / energy);
     for (size_t i = 0; i < samples.size(); ++i, level *= fade)
         samples[i] += static_cast<float>(band[i] * level);
 }
@@ -112,9 +116,7 @@ void AddEcho(Samples& mix, const Score& score)
     for (size_t i = 0; i < dry.size() && (score.loop || i + delay < dry.size()); ++i)
         mix[(i + delay) % mix.size()] += dry[i ^ 1] * score.echo;
 }
-} // namespace
-
-std::vector<std::int16_t> Synthesizer::Render(const Score& score, int take)
+Samples Mix(const Score& score, int take)
 {
     // The takes spread evenly over the detune, round the written pitch.
     const int takes = std::max(score.takes, 1);
@@ -124,13 +126,27 @@ std::vector<std::int16_t> Synthesizer::Render(const Score& score, int take)
         AddVoice(mix, voice, tune, take);
     if (score.echo > 0)
         AddEcho(mix, score);
+    return mix;
+}
 
+float Loudest(const Samples& mix)
+{
     float loudest = 1e-6f;
     for (const float sample : mix)
         loudest = std::max(loudest, std::abs(sample));
-    const float gain = std::min(score.peak, 1.0f) * INT16_MAX / loudest;
+    return loudest;
+}
+} // namespace
+
+std::vector<std::int16_t> Synthesizer::Render(const Score& score, int take)
+{
+    const Samples mix = Mix(score, take);
+    // Every take has the first one's gain. Hiss peaks where it happens to, so a take brought to the written peak of its
+    // own would play louder or softer than its siblings; at one gain they carry the same energy.
+    const float gain = std::min(score.peak, 1.0f) * INT16_MAX / Loudest(take == 0 ? mix : Mix(score, 0));
     std::vector<std::int16_t> samples(mix.size());
-    std::ranges::transform(mix, samples.begin(),
-                           [=](float sample) { return static_cast<std::int16_t>(sample * gain); });
+    std::ranges::transform(mix, samples.begin(), [=](float sample) {
+        return static_cast<std::int16_t>(std::clamp(sample * gain, -float{INT16_MAX}, float{INT16_MAX}));
+    });
     return samples;
 }

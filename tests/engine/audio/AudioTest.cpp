@@ -4,6 +4,7 @@
 #include "engine/audio/Synthesizer.h"
 #include "engine/time/GameTime.h"
 #include "platform/Random.h"
+#include "sound/SoundGoals.h"
 #include "sound/SoundMeter.h"
 #include "support/EngineTest.h"
 
@@ -13,9 +14,6 @@ using AudioTest = EngineTest;
 
 namespace
 {
-/// What the floor makes again and again.
-const std::set<std::string> floorSounds{"Bubble", "Chop", "Coin", "Plate", "Sizzle", "Tip"};
-
 /// `level` of full scale at `frequency` for `seconds`, faded in and out over 10 ms, on both sides.
 std::vector<std::int16_t> Tone(double level = 0.5, double frequency = 1000, double seconds = 1, double phase = 0)
 {
@@ -116,7 +114,7 @@ TEST_F(AudioTest, TheMeterGatesOutSilenceAndQuietTailsAndFindsThePeakBetweenSamp
     EXPECT_NEAR(between.truePeak, -6.02, 0.2);
 }
 
-TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
+TEST_F(AudioTest, EveryTakeOfEverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
 {
     ASSERT_GE(AudioClip::All().size(), 18u);
     int effects = 0;
@@ -124,30 +122,53 @@ TEST_F(AudioTest, EverySoundIsShortSoftCleanAndAsLoudAsTheOthers)
     {
         const AudioClip clip = AudioClip::Load(path);
         const Score& score = clip.GetScore();
-        const std::vector<std::int16_t> samples = Synthesizer::Render(score);
-        const SoundFigures figures = Measure(samples, score.loop);
         const bool music = path.starts_with("Audios/Music/");
         effects += !music;
         EXPECT_EQ(score.loop, music) << path;
-        EXPECT_NEAR(figures.seconds, clip.Length(), 1e-3) << path;
-        EXPECT_LE(figures.seconds, music ? 120 : 2) << path;
-        // Room for a few sounds at once, over the music, before the mix clips.
-        EXPECT_LE(figures.truePeak, -6) << path;
-        // The rewards stand out over the music, and the floor's sounds, which come all the time, hum under it.
-        const std::string name = path.substr(path.rfind('/') + 1);
-        const double band = music ? -22 : floorSounds.contains(name) ? -27 : name == "Btn_Click" ? -24 : -20;
-        EXPECT_NEAR(figures.integrated, band, 1) << path;
-        // A phone's or a laptop's speaker gives back little below 300 Hz.
-        EXPECT_GT(figures.small, 0.5) << path;
-        // The tunes' shaker is heard: the only voice of theirs that plays between 2 and 6 kHz.
-        EXPECT_TRUE(!music || figures.presence > 0.005) << path;
-        EXPECT_LT(figures.edge, 1e-3) << path;
-        EXPECT_LT(figures.click, 8) << path;
-        EXPECT_LT(figures.dc, 3e-3) << path;
-        EXPECT_LT(figures.shrill, 0.03) << path;
+        std::vector<SoundFigures> takes;
+        for (int take = 0; take < score.takes; ++take)
+        {
+            takes.push_back(Measure(Synthesizer::Render(score, take), score.loop));
+            EXPECT_NEAR(takes.back().seconds, clip.Length(), 1e-3) << path << " take " << take;
+        }
+        EXPECT_THAT(SoundGoals::Missed(path, takes), testing::IsEmpty());
     }
     EXPECT_GE(effects, 16);
     EXPECT_FALSE(AudioClip::Load("Audios/Sound/Nothing"));
+}
+
+TEST_F(AudioTest, TheGoalsNameEachTakeThatMissesThem)
+{
+    const SoundFigures fine{
+        .seconds = 0.3, .integrated = -27, .truePeak = -12, .centroid = 1500, .presence = 0.2, .small = 0.9};
+    const auto with = [&](auto change) {
+        SoundFigures figures = fine;
+        change(figures);
+        return figures;
+    };
+    struct Case
+    {
+        const char* path;
+        std::vector<SoundFigures> takes;
+        std::vector<std::string> missed;
+    };
+    const std::vector<Case> cases{
+        {"Audios/Sound/Sizzle", {fine, fine, fine}, {}},
+        // Each alone is within the band, but one stands out from its siblings.
+        {"Audios/Sound/Sizzle",
+         {fine, with([](auto& f) { f.integrated = -27.3; }), with([](auto& f) { f.integrated = -26.1; })},
+         {"Audios/Sound/Sizzle: take 2 is 1.2 LU louder than take 1, over 0.5"}},
+        {"Audios/Sound/Sizzle",
+         {fine, with([](auto& f) { f.presence = 0.403; })},
+         {"Audios/Sound/Sizzle take 1: presence 0.403, not under 0.4 for a floor sound"}},
+        // A reward may sit where the ear hears best; it comes seldom.
+        {"Audios/Sound/Merge", {with([](auto& f) { f.presence = 0.403, f.integrated = -20; })}, {}},
+        {"Audios/Sound/Chop",
+         {fine, with([](auto& f) { f.truePeak = -5; }), fine},
+         {"Audios/Sound/Chop take 1: true-peak -5, over -6 dBTP"}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(SoundGoals::Missed(test.path, test.takes), test.missed) << test.path;
 }
 
 TEST_F(AudioTest, TheSoundsThatComeOftenAreShortDarkAndVaried)
@@ -156,11 +177,8 @@ TEST_F(AudioTest, TheSoundsThatComeOftenAreShortDarkAndVaried)
         const AudioClip clip = AudioClip::Load(fmt::format("Audios/Sound/{}", name));
         return Measure(Synthesizer::Render(clip.GetScore(), take), false);
     };
-    const SoundFigures sizzle = measure("Sizzle");
-    EXPECT_LT(sizzle.centroid, 2000);
-    EXPECT_LT(sizzle.presence, 0.4);
     EXPECT_LE(measure("Tip").seconds, 0.5);
-    for (const std::string& name : floorSounds)
+    for (const std::string& name : SoundGoals::FloorSounds())
     {
         const Score& score = AudioClip::Load("Audios/Sound/" + name).GetScore();
         EXPECT_GE(score.takes, 3) << name;
@@ -219,6 +237,19 @@ TEST_F(AudioTest, ANoteSoundsAtItsPitch)
     for (size_t i = 2; i < samples.size(); i += 2)
         waves += samples[i - 2] <= 0 && samples[i] > 0;
     EXPECT_EQ(waves, 440);
+}
+
+TEST_F(AudioTest, TheTakesOfAHissAreAsLoudAsEachOtherWhereverTheirPeaksFall)
+{
+    // Short bursts of hiss: each take's loudest sample falls where its noise happens to put it.
+    Score score{.length = 0.5, .peak = 0.3f, .takes = 6};
+    score.voices.push_back({.instrument = {.partials = {{.decay = 0.01f, .width = 1}}},
+                            .notes = {{.pitch = 84, .length = 0.05}, {.pitch = 84, .start = 0.25, .length = 0.05}}});
+    std::vector<double> levels;
+    for (int take = 0; take < score.takes; ++take)
+        levels.push_back(Measure(Synthesizer::Render(score, take), false).integrated);
+    const auto [softest, loudest] = std::ranges::minmax(levels);
+    EXPECT_LT(loudest - softest, 0.5) << fmt::format("{}", fmt::join(levels, " "));
 }
 
 TEST_F(AudioTest, ADisabledChannelIsSilentAndStartsAfreshWhenEnabled)
