@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/JsonMapping.h"
 #include "platform/Log.h"
+#include "platform/SaveStore.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/DatasaveManager.h"
 #include "playerdata/services/BaseResponse.h"
@@ -66,7 +67,12 @@ void RestoreCopy(Driver& game, const std::string& path)
     if (!copy)
         throw ScriptError(path + ": no cloud copy");
     game.Frames(2);
-    if (DataManager::Save->OverwriteCurrentUserData(*copy))
+    const bool restored = DataManager::Save->OverwriteCurrentUserData(*copy);
+    // Said once the copy is on disk, and before the play that follows writes anything.
+    SaveStore::S()->Flush();
+    fmt::print("{}\n", restored ? restoredMark : refusedMark);
+    std::fflush(stdout);
+    if (restored)
         GameManager::S()->Active();
 }
 
@@ -221,6 +227,7 @@ int main(int argc, char** argv)
                          });
     kill->add_option("--kills", killOptions.kills, "How many");
     kill->add_option("--longest", killOptions.longestRun, "The most seconds that a game plays before its kill");
+    kill->add_flag("--restores", killOptions.restores, "Aims every kill that it can at a cloud restore");
 
     SweepOptions sweepOptions;
     std::string stage;

@@ -215,13 +215,19 @@ bool DatasaveManager::HasRecords(const UserDataCloud& copy)
 
 namespace
 {
-/// The record as it stands, but for the stamps that every launch and pause renews.
-Json Unstamped(Json record)
+/// The record as it stands, but for what every launch writes anew: the stamps of a launch and a pause, and the
+/// identity that the server, the device and the sign-in give the user record, with the count of the copy taken.
+Json Unstamped(const std::string& key, Json record)
 {
-    if (record.IsObject())
-        for (const char* stamp : {"CheckInTime", "LastTimeOut"})
-            if (record.Find(stamp))
-                record.Set(stamp, {});
+    if (!record.IsObject())
+        return record;
+    for (const char* stamp : {"CheckInTime", "LastTimeOut"})
+        if (record.Find(stamp))
+            record.Set(stamp, {});
+    if (key == "User")
+        for (const char* identity : {"uId", "devicedId", "googleId", "name", "avatar", "CloudVersion"})
+            if (record.Find(identity))
+                record.Set(identity, {});
     return record;
 }
 } // namespace
@@ -235,7 +241,7 @@ bool DatasaveManager::IsOnFile(const UserDataCloud& copy)
             return true;
         const std::optional<Json> copied = ReadRawData(text, true);
         const std::optional<Json> onFile = ReadRawData(GetFileRawData(member.first), true);
-        return copied && onFile && Unstamped(*copied) == Unstamped(*onFile);
+        return copied && onFile && Unstamped(member.first, *copied) == Unstamped(member.first, *onFile);
     });
 }
 
@@ -271,6 +277,8 @@ bool DatasaveManager::OverwriteCurrentUserData(const UserDataCloud& copy)
     for (IDataSave* record : Records())
         if (const std::string& text = texts[record->Key()].AsString(); !text.empty())
             LoadFromRawData(*record, text);
+    // The copy's own number may lag behind the server's count, which would then offer the copy again at every launch.
+    user.CloudVersion = std::max(user.CloudVersion, copy.code);
     offlineEarningsDue = true;
     FixData();
     SaveData();

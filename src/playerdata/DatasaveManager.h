@@ -73,11 +73,12 @@ public:
     static UserDataCloud GetNewUserDataCloud();
     /// Whether the copy holds a record that reads and is more than its key.
     static bool HasRecords(const UserDataCloud& copy);
-    /// Whether each record that the copy holds is on file as it is, but for the stamps of a launch.
+    /// Whether each record that the copy holds is on file as it is, but for what a launch writes: its stamps and the
+    /// user record's identity and upload count.
     static bool IsOnFile(const UserDataCloud& copy);
-    /// Replaces each record of which the copy holds a sound text, then repairs and writes them all. The files are kept
-    /// aside as a set first; without one, without a sound text, or when the copy is on file already, nothing changes
-    /// and the result is false.
+    /// Replaces each record of which the copy holds a sound text, then repairs and writes them all; the upload count
+    /// is then at least the server's `code` for the copy. The files are kept aside as a set first; without one,
+    /// without a sound text, or when the copy is on file already, nothing changes and the result is false.
     bool OverwriteCurrentUserData(const UserDataCloud& copy);
 
     GeneralSave general{"General"};

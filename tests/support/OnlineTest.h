@@ -18,12 +18,13 @@ class OnlineTest : public ErrorTrap
 protected:
     OnlineTest() { Install(); }
 
-    /// Quits, and launches on an empty data folder. No frame has run, so settings and services can be replaced.
-    void Install()
+    /// Quits, and launches on a data folder, by default an empty one. No frame has run, so settings and services can
+    /// be replaced.
+    void Install(std::shared_ptr<DataFolder> folder = DataFolder::InMemory())
     {
         const std::string source = BuildInfo::SourceDir();
         game.emplace(AppSetup{.content = {source + "/content", source + "/tests/content", source + "/tests/bare"},
-                              .data = DataFolder::InMemory(),
+                              .data = std::move(folder),
                               .readSettings = false},
                      VirtualClock().Trusted());
     }

@@ -50,8 +50,9 @@ enum class Player
 
 /// The launch and the bot's first taps write fewer records than this before the renovation is over.
 constexpr int renovationWrites = 30;
-/// The launch and a restore write fewer than this: the journal, 25 records, and its removal.
-constexpr int restoreWrites = 40;
+/// The launch and a restore write fewer than 40 records: the journal, 25 records, and its removal. Beyond them the
+/// kill comes in the play after the restore, which must not be taken for a restore cut short.
+constexpr int restoreWrites = 80;
 /// The steps of the first few actions that change several records.
 constexpr int togetherWrites = 40;
 constexpr std::string_view journal = SaveStore::journal;
@@ -170,11 +171,11 @@ public:
         }
         fmt::print("{} kills ({} of the bot, {} of the monkey, {} of the game, {} aimed at a renovation: {} came back "
                    "on the next level, {} on the old one; {} aimed at a cloud restore: {} came back in the copy, {} in "
-                   "the save it was to replace; {} aimed at records written together), {} in the middle of a write, {} "
-                   "before the kill came: every record read and the game went on after each\n",
+                   "the save it was to replace, {} were refused; {} aimed at records written together), {} in the "
+                   "middle of a write, {} before the kill came: every record read and the game went on after each\n",
                    options.kills, counts[Player::Bot], counts[Player::Monkey], counts[Player::Game],
                    counts[Player::Renovation], renovationsFinished, renovationsUndone, counts[Player::Restore],
-                   restoresFinished, restoresUndone, counts[Player::Together], drafts, ended);
+                   restoresFinished, restoresUndone, restoresRefused, counts[Player::Together], drafts, ended);
         for (const auto& [records, kills] : togetherKills)
             fmt::print("  killed {} times among the writes of {}\n", kills, records);
     }
@@ -186,6 +187,8 @@ private:
     Player Choose()
     {
         const double roll = Uniform(0, 1);
+        if (options.restores)
+            return Player::Restore;
         if (roll < 0.1 && game)
             return Player::Game;
         if (roll < 0.25 && !campaignOver)
@@ -258,6 +261,7 @@ private:
             player = Player::Bot;
         if (player == Player::Restore)
             std::ofstream(CopyFile()) << ToJson(*older).Dump();
+        restoreSaid.clear();
         ++counts[player];
         aimed = player == Player::Renovation;
         restoring = player == Player::Restore;
@@ -265,7 +269,8 @@ private:
         start = fs::file_time_type::clock::now();
         lastCommand = CommandFor(player);
         // An aimed kill comes by itself; the clock only stops a run that never reaches its write.
-        const double seconds = player == Player::Renovation ? 60 : Uniform(0, options.longestRun);
+        const double seconds =
+            player == Player::Renovation || player == Player::Restore ? 60 : Uniform(0, options.longestRun);
         Child run(lastCommand, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, scratch.Path(), log);
         const bool timedOut = run.WaitOrKill(seconds);
         const int status = run.Status();
@@ -281,6 +286,8 @@ private:
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with(killedAmong))
                 ++togetherKills[line.substr(killedAmong.size())];
+            else if (line == restoredMark || line == refusedMark)
+                restoreSaid = line;
     }
 
     void CheckFolder(int kill)
@@ -319,7 +326,18 @@ private:
                 Json::Parse(SaveStore::S()->ReadText(record));
             const UserSave* user = DataManager::Save->User();
             const std::pair level{user->Zone, user->Level};
-            if (restoring)
+            // A restore that finished, or was refused, may be followed by play, which only moves on from the copy or
+            // the save: the checks below see to that.
+            if (restoring && restoreSaid == restoredMark)
+            {
+                const auto copied = Standing(ToJson(*older));
+                reached = {std::get<0>(copied), std::get<1>(copied)};
+                opened = std::get<2>(copied);
+                ++restoresFinished;
+            }
+            else if (restoring && restoreSaid == refusedMark)
+                ++restoresRefused;
+            else if (restoring)
             {
                 const std::tuple<int, int, int> now{user->Zone, user->Level, OpenStations()};
                 const auto copied = Standing(ToJson(*older));
@@ -382,6 +400,9 @@ private:
     bool restoring = false;
     int restoresFinished = 0;
     int restoresUndone = 0;
+    int restoresRefused = 0;
+    /// What the last run said of its restore: that it finished, that it was refused, or nothing.
+    std::string restoreSaid;
     std::optional<UserDataCloud> older;
     UserDataCloud latest;
     std::map<std::string, int> togetherKills;

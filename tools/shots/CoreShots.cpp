@@ -54,8 +54,13 @@ SHOTS(KeptFiles)
     game.Snap("UIConfirm.Kept");
     game.Tap("UIConfirm/buttonYes");
 
-    // And the one that a cloud copy leaves when it replaces the save.
-    DataManager::Save->OverwriteCurrentUserData(DatasaveManager::GetNewUserDataCloud());
+    // And the one that a cloud copy leaves when it replaces the save. A copy that is the save on file replaces nothing.
+    UserDataCloud copy = DatasaveManager::GetNewUserDataCloud();
+    Json user = Json::Parse(copy.User);
+    Json currency = user["Currency"];
+    user.Set("Currency", currency.Set("Diamond", 50.0));
+    copy.User = user.Dump();
+    DataManager::Save->OverwriteCurrentUserData(copy);
     game.StartAt("Zone0_1");
     game.Snap("UIConfirm.Replaced");
 }

@@ -89,11 +89,11 @@ std::string Query()
     return UrlEncode(fields);
 }
 
-HttpFields UploadForm()
+HttpFields UploadForm(const Json& snapshot)
 {
     HttpFields fields = Identity("googlde_id");
     std::erase_if(fields, IsUnset);
-    fields.emplace_back("data", ToJson(DataManager::Save->GetNewUserDataCloud()).Dump());
+    fields.emplace_back("data", snapshot.Dump());
     fields.emplace_back("platform", Services::S()->device->PlatformName());
     fields.emplace_back("code", std::to_string(User()->CloudVersion));
     fields.emplace_back("version", BuildInfo::Version());
@@ -186,9 +186,27 @@ void CloudSaveManager::GetUserData()
 void CloudSaveManager::OnGetUserData(const std::string& answer)
 {
     Log::Info("============= Get User Data Handle =============");
-    const std::optional<UserDataCloudModel> copy = UserDataResponse::Unwrap(answer);
-    const bool newer = copy && copy->code > User()->CloudVersion;
-    OnGetUserDataCloud.Raise(OrNothing(newer ? TryReadJson<UserDataCloud>(copy->data) : std::nullopt));
+    const std::optional<UserDataCloudModel> model = UserDataResponse::Unwrap(answer);
+    const bool newer = model && model->code > User()->CloudVersion;
+    std::optional<UserDataCloud> copy = newer ? TryReadJson<UserDataCloud>(model->data) : std::nullopt;
+    if (copy)
+        copy->code = model->code;
+    // The save holds this copy already, so it is taken, and is not offered again at the next launch.
+    if (copy && DatasaveManager::HasRecords(*copy) && DatasaveManager::IsOnFile(*copy))
+    {
+        Log::Info("the cloud copy is the save on file; nothing to replace");
+        CountUpTo(model->code);
+        copy.reset();
+    }
+    OnGetUserDataCloud.Raise(OrNothing(copy));
+}
+
+void CloudSaveManager::CountUpTo(int code)
+{
+    if (User()->CloudVersion >= code)
+        return;
+    User()->CloudVersion = code;
+    User()->Save();
 }
 
 void CloudSaveManager::PostUserData()
@@ -202,7 +220,10 @@ void CloudSaveManager::PostUserData()
     User()->CloudVersion += User()->CloudVersion < std::numeric_limits<int>::max() ? 1 : 0;
     User()->Save();
     if (IsConfigured())
-        Send("/set", UploadForm(), &CloudSaveManager::PostUserDataHandle);
+    {
+        uploaded = ToJson(DataManager::Save->GetNewUserDataCloud());
+        Send("/set", UploadForm(uploaded), &CloudSaveManager::PostUserDataHandle);
+    }
     else
         OnPostUserDataCloud.Raise(nullptr);
 }
@@ -210,8 +231,13 @@ void CloudSaveManager::PostUserData()
 void CloudSaveManager::PostUserDataHandle(const std::string& answer)
 {
     Log::Info("============= Post User Data Handle =============");
-    const std::optional<UserDataCloudModel> copy = UserDataResponse::Unwrap(answer);
-    OnPostUserDataCloud.Raise(OrNothing(copy ? TryReadJson<UserDataCloud>(copy->data) : std::nullopt));
+    const std::optional<UserDataCloudModel> model = UserDataResponse::Unwrap(answer);
+    const std::optional<UserDataCloud> copy = model ? TryReadJson<UserDataCloud>(model->data) : std::nullopt;
+    // A server that counts the uploads itself may give this save's copy a higher number than the one sent; without it
+    // the next launch would take the copy back over what was played since.
+    if (copy && ToJson(*copy) == uploaded)
+        CountUpTo(model->code);
+    OnPostUserDataCloud.Raise(OrNothing(copy));
 }
 
 void CloudSaveManager::Send(const std::string& path, std::optional<HttpFields> form, Handler handler)

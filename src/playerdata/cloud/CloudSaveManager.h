@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/time/Routine.h"
 #include "platform/HttpClient.h"
+#include "platform/Json.h"
 #include "playerdata/services/ServiceManager.h"
 
 struct UserDataCloud;
@@ -34,10 +35,15 @@ private:
     using Handler = void (CloudSaveManager::*)(const std::string& answer);
 
     void CheckIdDevice();
+    /// Raises the count of uploads to the server's count of a copy that the save holds.
+    void CountUpTo(int code);
     void Send(const std::string& path, std::optional<HttpFields> form, Handler handler);
     Routine Await(std::shared_ptr<const HttpResponse> response, Handler handler);
 
     void GetVersionHandle(const std::string& answer);
     void OnGetUserData(const std::string& answer);
     void PostUserDataHandle(const std::string& answer);
+
+    /// The copy of the last upload, to know the server's answer for it.
+    Json uploaded;
 };

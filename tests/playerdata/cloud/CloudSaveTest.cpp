@@ -28,7 +28,7 @@ protected:
         if (request.method == "POST")
         {
             copy = request.fields.at("data");
-            code = std::stoi(request.fields.at("code"));
+            code = counting ? code + 1 : std::stoi(request.fields.at("code"));
         }
         const Json data = Json().Set("uid", uid).Set("version", version).Set("code", code).Set("data", copy);
         return {Json().Set("status", 200).Set("message", "OK").Set("data", data).Dump()};
@@ -59,6 +59,26 @@ protected:
         Install();
     }
 
+    /// Gives the stored copy's user record its own upload number, with the ids or without them.
+    void RenumberCopy(int cloudVersion, bool withIds)
+    {
+        Json texts = Json::Parse(copy);
+        Json user = Json::Parse(texts["User"].AsString());
+        user.Set("CloudVersion", cloudVersion);
+        if (!withIds)
+            user.Set("uId", {}).Set("devicedId", {});
+        copy = texts.Set("User", user.Dump()).Dump();
+    }
+
+    /// Launches on a device's own data folder, connected from the start or not, and lets the start-up run.
+    void LaunchOn(const std::shared_ptr<DataFolder>& folder, bool connected)
+    {
+        Install(folder);
+        if (connected)
+            Connect();
+        Settle();
+    }
+
     /// What was asked for since the last call.
     std::vector<std::string> TakePaths()
     {
@@ -72,6 +92,8 @@ protected:
 
     std::string copy;
     int code = 0;
+    /// Whether the server numbers the uploads itself rather than keeping the number sent.
+    bool counting = false;
     std::string version = BuildInfo::Version();
     std::string uid = "u7";
     std::string faultyPath;
@@ -295,10 +317,47 @@ TEST_F(CloudSaveTest, ACopyOfNothingIsRefusedAndTheSaveItReplacesIsKeptAside)
     EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-4"));
 }
 
-// The server's code stays above the copy's own, so that it offers the same copy at every launch.
+// The server's code stays above the copy's own number, as when it counts the uploads itself, or when the copy was
+// uploaded before the server had given an uid.
+TEST_F(CloudSaveTest, ACopyIsTakenOnceThoughTheServerCountsAboveIt)
+{
+    UploadFromAnotherDevice();
+    RenumberCopy(5, false);
+    code = 9;
+    game->Frames(2);
+    User()->Level = 4;
+    User()->Save();
+    Connect();
+    AppManager::Login->Login();
+    Settle();
+    ASSERT_EQ(User()->Level, 2);
+    ASSERT_EQ(SaveStore::S()->TakeKept().size(), 1u);
+    EXPECT_EQ(User()->CloudVersion, 9);
+
+    double diamonds = User()->Currency.Get(CurrencyType::Diamond);
+    for (int launch = 0; launch < 3; ++launch)
+    {
+        SCOPED_TRACE(launch);
+        diamonds += 50;
+        User()->IncreaseCurrency(CurrencyType::Diamond, 50);
+        User()->Save();
+        game->Relaunch();
+        Connect();
+        TakePaths();
+        Settle();
+        EXPECT_THAT(TakePaths(), ElementsAre("/version"));
+        EXPECT_EQ(User()->Currency.Get(CurrencyType::Diamond), diamonds) << "what was played is kept";
+        EXPECT_EQ(Scene::S()->Name(), "Splash") << "the game is left alone";
+        EXPECT_THAT(SaveStore::S()->TakeKept(), testing::IsEmpty());
+    }
+    EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-2"));
+}
+
+// Nothing is played between the launches, while the launch itself gives the save the ids that the copy lacks.
 TEST_F(CloudSaveTest, ACopyTakenAlreadyReplacesNothingAtTheNextLaunches)
 {
     UploadFromAnotherDevice();
+    RenumberCopy(5, false);
     code = 9;
     game->Frames(2);
     User()->Level = 4;
@@ -312,6 +371,7 @@ TEST_F(CloudSaveTest, ACopyTakenAlreadyReplacesNothingAtTheNextLaunches)
     for (int launch = 0; launch < 3; ++launch)
     {
         SCOPED_TRACE(launch);
+        ++code;
         game->Relaunch();
         Connect();
         TakePaths();
@@ -320,10 +380,73 @@ TEST_F(CloudSaveTest, ACopyTakenAlreadyReplacesNothingAtTheNextLaunches)
         EXPECT_EQ(Scene::S()->Name(), "Splash") << "the game is left alone";
         EXPECT_THAT(SaveStore::S()->TakeKept(), testing::IsEmpty());
         EXPECT_FALSE(DataFolder::S()->Exists("Save.replaced-2"));
+        EXPECT_EQ(User()->CloudVersion, code) << "the copy counts as taken";
     }
     const std::string text = DataFolder::S()->Read("Save.replaced-1/User").value_or("");
     EXPECT_EQ(Json::Parse(text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0))["Level"], 4)
         << "the player's own save is still kept";
+}
+
+// Two devices upload to a server that numbers the uploads itself: each copy is taken once, and a device never takes
+// back its own upload over what it played after it.
+TEST_F(CloudSaveTest, TwoDevicesUploadingToACountingServerLoseNoPlay)
+{
+    counting = true;
+    const std::shared_ptr<DataFolder> first = DataFolder::InMemory();
+    const std::shared_ptr<DataFolder> second = DataFolder::InMemory();
+    const auto play = [](double won) {
+        User()->IncreaseCurrency(CurrencyType::Diamond, won);
+        User()->Save();
+    };
+    double start = 0;
+    const auto won = [&start] { return User()->Currency.Get(CurrencyType::Diamond) - start; };
+    const auto sets = [] {
+        int count = 0;
+        while (DataFolder::S()->Exists(fmt::format("Save.replaced-{}", count + 1)))
+            ++count;
+        return count;
+    };
+
+    LaunchOn(first, true);
+    start = User()->Currency.Get(CurrencyType::Diamond);
+    play(100);
+    AppManager::Cloud->PostUserData();
+    Settle();
+    ASSERT_EQ(code, 1);
+
+    // The second device plays offline, and uploads before it has seen the first one's copy.
+    LaunchOn(second, false);
+    play(200);
+    Connect();
+    AppManager::Cloud->PostUserData();
+    Settle();
+    ASSERT_EQ(code, 2);
+    const std::string fromSecond = copy;
+
+    LaunchOn(first, true);
+    ASSERT_EQ(won(), 200) << "the newer copy is taken";
+    ASSERT_EQ(sets(), 1);
+    play(7);
+    LaunchOn(first, true);
+    EXPECT_EQ(won(), 207) << "and only once";
+    EXPECT_EQ(sets(), 1);
+
+    LaunchOn(second, true);
+    EXPECT_EQ(won(), 200);
+    EXPECT_EQ(sets(), 0) << "its own copy replaces nothing";
+
+    // While the first device plays, the second one's copy arrives again and is counted.
+    LaunchOn(first, true);
+    ++code;
+    copy = fromSecond;
+    play(5);
+    AppManager::Cloud->PostUserData();
+    Settle();
+    ASSERT_EQ(code, 4);
+    play(3);
+    LaunchOn(first, true);
+    EXPECT_EQ(won(), 215) << "what was played after the upload is kept";
+    EXPECT_EQ(sets(), 1);
 }
 
 TEST_F(CloudSaveTest, TheGameGoesOnWhileTheServerIsSilent)
