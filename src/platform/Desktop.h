@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-/// The clipboard and the browser.
+/// The clipboard, the browser, and the message box that says why the game ends.
 class Desktop : public PerRun<Desktop>
 {
 public:
