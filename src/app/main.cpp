@@ -72,6 +72,7 @@ int main(int argc, char** argv)
     catch (const std::exception& error)
     {
         fmt::print(stderr, "bistro: {}\n", error.what());
+        Desktop::ShowRefusal(error.what());
         return 1;
     }
 }

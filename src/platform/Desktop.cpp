@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 void Desktop::CopyToClipboard(const std::string& text)
 {
     copied = text;
@@ -24,4 +26,23 @@ void Desktop::OpenLink(const std::string& address)
     opened.push_back(address);
     if (connected && SDL_OpenURL(address.c_str()) != 0)
         Log::Info("Cannot open {}: {}", address, SDL_GetError());
+}
+
+bool Desktop::MayShowMessages(const Environment& environment)
+{
+    const auto named = [&](const char* name) {
+        const char* value = environment(name);
+        return value && *value;
+    };
+    const char* driver = environment("SDL_VIDEODRIVER");
+    const bool unseen = driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
+    return (named("DISPLAY") || named("WAYLAND_DISPLAY")) && !unseen;
+}
+
+void Desktop::ShowRefusal(std::string_view reason)
+{
+    if (!MayShowMessages([](const char* name) { return std::getenv(name); }))
+        return;
+    // The game's window is closed by now: the box stands alone, and needs nothing started.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, refusalTitle, std::string(reason).c_str(), nullptr);
 }

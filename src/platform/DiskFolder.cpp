@@ -169,6 +169,7 @@ public:
         const fs::path draft = target.string() + ".tmp";
         // Drafts have one name each, and more than one thread may write.
         const std::scoped_lock one(writing);
+        ClearFolders(target.parent_path());
         MakeFolder(target.parent_path());
         ClearWay(draft);
         unlink(draft.c_str());
@@ -192,6 +193,7 @@ public:
     bool Append(std::string_view path, std::string_view bytes) override
     {
         const fs::path target = root / path;
+        ClearFolders(target.parent_path());
         MakeFolder(target.parent_path());
         const std::size_t size = Size(path);
         const Descriptor file = Descriptor::Plain(target, O_WRONLY | O_CREAT | O_APPEND);
@@ -254,6 +256,29 @@ private:
             return;
         if (const std::optional<std::string> aside = MoveAside(path.lexically_relative(root).string()))
             Log::Warning("{} was a folder in the way of the save; it is kept as {}", path.string(), Locate(*aside));
+    }
+
+    // The same goes for anything but a folder where one of the file's folders belongs. A link to a folder is left
+    // alone: it says where the player wants that folder to be.
+    void ClearFolders(const fs::path& folder)
+    {
+        fs::path path = root;
+        for (const fs::path& part : folder.lexically_relative(root))
+        {
+            if (part == ".")
+                continue;
+            path /= part;
+            struct stat status
+            {
+            };
+            if (lstat(path.c_str(), &status) != 0)
+                return;
+            if (S_ISDIR(status.st_mode) || (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)))
+                continue;
+            if (const std::optional<std::string> aside = MoveAside(path.lexically_relative(root).string()))
+                Log::Warning("{} was in the way of the save's folder; it is kept as {}", path.string(), Locate(*aside));
+            return;
+        }
     }
 
     bool Step(std::string_view step, const fs::path& path) const

@@ -61,9 +61,14 @@ bool IsLoopback(std::string host)
 }
 } // namespace
 
+std::string SchemeOf(const std::string& url)
+{
+    return PartOf(url, CURLUPART_SCHEME);
+}
+
 bool IsSentInTheClear(const std::string& url)
 {
-    const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+    const std::string scheme = SchemeOf(url);
     if (scheme == "https")
         return false;
     return scheme != "http" || !IsLoopback(PartOf(url, CURLUPART_HOST));

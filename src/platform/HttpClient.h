@@ -16,6 +16,9 @@ std::string UrlEncode(const HttpFields& fields);
 /// Whether what is sent to the address crosses a network as it is: plain http (the scheme a bare host name gets) to
 /// any host but this machine itself. An address that does not parse counts as such.
 bool IsSentInTheClear(const std::string& url);
+/// The scheme that the address is sent with, in small letters ("http" for a bare host name); empty when it does not
+/// parse.
+std::string SchemeOf(const std::string& url);
 
 /// A GET, or with a form a POST.
 struct HttpRequest

@@ -284,7 +284,7 @@ bool SaveStore::WriteFiles(const Pending& pending)
     return folder.Remove(journal);
 }
 
-void SaveStore::Recover()
+void SaveStore::Recover(const std::function<void(std::string_view key, const std::string& text)>& check)
 {
     Flush();
     DataFolder* folder = DataFolder::S();
@@ -302,6 +302,19 @@ void SaveStore::Recover()
                 content = SaveEncoding::Decode(Unmarked(*content), password);
             if (!IsKey(key) || !content)
                 throw JsonError(fmt::format("the journal's {} is not a record that the game wrote", key));
+            // A file that would not load would only be set aside at the load, with what it replaced lost.
+            const std::string text = Unmarked(*content);
+            try
+            {
+                if (check)
+                    check(key, text);
+                else
+                    Json::Parse(text);
+            }
+            catch (const JsonError& error)
+            {
+                throw JsonError(fmt::format("the journal's {} does not read as a record: {}", key, error.what()));
+            }
             pending.entries.push_back({key, std::move(*content)});
         }
     }
@@ -315,7 +328,7 @@ void SaveStore::Recover()
         Log::Error("{}: {}; keeping it as {}", folder->Locate(journal), problem,
                    aside ? folder->Locate(*aside) : "it is");
         const std::string& file = aside.value_or(std::string(journal));
-        kept.push_back({.folder = folder->Locate("Save"), .name = file.substr(file.rfind('/') + 1)});
+        kept.push_back({.isJournal = true, .folder = folder->Locate("Save"), .name = file.substr(file.rfind('/') + 1)});
         return;
     }
     if (pending.entries.empty())

@@ -58,8 +58,10 @@ public:
     /// Waits until every write asked for so far has been tried, and those that worked are on file. Writes held
     /// together go first, as one.
     void Flush();
-    /// Finishes the writes that a journal on file shows were cut short. Call it before loading the records.
-    void Recover();
+    /// Finishes the writes that a journal on file shows were cut short. Call it before loading the records. `check` is
+    /// given each key with its JSON text and throws a `JsonError` when the key names no record or the text does not
+    /// read as it: then the journal is set aside whole and no file is touched.
+    void Recover(const std::function<void(std::string_view key, const std::string& text)>& check = {});
     /// The file's JSON text. Throws a `JsonError` when it cannot be read or decoded.
     std::string ReadText(std::string_view key) const;
     /// Hands the key's JSON to `read`, if there is a file. One that cannot be decoded or parsed, or that `read` refuses
@@ -76,6 +78,8 @@ public:
     {
         /// A set kept before an overwrite, or else a damaged file.
         bool isSet = false;
+        /// The damaged file is the journal, so no record started anew: the writes it held are lost.
+        bool isJournal = false;
         /// Where it lies, as messages show it.
         std::string folder;
         std::string name;

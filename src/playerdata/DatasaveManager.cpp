@@ -44,7 +44,18 @@ std::vector<IDataSave*> DatasaveManager::InRepairOrder()
 
 void DatasaveManager::LoadData()
 {
-    SaveStore::S()->Recover();
+    // Only the game's own records, each as its load would take it, and holding more than its key: whatever else a
+    // journal holds, the game did not write it.
+    SaveStore::S()->Recover([this](std::string_view key, const std::string& text) {
+        const std::vector<IDataSave*> records = Records();
+        const auto record = std::ranges::find(records, key, &IDataSave::Key);
+        if (record == records.end())
+            throw JsonError("the game has no such record");
+        const std::optional<Json> json = ReadRawData(text, true);
+        if (!json)
+            throw JsonError("it holds nothing of the record");
+        (*record)->Check(*json);
+    });
     for (IDataSave* record : Records())
         SaveStore::S()->Load(record->Key(), [record](const Json& json) { record->Replace(json); });
 }

@@ -240,6 +240,27 @@ TEST_F(SaveStoreTest, AFolderInTheWayOfAWriteIsMovedAsideAsADamagedFileIs)
     }
 }
 
+// Likewise a file where the save's folder belongs. A link to a folder says where the player wants the save to lie.
+TEST_F(SaveStoreTest, AFileWhereTheSaveFolderBelongsIsMovedAsideAndALinkToAFolderIsKept)
+{
+    namespace fs = std::filesystem;
+    const std::string save = temp.Path() + "/Save", elsewhere = temp.Path() + "/elsewhere";
+    SaveStore::S()->Flush();
+    fs::remove_all(save);
+    std::ofstream(save) << "in the way";
+    SaveStore::S()->Write("User", 1);
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(File("Save.damaged"), "in the way");
+
+    fs::remove_all(save);
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, save);
+    SaveStore::S()->Write("User", 2);
+    EXPECT_EQ(Load(), 2);
+    EXPECT_TRUE(fs::is_symlink(save));
+    EXPECT_TRUE(fs::exists(elsewhere + "/User"));
+}
+
 TEST_F(SaveStoreTest, TheFolderIsNamedWithoutDots)
 {
     for (const char* name : {"/C0/.", "/C0/", "/C0/Save/.."})

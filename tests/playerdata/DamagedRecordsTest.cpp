@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/HttpClient.h"
 #include "platform/SaveEncoding.h"
+#include "platform/SaveStore.h"
 #include "platform/Settings.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/DatasaveManager.h"
@@ -274,6 +275,43 @@ TEST_P(DamagedOnDisk, TheGameStartsKeepsTheFileAndPlaysOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, DamagedOnDisk, testing::ValuesIn(Keys()), NameOf);
+
+/// One record of the midway save damaged in the journal that a kill left, beside a sound change of another record.
+class DamagedInAJournal : public DamagedOnDisk
+{
+protected:
+    /// Either the journal is taken whole, as a file that loads, or it is set aside whole: never is one entry written
+    /// and the other set aside, nor a record's file replaced by what does not load.
+    void Recover(const std::string& json)
+    {
+        const std::string other = GetParam() == "User" ? "Helper" : "User";
+        const std::string member = other == "User" ? "rank" : "Free";
+        Lay(Enciphered(MidwaySave().at(GetParam())));
+        if (MidwaySave().at(GetParam()).empty())
+            std::filesystem::remove(folder->Path() + "/Save/" + GetParam());
+        Json changed = RecordOf(other);
+        changed.Set(member, 7);
+        const Json journal = Json().Set(other, Enciphered(changed.Dump())).Set(GetParam(), Enciphered(json));
+        std::ofstream(folder->Path() + "/" + std::string(SaveStore::journal), std::ios::binary) << journal.Dump();
+
+        Driver game(SetupOn(DataFolder::Open(folder->Path())), VirtualClock().Trusted().AddDays(1));
+        game.Frames(2);
+        TakeErrors();
+        EXPECT_FALSE(DataFolder::S()->Exists("Save/" + GetParam() + ".damaged"))
+            << "the journal wrote what does not load";
+        const bool taken = !DataFolder::S()->Exists("Save/Together.journal.damaged");
+        EXPECT_EQ(Json::Parse(SaveStore::S()->ReadText(other))[member] == Json(7), taken)
+            << "the journal was taken in part";
+    }
+};
+
+TEST_P(DamagedInAJournal, IsTakenWholeOrSetAsideWhole)
+{
+    TryEach(DamagesOf(GetParam(), [](const std::string& text) { return text; }),
+            [this](const std::string& json) { Recover(json); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedInAJournal, testing::ValuesIn(Keys()), NameOf);
 
 /// One record of a cloud copy damaged, downloaded into a new installation.
 class DamagedInTheCloud : public ErrorTrap, public testing::WithParamInterface<std::string>

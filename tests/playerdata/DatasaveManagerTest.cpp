@@ -1,6 +1,8 @@
 #include "core/config/Constant.h"
 #include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
+#include "platform/SaveEncoding.h"
+#include "platform/Settings.h"
 #include "playerdata/cloud/UserDataCloud.h"
 #include "playerdata/SaveTest.h"
 #include "script/Screen.h"
@@ -120,6 +122,64 @@ TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhereTheDamagedRecordsAreKept)
     game.EnterGame();
     game.Wait(1);
     EXPECT_FALSE(Screen::FindVisible("UIConfirm"));
+}
+
+// A journal holds what the game wrote together, each entry a record of its own. Anything else is set aside whole, and
+// no file is touched, before the player hears of it.
+TEST_F(SaveOnDiskTest, AJournalThatTheGameCouldNotHaveWrittenIsSetAsideWholeAndTouchesNothing)
+{
+    Save().user.IncreaseCurrency(CurrencyType::Coin, 26875);
+    Save().user.Save();
+    const double coins = Save().user.Currency.At(CurrencyType::Coin);
+    Save().human.GetHuman(HumanType::Chef, "a")->ApplySpecial(2);
+    Save().human.Save();
+    const std::string crew = Save().human.Dump().Dump();
+    Json richer = Save().user.Dump();
+    richer.Set("rank", 7);
+    const std::string sound = richer.Dump();
+    const std::string mark = "\xEF\xBB\xBF";
+    const auto journal = [&](const std::vector<std::pair<std::string, std::string>>& entries) {
+        Json together;
+        for (const auto& [key, json] : entries)
+            together.Set(key, mark + SaveEncoding::Encode(mark + json, Settings::S()->savePassword));
+        return together.Dump();
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+    } cases[] = {
+        {"a record of nothing but its key", {{"Shop", Save().shop.Dump().Dump()}, {"User", R"({"key":"User"})"}}},
+        {"a crew that does not read as one", {{"User", sound}, {"Human", "[1,2]"}}},
+        {"a name that is no record", {{"User", sound}, {"Pwned", sound}}},
+        {"a name too long for a file", {{"User", sound}, {std::string(300, 'A'), sound}}},
+    };
+    for (const auto& [what, entries] : cases)
+    {
+        SCOPED_TRACE(what);
+        game.Relaunch();
+        DataFolder::S()->Write(SaveStore::journal, journal(entries));
+        game.Frames(2);
+        EXPECT_EQ(Save().user.Currency.At(CurrencyType::Coin), coins);
+        EXPECT_EQ(Save().user.rank, -1);
+        EXPECT_EQ(OnFile("Human").Dump(), crew);
+        EXPECT_EQ(OnFile("User").Dump(), Save().user.Dump().Dump());
+        EXPECT_FALSE(DataFolder::S()->Exists("Save/Pwned"));
+        EXPECT_FALSE(DataFolder::S()->Exists(SaveStore::journal));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Together.journal")));
+    }
+
+    game.EnterGame();
+    const Node* notice = Screen::FindVisible("UIConfirm/txtDescription");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(Screen::TextOf(notice), testing::AllOf(HasSubstr("could not be read, so your game goes on"),
+                                                       HasSubstr(" " + DataFolder::S()->Locate("Save") + " "),
+                                                       HasSubstr("Together.journal.damaged")));
+
+    game.Relaunch();
+    DataFolder::S()->Write(SaveStore::journal, journal({{"User", sound}, {"Human", crew}}));
+    game.Frames(2);
+    EXPECT_EQ(Save().user.rank, 7) << "a journal that the game wrote is taken";
 }
 
 TEST_F(SaveOnDiskTest, ThePlayerIsToldOnceWhenTheSaveCannotBeWrittenForAMinute)

@@ -6,11 +6,27 @@ bistro=$1
 bistro_dev=$2
 
 homeless=(env -u HOME -u XDG_DATA_HOME)
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY)
 "${homeless[@]}" "$bistro" --version
 "${homeless[@]}" "$bistro" --help >/dev/null
 status=0
-"${homeless[@]}" "$bistro" 2>&1 || status=$?
+"${headless[@]}" "${homeless[@]}" "$bistro" 2>&1 || status=$?
 [[ $status == 1 ]] || { echo "Without a data folder the game ended with $status"; exit 1; }
+
+# Started from the desktop, the game has no terminal: a message box says why it does not start, until it is closed.
+"${homeless[@]}" "$bistro" 2>/dev/null &
+refused=$!
+box=
+for _ in $(seq 100); do
+    box=$(xwininfo -name 'Bistro cannot go on' 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p') || true
+    [[ -n $box ]] && break
+    sleep 0.2
+done
+[[ -n $box ]] || { kill $refused; echo "No message box said why the game did not start"; exit 1; }
+xdotool key --window "$box" Return 2>/dev/null
+status=0
+wait $refused || status=$?
+[[ $status == 1 ]] || { echo "After its message box the game ended with $status"; exit 1; }
 
 data=$(mktemp -d)
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy BISTRO_VERBOSE=1 ASAN_OPTIONS=detect_leaks=0 \
@@ -36,7 +52,7 @@ for _ in $(seq 120); do
 done
 grep -q 'Scene Zone0_0' "$data/log"
 
-if refusal=$("$bistro" --data-dir "$data" 2>&1); then
+if refusal=$("${headless[@]}" "$bistro" --data-dir "$data" 2>&1); then
     echo "A second game on the same data folder was let in"
     exit 1
 fi

@@ -108,9 +108,16 @@ bool CloudSaveManager::IsConfigured()
     const std::string& url = Settings::S()->cloudUrl;
     if (url.empty() || !IsSentInTheClear(url))
         return !url.empty();
-    if (std::exchange(RefusedAddress::S()->url, url) != url)
+    if (std::exchange(RefusedAddress::S()->url, url) == url)
+        return false;
+    if (const std::string scheme = SchemeOf(url); scheme == "http")
         Log::Error("The cloud save stays off: its address is plain http to another machine, which would send the "
                    "password unenciphered. Give an https address.");
+    else if (scheme.empty())
+        Log::Error("The cloud save stays off: its address cannot be read. Give an https address.");
+    else
+        Log::Error("The cloud save stays off: its address is {}://, which it does not speak. Give an https address.",
+                   scheme);
     return false;
 }
 

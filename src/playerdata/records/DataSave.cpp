@@ -16,14 +16,26 @@ Json DataSave<Record>::Dump() const
 }
 
 template <class Record>
-void DataSave<Record>::Replace(const Json& json)
+Record DataSave<Record>::Read(const Json& json) const
 {
     Record read(key);
     ForEachMember(read, []<class Field>(std::string_view, Field& field) { field = Field(); });
     JsonMapping<Record>::Read(json, read);
     // The key is the path that `Save` writes to, and the text may have come from the network.
     read.key = key;
-    static_cast<Record&>(*this) = std::move(read);
+    return read;
+}
+
+template <class Record>
+void DataSave<Record>::Replace(const Json& json)
+{
+    static_cast<Record&>(*this) = Read(json);
+}
+
+template <class Record>
+void DataSave<Record>::Check(const Json& json) const
+{
+    Read(json);
 }
 
 template <class Record>

@@ -21,6 +21,8 @@ public:
     virtual Json Dump() const = 0;
     /// Takes the content of `json`, in which a missing member is zero. Throws a `JsonError`, changing nothing.
     virtual void Replace(const Json& json) = 0;
+    /// Throws the `JsonError` that `Replace` would, changing nothing.
+    virtual void Check(const Json& json) const = 0;
     /// Becomes the record of a new player.
     virtual void Renew() = 0;
 
@@ -53,5 +55,9 @@ public:
 
     Json Dump() const final;
     void Replace(const Json& json) final;
+    void Check(const Json& json) const final;
     void Renew() final;
+
+private:
+    Record Read(const Json& json) const;
 };

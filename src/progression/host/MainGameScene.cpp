@@ -69,6 +69,9 @@ void MainGameScene::QueueKeptFiles()
     {
         if (kept.isSet)
             starts.emplace_front(this, [this, text = Translate("Save/Replaced", kept.folder)] { TellKept(text); });
+        else if (kept.isJournal)
+            starts.emplace_front(
+                this, [this, text = Translate("Save/Unfinished", kept.name, kept.folder)] { TellKept(text); });
         else
         {
             damaged.push_back(kept.name);

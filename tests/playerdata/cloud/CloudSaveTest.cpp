@@ -122,12 +122,17 @@ TEST_F(CloudSaveTest, TheCredentialsTravelInTheClearToThisMachineAlone)
     {
         const char* url;
         bool sent;
+        /// What the refusal names.
+        const char* refused = "plain http";
     } cases[] = {
         {"http://192.0.2.1", false},
         {"192.0.2.1:{}", false},
         {"HTTP://example.org:80/x", false},
         {"http://127.0.0.1.example.org", false},
         {"http://[::ffff:192.0.2.1]", false},
+        {"ftp://127.0.0.1:{}", false, "ftp://"},
+        {"file:///srv/cloud", false, "file://"},
+        {"http://[::1", false, "cannot be read"},
         {"https://192.0.2.1", true},
         {"http://127.0.0.1:{}", true},
         {"http://LocalHost:{}", true},
@@ -141,7 +146,7 @@ TEST_F(CloudSaveTest, TheCredentialsTravelInTheClearToThisMachineAlone)
             requests += line.starts_with("Cloud request ") && !line.starts_with("Cloud request failed");
         },
         true);
-    for (const auto& [url, sent] : cases)
+    for (const auto& [url, sent, refused] : cases)
     {
         SCOPED_TRACE(url);
         Install();
@@ -150,7 +155,12 @@ TEST_F(CloudSaveTest, TheCredentialsTravelInTheClearToThisMachineAlone)
         game->Frames(5);
         AppManager::Cloud->PostUserData();
         EXPECT_EQ(requests, sent ? 2 : 0);
-        EXPECT_EQ(TakeErrors().size(), sent ? 0u : 1u) << "the refusal is said once";
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), sent ? 0u : 1u) << "the refusal is said once";
+        if (!sent && !errors.empty())
+        {
+            EXPECT_THAT(errors.front(), testing::HasSubstr(refused));
+        }
     }
 }
 
