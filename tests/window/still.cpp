@@ -60,15 +60,16 @@ int main(int argc, char** argv)
         return Fail("usage: window-still SCREEN_FILE X Y WIDTH HEIGHT LEFT TOP RIGHT BOTTOM START_FILE STOP_FILE");
     const int x = std::atoi(argv[2]), y = std::atoi(argv[3]), width = std::atoi(argv[4]), height = std::atoi(argv[5]);
     const Part part{x + static_cast<int>(width * std::atof(argv[6])), y + static_cast<int>(height * std::atof(argv[7])),
-                    x + static_cast<int>(width * std::atof(argv[8])), y + static_cast<int>(height * std::atof(argv[9]))};
+                    x + static_cast<int>(width * std::atof(argv[8])),
+                    y + static_cast<int>(height * std::atof(argv[9]))};
     const int partWidth = part.right - part.left;
 
     const int file = open(argv[1], O_RDONLY);
     struct stat status = {};
     if (file < 0 || fstat(file, &status) != 0)
         return Fail(std::string("Cannot open ") + argv[1]);
-    const auto* map =
-        static_cast<const std::uint8_t*>(mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, file, 0));
+    const auto* map = static_cast<const std::uint8_t*>(
+        mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, file, 0));
     if (map == MAP_FAILED)
         return Fail("Cannot map the screen");
     // An XWD file: its header, a colour map, then the rows.
@@ -124,7 +125,8 @@ int main(int argc, char** argv)
                 {
                     const double seconds =
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                    std::fprintf(stderr, "At %.1f s, %d pixels drawn over the part, in x %d to %d and y %d to %d of it\n",
+                    std::fprintf(stderr,
+                                 "At %.1f s, %d pixels drawn over the part, in x %d to %d and y %d to %d of it\n",
                                  seconds, differing, leftmost, rightmost, lowest, highest);
                     ++failures;
                 }

@@ -124,8 +124,8 @@ void UITutorial::OnUpdate()
         lockBlack->SetActive(false);
     if (showWhenClear && (!waiting || !MainGameScene::S() || !MainGameScene::S()->CoverOver(waiting)))
     {
-        // What it was to point at has gone meanwhile: its step can no longer be taken.
         const std::function<void()> show = std::exchange(showWhenClear, nullptr);
+        // A target that has gone meanwhile leaves a step that can no longer be taken, and nothing to show.
         if (std::exchange(waiting, nullptr))
             show();
     }
