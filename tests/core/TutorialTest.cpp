@@ -1,6 +1,7 @@
 #include "core/tutorial/Tutorial.h"
 
 #include "core/BareLevelTest.h"
+#include "core/settings/UISetting.h"
 #include "core/tutorial/UITutorial.h"
 #include "core/widgets/UIConfirm.h"
 #include "engine/draw/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "progression/host/MainGameScene.h"
+#include "support/Finger.h"
 
 namespace
 {
@@ -303,4 +305,93 @@ TEST_F(TutorialTest, TheDimStaysUpFromOneStepToTheNext)
     Tutorial::HideHand();
     game.Frames();
     EXPECT_FALSE(dim->IsActiveInScene());
+}
+
+TEST_F(TutorialTest, AHandAndItsWordsWaitForTheScreenInFrontOfWhatTheyPointAt)
+{
+    Node* crate = OnFloor(R"(<Image component="Selectable BoxCollider" color="red" size="2,2"/>)");
+    const auto seen = [] {
+        return fmt::format("hands {}, words {}, lock {}", Screen::FindAll("skeleton").size(),
+                           Screen::FindVisible("txtSuggest") != nullptr, IsLocked());
+    };
+
+    // A step that comes while a popup is open: its hand, words and lock wait, and the popup stays in reach.
+    UIConfirm::Tell("Save/Kept", "Kept", Note('k'));
+    Tutorial::PointOnFloor(crate);
+    Tutorial::ShowText("Tutorial/Drag to merge");
+    game.Frames();
+    EXPECT_EQ(seen(), "hands 0, words false, lock false");
+    game.Tap(Screen::Centre(Screen::FindVisible("buttonYes")));
+    game.Frames();
+    EXPECT_EQ(diary, "k");
+    EXPECT_EQ(seen(), "hands 1, words true, lock true");
+
+    // A screen that opens over a hand that is up hides the hand and its words until it closes.
+    MainGameScene::S()->Show<UIConfirm>();
+    game.Frames();
+    EXPECT_EQ(seen(), "hands 0, words false, lock true");
+    MainGameScene::S()->Hide<UIConfirm>();
+    game.Frames();
+    EXPECT_EQ(seen(), "hands 1, words true, lock true");
+
+    // A hand on the popup itself is seen at once.
+    UIConfirm::Tell("Save/Kept", "Kept", Note('k'));
+    Tutorial::PointOnScreen(Screen::FindVisible("buttonYes"));
+    EXPECT_EQ(seen(), "hands 1, words true, lock true");
+    // The step's target goes while it waits: nothing comes up.
+    Node* doomed = OnFloor("<Node/>");
+    Tutorial::PointOnFloor(doomed);
+    doomed->Destroy();
+    game.Frames();
+    MainGameScene::S()->Hide<UIConfirm>();
+    game.Frames(2);
+    EXPECT_EQ(seen(), "hands 0, words true, lock false");
+}
+
+TEST_F(TutorialTest, OneHandIsSeenAtATimeAndALessonsGoesFirst)
+{
+    Node* places[] = {OnScreen(R"(<GreenButton pos="-300,0"/>)"), OnScreen(R"(<GreenButton pos="300,0"/>)"),
+                      OnScreen(R"(<GreenButton pos="0,600"/>)")};
+    std::vector<Vorn::Tutorial::Hand*> hints;
+    for (Node* place : {places[0], places[1]})
+    {
+        auto* hint =
+            NodeTemplate::Parse(R"(<Include src="Tutorial/UIHand"/>)").Instantiate(place)->Get<Vorn::Tutorial::Hand>();
+        hint->Aim(place, false);
+        hints.push_back(hint);
+    }
+    const auto seen = [&] {
+        std::string which;
+        for (const Node* skeleton : Screen::FindAll("skeleton"))
+            which += skeleton->Parent()->Parent() == places[0]   ? 'a'
+                     : skeleton->Parent()->Parent() == places[1] ? 'b'
+                                                                 : 'L';
+        return which;
+    };
+    game.Frames();
+    EXPECT_EQ(seen(), "a") << "the hint seen first keeps its place";
+    Tutorial::PointOnScreen(places[2]);
+    game.Frames();
+    EXPECT_EQ(seen(), "L") << "the lesson's hand goes first";
+    Tutorial::HideHand();
+    game.Frames();
+    EXPECT_EQ(seen(), "a");
+    hints[0]->GetNode()->Destroy();
+    game.Frames(2);
+    EXPECT_EQ(seen(), "b");
+}
+
+TEST_F(TutorialTest, ATapBegunOnAPopupGoesThroughBeforeALessonClosesThePopups)
+{
+    Stand(0, 1, {});
+    const UIView* behind = MainGameScene::S()->Show<UISetting>();
+    UIConfirm::Tell("Save/Kept", "Kept", Note('k'));
+    Finger::Down(Finger::Over(Screen::FindVisible("buttonYes")));
+    ASSERT_TRUE(Tutorial::Init(Tut::LeaderBoard));
+    game.Frames();
+    EXPECT_TRUE(behind->IsShown());
+    Finger::Up();
+    game.Frames();
+    EXPECT_EQ(diary, "k");
+    EXPECT_FALSE(behind->IsShown()) << "the popups close once the finger is up";
 }

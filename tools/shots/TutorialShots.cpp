@@ -62,3 +62,18 @@ SHOTS(Hands)
     MainGameScene::S()->Loot->Loot(ChestData(ChestType::Wooden, 1));
     game.Snap("UITutorial-chest");
 }
+
+// A lesson's hand and words wait for the popup in front of what they point at.
+SHOTS(Waits)
+{
+    // The first lesson's step comes while the opening popup is up: it points once the popup is closed.
+    game.EnterGame();
+    game.Wait(10);
+    game.Snap("UIWelcomeMap-lesson-waits");
+
+    // The merge hint's glide and words stay behind the settings.
+    game.StartAt("Zone1_0");
+    game.Tap("btnSetting");
+    game.Wait(DataManager::Live->GameConfig.TimeShowHandMerge + 0.5);
+    game.Snap("UISetting-merge-waits");
+}

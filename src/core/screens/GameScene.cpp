@@ -92,6 +92,21 @@ Node* ScreenHost::TopWindow() const
     return nullptr;
 }
 
+UIView* ScreenHost::CoverOver(const Node* target) const
+{
+    for (auto child = posPopup->Children().rbegin(); child != posPopup->Children().rend(); ++child)
+    {
+        UIView* view = (*child)->Get<UIView>();
+        if (!view || !view->content || !view->IsShown() || !view->Covers())
+            continue;
+        for (const Node* up = target; up; up = up->Parent())
+            if (up == *child)
+                return nullptr;
+        return view;
+    }
+    return nullptr;
+}
+
 void ScreenHost::Restack()
 {
     // A popup brings a ribbon and a close button of its own; those of the screen under it, full or framed, dimmed

@@ -40,6 +40,9 @@ public:
 
     /// The window of the framed screen in front, if one is shown.
     Node* TopWindow() const;
+    /// The screen that stands in front of `target` and hides it, if one does: the first shown in front of the screen
+    /// that holds it, or any when it lies on the floor or the HUD. With no target, any shown screen.
+    UIView* CoverOver(const Node* target) const;
 
     /// Only `UIView` calls these two.
     virtual void Show(UIView* view);

@@ -2,12 +2,17 @@
 
 #include "core/config/Constant.h"
 #include "core/math/Helper.h"
+#include "core/tutorial/Tutorial.h"
+#include "core/tutorial/UITutorial.h"
 #include "engine/draw/Camera.h"
 #include "engine/markup/Binder.h"
 #include "engine/physics/Collider.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/GameTime.h"
 #include "engine/ui/Layout.h"
+#include "progression/host/MainGameScene.h"
+
+#include <algorithm>
 
 namespace Vorn::Tutorial
 {
@@ -31,9 +36,54 @@ void Hand::Set(HandType type)
     skeleton->Play(Constant::HandType2Anim.At(type), true);
 }
 
+void Hand::Aim(const Node* at, bool isLesson)
+{
+    target = at;
+    lesson = isLesson;
+    const bool may = MayBeSeen();
+    seen = !may;
+    Reveal(may);
+}
+
+bool Hand::MayBeSeen() const
+{
+    const MainGameScene* host = MainGameScene::S();
+    const Node* at = target ? target.Get() : GetNode()->Parent();
+    if (host && host->CoverOver(at))
+        return false;
+    if (lesson)
+        return true;
+    if (const Vorn::Tutorial::UITutorial* overlay = ::Tutorial::MadeUI(); overlay && overlay->Guiding())
+        return false;
+    return std::ranges::none_of(hands,
+                                [this](const Ref<Hand>& other) { return other && other != this && other->IsSeen(); });
+}
+
+void Hand::Reveal(bool value)
+{
+    if (seen == value)
+        return;
+    seen = value;
+    skeleton->GetNode()->SetActive(value);
+    fx->SetActive(value && trailing);
+}
+
+void Hand::OnEnable()
+{
+    hands.emplace_back(this);
+}
+
+void Hand::OnDisable()
+{
+    tick.RemoveTick();
+    trailing = false;
+    std::erase_if(hands, [this](const Ref<Hand>& hand) { return !hand || hand == this; });
+}
+
 void Hand::Move(Node* end, Node* start, bool isLoop)
 {
-    fx->SetActive(true);
+    trailing = true;
+    fx->SetActive(seen);
     tick.RegisterTick(
         {this, [this, end = Ref<Node>(end), start = Ref<Node>(start), isLoop] { Glide(end, start, isLoop); }});
 }
@@ -50,7 +100,7 @@ void Hand::Glide(Node* end, Node* start, bool isLoop)
         return tick.RemoveTick();
     fx->SetActive(false);
     SetPosition(start->Position());
-    fx->SetActive(true);
+    fx->SetActive(seen);
 }
 
 void Hand::HoldBeside(const Node* target)

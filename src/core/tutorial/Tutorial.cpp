@@ -94,16 +94,35 @@ Vorn::Tutorial::UITutorial* MadeUI()
     return TutorialManager::Made();
 }
 
+namespace
+{
+/// A step's tapping hand, which waits for a screen that stands over its target. What it lifts may go meanwhile.
+void Point(bool isUI, Node* target, LockType lock, Vec2 offset, std::initializer_list<Node*> lifted)
+{
+    auto* overlay = Overlay();
+    if (!overlay)
+        return;
+    overlay->WhenClear(
+        target, [overlay, isUI, target, lock, offset, kept = std::vector<Ref<Node>>(lifted.begin(), lifted.end())] {
+            std::vector<Node*> objs;
+            for (Node* obj : kept)
+                if (obj)
+                    objs.push_back(obj);
+            if (objs.empty() && !kept.empty())
+                return;
+            overlay->ShowHand(isUI, HandType::Click, lock, false, target, offset, std::move(objs));
+        });
+}
+} // namespace
+
 void PointOnScreen(Node* target, LockType lock, Vec2 offset, std::initializer_list<Node*> lifted)
 {
-    if (auto* overlay = Overlay())
-        overlay->ShowHand(true, HandType::Click, lock, false, target, offset, lifted);
+    Point(true, target, lock, offset, lifted);
 }
 
 void PointOnFloor(Node* target, std::initializer_list<Node*> lifted)
 {
-    if (auto* overlay = Overlay())
-        overlay->ShowHand(false, HandType::Click, LockType::Black, false, target, Vec2{}, lifted);
+    Point(false, target, LockType::Black, Vec2{}, lifted);
 }
 
 void ShowText(std::string_view term)

@@ -51,11 +51,23 @@ void UITutorial::ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip
         hand->Move(end, start, true);
 }
 
+void UITutorial::WhenClear(Node* target, std::function<void()> show)
+{
+    HideHand();
+    const MainGameScene* host = MainGameScene::S();
+    if (!host || !host->CoverOver(target))
+        return show();
+    waiting = target;
+    showWhenClear = std::move(show);
+    Say();
+}
+
 void UITutorial::CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset)
 {
     HideHand();
     hand = isUI ? static_cast<Vorn::Tutorial::Hand*>(uiHand.Instantiate(parent)) : objHand.Instantiate(parent);
     hand->GetNode()->Add<SortingGroup>()->sortingOrder = handOrder;
+    hand->Aim(parent, true);
     hand->Set(type);
     // Never over what it points at: the player must read the label or the price to know what the tap does.
     if (type == HandType::Click)
@@ -70,10 +82,13 @@ void UITutorial::Guide(bool isUI, LockType lockT, bool isSkip, Nodes objs)
     for (Node* obj : objs)
         RayCast(obj);
     ShutGate(isUI);
+    Say();
 }
 
 void UITutorial::HideHand()
 {
+    waiting = nullptr;
+    showWhenClear = nullptr;
     if (Component* old = std::exchange(hand, nullptr))
     {
         // Destruction waits for the end of the frame, and two hands must never be seen.
@@ -82,6 +97,7 @@ void UITutorial::HideHand()
     }
     Clear();
     ShutGate(true);
+    Say();
 }
 
 void UITutorial::ShowLock(LockType type)
@@ -106,6 +122,21 @@ void UITutorial::OnUpdate()
 {
     if (ShownLock() != LockType::Black)
         lockBlack->SetActive(false);
+    if (showWhenClear && (!waiting || !MainGameScene::S() || !MainGameScene::S()->CoverOver(waiting)))
+    {
+        const std::function<void()> show = std::exchange(showWhenClear, nullptr);
+        // A target that has gone meanwhile leaves a step that can no longer be taken, and nothing to show.
+        if (std::exchange(waiting, nullptr))
+            show();
+    }
+    Say();
+}
+
+void UITutorial::Say()
+{
+    const MainGameScene* host = MainGameScene::S();
+    const bool clear = hand ? hand->MayBeSeen() : !waiting && !(host && host->CoverOver(nullptr));
+    txtSuggest->SetActive(saying && clear);
 }
 
 void UITutorial::ShowShade(bool isShow)
@@ -162,12 +193,14 @@ void UITutorial::Clear()
 void UITutorial::ShowText(std::string text)
 {
     txtSuggest->SetText(std::move(text));
-    txtSuggest->SetActive(true);
+    saying = true;
+    Say();
 }
 
 void UITutorial::HideText()
 {
-    txtSuggest->SetActive(false);
+    saying = false;
+    Say();
 }
 
 void UITutorial::ShowBoxChat(std::string message, Node* parent)

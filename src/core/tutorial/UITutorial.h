@@ -4,6 +4,9 @@
 #include "core/tutorial/Hand.h"
 #include "engine/scene/Prefab.h"
 
+#include <functional>
+#include <vector>
+
 class Text;
 
 namespace Vorn::Tutorial
@@ -24,16 +27,21 @@ private:
 class UITutorial : public UIView
 {
 public:
-    using Nodes = std::initializer_list<Node*>;
+    using Nodes = std::vector<Node*>;
 
     /// A hand on `parent`. It lifts `objs`, or with none `parent`.
     void ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip, Node* parent, Vec2 offset, Nodes objs = {});
     /// A hand that glides from `start` to `end`. It lifts only `objs`.
     void ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip, Node* parent, Node* start, Node* end,
                   Nodes objs = {});
-    /// Removes the hand with its lock and its lifts. The hint and the speech box stay.
+    /// Removes the hand with its lock and its lifts, or forgets the one that waits. The hint and the speech box stay.
     void HideHand();
     Vorn::Tutorial::Hand* Hand() const { return hand; }
+    /// Puts a step's hand up with `show` at once or, while a screen stands over `target`, as soon as none does: the
+    /// step's lock and lifts wait with it, so that the screen stays in reach. The next hand, or `HideHand`, forgets it.
+    void WhenClear(Node* target, std::function<void()> show);
+    /// Whether a lesson has a hand up, or one that waits.
+    bool Guiding() const { return hand || waiting; }
 
     void ShowLock(LockType type);
     /// The black lock of a drag. It lies over whatever lock a tutorial has up, and leaves that as it is.
@@ -43,6 +51,8 @@ public:
     /// Puts back all that was lifted, and removes the lock and the skip button.
     void Clear();
 
+    /// The hint line. It is seen with the lesson's hand, and not while its hand waits; with no hand of a lesson, while
+    /// no screen stands over the floor.
     void ShowText(std::string text);
     void HideText();
     /// The line of `ShowText`, which a hint may move out of the way of what it would cover.
@@ -64,6 +74,7 @@ protected:
 
 private:
     LockType ShownLock() const;
+    void Say();
     void CreateHand(bool isUI, HandType type, Node* parent, Vec2 offset);
     void Guide(bool isUI, LockType lockT, bool isSkip, Nodes objs);
     void LiftScreenElement(Node* obj);
@@ -79,6 +90,9 @@ private:
     Prefab<UIBoxChat> boxChatPrb;
 
     Ref<Vorn::Tutorial::Hand> hand;
+    Ref<Node> waiting;
+    std::function<void()> showWhenClear;
+    bool saying = false;
     Ref<UIBoxChat> boxChat;
     LockType lock = LockType::None;
     bool shaded = false;

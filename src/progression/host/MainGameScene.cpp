@@ -196,6 +196,18 @@ void MainGameScene::OnStartTutorial(int tut)
 {
     if (Constant::TutorialNotHidePopup.contains(tut))
         return;
+    // A press already begun on a popup is the player's: it goes through, and the popups close once the finger is up.
+    if (Input::S()->IsPointerHeld())
+    {
+        hideAfterPress = true;
+        return;
+    }
+    HidePopups();
+}
+
+void MainGameScene::HidePopups()
+{
+    hideAfterPress = false;
     for (UIView* popup : std::vector(popups))
         if (popup)
             popup->Hide();
@@ -205,6 +217,8 @@ void MainGameScene::OnStartTutorial(int tut)
 void MainGameScene::CheckBack()
 {
     CheckWrites();
+    if (hideAfterPress && !Input::S()->IsPointerHeld())
+        HidePopups();
     if (LockTutorial || !Input::S()->BackWentDown())
         return;
     std::erase(backs, nullptr);

@@ -65,6 +65,7 @@ private:
     void OnMergeHumanSuccess(Human* worker);
     void OnMergeHumanSuccessMax(const ConditionMergeHumanData& condition);
     void OnStartTutorial(int tut);
+    void HidePopups();
     void CheckBack();
     /// Tells the player once when the save has not been written for a while.
     void CheckWrites();
@@ -74,6 +75,8 @@ private:
     Ref<UIView> view;
     /// Both in the order in which they were shown.
     std::vector<Ref<UIView>> popups;
+    /// A tutorial began while the finger was down: the popups close when it is up.
+    bool hideAfterPress = false;
     std::vector<Ref<UIView>> backs;
     std::deque<Callback> starts;
 };

@@ -36,6 +36,7 @@ void Vip::iDestroy()
 {
     if (!std::exchange(data.IsExit, false))
         return;
+    teach.Stop();
     PoolManager::Despawn(this);
     MainGameManager::S()->Vip->Destroy(data.Type);
     Channels::S()->evtHideVip.Raise(this);
@@ -67,6 +68,25 @@ Routine Vip::Stay()
 
 void Vip::OfferTutorial(int tut)
 {
+    teach.Stop();
+    if (MainGameScene::S()->CoverOver(GetNode()))
+        teach = StartRoutine(this, TeachWhenClear(tut), Segment::RealtimeUpdate);
+    else
+        Teach(tut);
+}
+
+// A visitor may come at any moment. Its lesson waits for the player to close what is open, rather than closing it
+// under the finger, which may be about to tap it.
+Routine Vip::TeachWhenClear(int tut)
+{
+    do
+        co_await Frames(1);
+    while (MainGameScene::S()->CoverOver(GetNode()));
+    Teach(tut);
+}
+
+void Vip::Teach(int tut)
+{
     Tutorial::RegisterInit(tut, {this, &Vip::PointAtMe});
     Tutorial::Init(tut);
 }
@@ -78,6 +98,7 @@ void Vip::PointAtMe()
 
 void Vip::AbandonTutorial(int tut)
 {
+    teach.Stop();
     if (!Tutorial::IsComplete(tut))
         Tutorial::Handler(tut, 2);
     Tutorial::RemoveActive(tut);

@@ -53,5 +53,8 @@ protected:
 
 private:
     Routine Stay();
+    Routine TeachWhenClear(int tut);
+    void Teach(int tut);
     void PointAtMe();
+    RoutineHandle teach;
 };

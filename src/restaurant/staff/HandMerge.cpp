@@ -48,9 +48,11 @@ void HandMerge::KeepWordsClear()
 {
     if (Tutorial::Current() != 0)
         return PlaceWords(nullptr);
+    // The words go with the hand, which a lesson's hand, another hint or a screen keeps out of sight. A station's
+    // balloon hides no hand, but the words would stand over it.
     const MainGameScene* host = MainGameScene::S();
-    const bool open =
-        host->TopPopup() || (host->Upgrade && host->Upgrade->IsShown()) || (host->Unlock && host->Unlock->IsShown());
+    const bool open = !hand || !hand->MayBeSeen() || (host->Upgrade && host->Upgrade->IsShown()) ||
+                      (host->Unlock && host->Unlock->IsShown());
     const Text* line = Tutorial::UI()->Line();
     const Vec2* place = nullptr;
     if (!open && line)
@@ -96,6 +98,7 @@ Routine HandMerge::ShowLater()
         co_return;
     Node* start = pair->first->GetNode();
     hand = PoolManager::Spawn(handObj, start);
+    hand->Aim(start, false);
     hand->Set(HandType::Move);
     hand->Move(pair->second->GetNode(), start, true);
     // A gliding hand alone reads as a tap: the hint line tells to drag one worker onto the other.

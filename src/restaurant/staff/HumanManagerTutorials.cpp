@@ -57,12 +57,17 @@ void HumanManager::CheckTutorial7()
 void HumanManager::TutMergeHuman()
 {
     SetWorkersTouchable(true);
-    Staff* from = DictionaryStaff::S()->Get(0);
-    Staff* to = DictionaryStaff::S()->Get(1);
     Vorn::Tutorial::UITutorial* overlay = Tutorial::UI();
-    overlay->ShowHand(false, HandType::Move, LockType::Black, false, from->GetNode(), from->GetNode(), to->GetNode());
-    overlay->RayCast(overlay->Hand()->GetNode());
-    from->Highlight()->Enable(true);
-    to->Highlight()->Enable(true);
+    Staff* first = DictionaryStaff::S()->Get(0);
+    overlay->WhenClear(first->GetNode(),
+                       [overlay, from = Ref<Staff>(first), to = Ref<Staff>(DictionaryStaff::S()->Get(1))] {
+                           if (!from || !to)
+                               return;
+                           overlay->ShowHand(false, HandType::Move, LockType::Black, false, from->GetNode(),
+                                             from->GetNode(), to->GetNode());
+                           overlay->RayCast(overlay->Hand()->GetNode());
+                           from->Highlight()->Enable(true);
+                           to->Highlight()->Enable(true);
+                       });
     Tutorial::ShowText("Tutorial/Drag to merge");
 }

@@ -16,11 +16,6 @@
 #include "restaurant/registries/DictionaryStat.h"
 #include "restaurant/staff/HumanManager.h"
 
-namespace
-{
-constexpr Vec2 handOffset{-20, 0};
-}
-
 void UIBuy::OnWake()
 {
     RegisterListener(EventID::StartGameSuccess, {this, &UIBuy::OnStartGame});
@@ -145,7 +140,10 @@ Routine UIHandBuy::ShowLater()
     co_await Seconds(DataManager::Live->GameConfig.TimeShowHand);
     StartRoutine(this, HideLater());
     hand = PoolManager::Spawn(uiHand, GetNode());
-    hand->GetNode()->SetLocalPosition(handOffset);
+    // Beside the button, as a lesson's hand is: over it, the hand would hide how many boxes are left.
+    Node* button = GetNode()->Parent();
+    hand->Aim(button, false);
+    hand->HoldBeside(button);
     hand->Set(HandType::Click);
 }
 

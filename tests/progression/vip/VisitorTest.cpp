@@ -1,5 +1,6 @@
 #include "core/app/DataliveManager.h"
 #include "core/events/Channels.h"
+#include "core/settings/UISetting.h"
 #include "core/tutorial/Tutorial.h"
 #include "database/DatabaseManager.h"
 #include "progression/RewardTest.h"
@@ -87,6 +88,22 @@ TEST_F(VisitorTest, TheFirstVisitsAreTutorialsAndFree)
         game.Wait(2);
         EXPECT_GT(Coins() + Diamonds(), before);
     }
+}
+
+TEST_F(VisitorTest, AVisitorsLessonWaitsForTheOpenPopupRatherThanClosingIt)
+{
+    Unlearn(Tut::Zephyrix);
+    const UIView* settings = MainGameScene::S()->Show<UISetting>();
+    game.Wait(3);
+    ASSERT_TRUE(IsHere("Zephyrix"));
+    EXPECT_NE(Tutorial::Current(), Tut::Zephyrix);
+    EXPECT_TRUE(settings->IsShown());
+    game.Back();
+    game.Frames(2);
+    EXPECT_EQ(Tutorial::Current(), Tut::Zephyrix);
+    EXPECT_TRUE(Screen::FindVisible("Zephyrix/skeleton"));
+    Run("tap Zephyrix\nwait 0.5\ntap objTake");
+    EXPECT_TRUE(Tutorial::IsComplete(Tut::Zephyrix));
 }
 
 TEST_F(VisitorTest, AnEventsVisitorComesOnlyDuringItsEvent)
