@@ -120,11 +120,6 @@ void GameManager::OnGetUserDataCloud(const UserDataCloud* snapshot)
         Log::Warning("the cloud copy holds no record that can be read; the save stays as it is");
         return;
     }
-    if (DatasaveManager::IsOnFile(*snapshot))
-    {
-        Log::Info("the cloud copy is the save on file; nothing to replace");
-        return;
-    }
 
     // The answer may find the player anywhere: on a side map, dragging a worker, or behind a loading screen.
     Mode = GameMode::Normal;
