@@ -1,6 +1,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Node.h"
+#include "engine/skeleton/NodeAnimator.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/PopIn.h"
@@ -12,6 +13,7 @@
 #include "restaurant/widgets/LiveBubbles.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -32,11 +34,31 @@ constexpr Rect Swept(const Rect& rect, Vec2 by)
             {std::max(rect.max.x, rect.max.x + by.x), std::max(rect.max.y, rect.max.y + by.y)}};
 }
 
+/// Where the body stands from the bubble when nothing between them is scaled by a clip: a label that pops up inside
+/// its bubble, as a paid amount does, shows at that size a moment later, and higher up, for it grows from below.
+std::optional<Rect> Unscaled(const FloorBubble* bubble)
+{
+    const Node* node = bubble->GetNode();
+    const Node* body = bubble->Body();
+    bool scaled = false;
+    for (const Node* step = body; step && step != node; step = step->Parent())
+        scaled = scaled || (step->Get<NodeAnimator>() && step->Scale() != Vec2{1, 1});
+    if (!scaled)
+        return {};
+    Transform inside;
+    for (const Node* step = body; step && step != node; step = step->Parent())
+        inside = Transform::From(step->LocalPosition(), step->Rotation(),
+                                 step->Get<NodeAnimator>() ? Vec2{1, 1} : step->Scale()) *
+                 inside;
+    return node->WorldTransform() * inside * body->LocalRect();
+}
+
 /// Where a bubble's body stands at its full size, while it still springs open: it is laid out once at that size
 /// rather than chased as it grows.
 Rect FullSize(const FloorBubble* bubble)
 {
-    const Rect rect = bubble->Body()->WorldRect();
+    const std::optional<Rect> unscaled = Unscaled(bubble);
+    const Rect rect = unscaled ? *unscaled : bubble->Body()->WorldRect();
     const PopIn* pop = bubble->GetNode()->Get<PopIn>();
     if (!pop || pop->Growth() <= 0 || pop->Growth() == 1)
         return rect;
@@ -236,12 +258,25 @@ Routine BubbleLayout::ArrangeLate(double seconds)
     Place(&lookingNow, lookingFrom);
 }
 
+void BubbleLayout::ArrangeYieldingSoon()
+{
+    if (!yieldingSoon.IsRunning())
+        yieldingSoon = StartRoutine(this, ArrangeYielding(), Segment::EndOfFrame);
+}
+
+Routine BubbleLayout::ArrangeYielding()
+{
+    // As `ArrangeLate`, once it has come where it shows and has its amount.
+    co_await Frames(1);
+    Place(nullptr, 0, true);
+}
+
 void BubbleLayout::Arrange()
 {
     Place(nullptr, 0);
 }
 
-void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
+void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from, bool yieldingOnly)
 {
     const LiveBubbles& live = *LiveBubbles::S();
     if (live.bubbles.empty())
@@ -289,12 +324,17 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
     for (const Rect& keep : clear)
         clearSteady.push_back(Steady(keep, {}));
     const auto looks = [&](const FloorBubble* bubble) { return std::ranges::count(*only, bubble) > 0; };
-    const bool due =
-        only ? std::ranges::any_of(entries, [&](const Placed& entry) { return looks(entry.bubble); }) : IsDue(view);
+    const Due due = only ? std::ranges::any_of(entries, [&](const Placed& entry) { return looks(entry.bubble); })
+                               ? Due::all
+                               : Due::none
+                    : yieldingOnly ? Due::yielding
+                                   : IsDue(view);
     lastClear.swap(clear);
-    if (!due)
+    if (due == Due::none)
         return lastFaces.swap(faces);
-    arranged = turn;
+    // A turn of those that yield alone leaves the others to look again when they are due.
+    if (due == Due::all)
+        arranged = turn;
 
     // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
     placed.clear();
@@ -331,7 +371,10 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
         Vec2 best = bubble->offset;
         int bestCost = cost(best, std::numeric_limits<int>::max());
         // Where only some look again, one that stands where nothing came over it stays, rather than step homeward.
-        if (only ? bestCost >= from || looks(bubble) : bestCost > 0 || best != Vec2{})
+        const bool looksAgain = only              ? bestCost >= from || looks(bubble)
+                                : due == Due::all ? bestCost > 0 || best != Vec2{}
+                                                  : bubble->yields && (bestCost > 0 || best != Vec2{});
+        if (looksAgain)
         {
             grid.Lay(home, view);
             // A place that overlaps a block has lost, unless the best so far overlaps one too: that is found for all
@@ -590,7 +633,7 @@ const Rect& BubbleLayout::FaceOf(Face& face) const
     return *face.rect;
 }
 
-bool BubbleLayout::IsDue(const Rect& view)
+BubbleLayout::Due BubbleLayout::IsDue(const Rect& view)
 {
     const std::vector<Placed>& now = entries;
     constexpr float still = 1e-3f;
@@ -598,11 +641,19 @@ bool BubbleLayout::IsDue(const Rect& view)
         return Distance(a.min, b.min) < still && Distance(a.max, b.max) < still;
     };
     if (now.size() != last.size())
-        return true;
+        return Due::all;
+    // Those that yield come last, and only they see each other and the rest.
+    bool yielding = false;
     for (size_t i = 0; i < now.size(); ++i)
-        if (now[i].bubble != last[i].bubble || Distance(now[i].spot, last[i].spot) > still ||
-            Distance(now[i].at, last[i].at) > still || !same(now[i].home, last[i].home))
-            return true;
+        if (now[i].bubble != last[i].bubble)
+            return Due::all;
+        else if (Distance(now[i].spot, last[i].spot) > still || Distance(now[i].at, last[i].at) > still ||
+                 !same(now[i].home, last[i].home))
+        {
+            if (!now[i].bubble->yields)
+                return Due::all;
+            yielding = true;
+        }
     // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
     // does what is kept clear, which may sway or pulse. What is free is reckoned as the layout does, gap and all.
     standing.clear();
@@ -616,6 +667,10 @@ bool BubbleLayout::IsDue(const Rect& view)
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
+        // Once those that yield are due, nothing of theirs adds to it.
+        if (bubble->yields && yielding)
+            continue;
+        const Due whose = bubble->yields ? Due::yielding : Due::all;
         // One that waits for a free place, or covers a face for want of one, looks for it again as soon as anything
         // within its reach moves, and now and then for those who stir where they stand. Otherwise it would find the
         // same place again.
@@ -624,7 +679,7 @@ bool BubbleLayout::IsDue(const Rect& view)
             const bool stirred = std::ranges::any_of(
                 faces, [&](const Face& face) { return face.ahead != Vec2{} && face.rough.Overlaps(now[i].reach); });
             if (stirred || !clearStill || turn - arranged >= turnsToLookAgain)
-                return true;
+                return whose;
             continue;
         }
         const Human* owner = bubble->Owner();
@@ -635,9 +690,9 @@ bool BubbleLayout::IsDue(const Rect& view)
             // As below, but for one that stands still, which sees everybody and everything alike: what was readied
             // for all of those is measured as it stands, in the same order.
             if (StillCost(standing[i], now[i].ahead, owner, perFace, standingSteady.size()) >= perFace)
-                return true;
+                return whose;
             if (homeward && StillCost(home, now[i].ahead, owner, 1, i) == 0)
-                return true;
+                return whose;
             continue;
         }
         near.Clear(true);
@@ -647,16 +702,16 @@ bool BubbleLayout::IsDue(const Rect& view)
         for (size_t j = 0; j < clear.size(); ++j)
             Aim(near, clearSteady[j], clear[j], {}, now[i].ahead);
         if (Cost(standing[i], now[i].ahead, near, perFace) >= perFace)
-            return true;
+            return whose;
         if (!homeward)
             continue;
         for (size_t j = 0; j < now.size(); ++j)
             if (j != i)
                 Aim(near, standingSteady[j], standing[j], now[j].ahead, now[i].ahead);
         if (Cost(home, now[i].ahead, near, 1) == 0)
-            return true;
+            return whose;
     }
-    return false;
+    return yielding ? Due::yielding : Due::none;
 }
 
 void BubbleLayout::Bind(Binder& binder)
