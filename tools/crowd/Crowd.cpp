@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "restaurant/actors/DishHuman.h"
 #include "restaurant/actors/Guest.h"
+#include "restaurant/stations/Dish.h"
 #include "restaurant/stations/Price.h"
 #include "restaurant/tips/TipPrb.h"
 #include "restaurant/widgets/FloorBubbles.h"
@@ -194,8 +195,8 @@ std::optional<Pill> PillOf(const Node* amount, std::initializer_list<const Node*
     return pill;
 }
 
-/// The amounts on the floor: those that guests just paid, the price of a dish that a worker carries, and the tips that
-/// wait on the tables.
+/// The amounts on the floor: those that guests just paid, the prices of the dishes on the counters and of those that
+/// workers carry, and the tips that wait on the tables.
 std::vector<Pill> Pills()
 {
     std::vector<Pill> pills;
@@ -205,7 +206,7 @@ std::vector<Pill> Pills()
     };
     const Node* world = Scene::S()->World();
     for (const Ref<Price>& price : world->GetAllInChildren<Price>())
-        if (price->GetNode()->GetInParents<AutoDestroyObject>())
+        if (price->GetNode()->GetInParents<AutoDestroyObject>() || price->GetNode()->GetInParents<Dish>())
             add(PillOf(price->GetNode()->Find("txtPrice"), {price->GetNode()->Find("spBg")}));
     for (const Ref<DishHuman>& hands : world->GetAllInChildren<DishHuman>())
         if (const Node* label = hands->GetNode()->Find("price"))
