@@ -201,16 +201,27 @@ TEST_F(BubbleLayoutTest, AnAmountOnTheFloorAndABubbleOnTheSameSpotKeepOffEachOth
     game.Frames(20);
     EXPECT_TRUE(Apart(Body(order), price->WorldRect())) << "the price is under the order";
 
-    // An order keeps off the amount of a tip that waits on a table.
-    Node* pile = NodeTemplate::Load("Prefabs/Tip/Coin").Instantiate(Scene::S()->World()->Find("floor"));
-    pile->SetPosition(centre + Vec2{2, -1.5f});
-    pile->Get<GoldPrb>()->Set(3.2e9, {});
-    game.Frames(20);
-    const Graphic* amount = pile->Find("txtPriceTip")->Get<Graphic>();
-    const FloorBubble* over = Bubble(amount->WorldBounds().Centre() - centre);
-    ASSERT_FALSE(Apart(Body(over), amount->WorldBounds())) << "the case needs an order over the amount";
-    game.Frames(20);
-    EXPECT_TRUE(Apart(Body(over), amount->WorldBounds())) << "the order is over the amount";
+    // An order keeps off the amount of a tip that waits on a table, and off the price of a dish on a counter.
+    for (const auto& [source, amount] :
+         {std::pair{"Prefabs/Tip/Coin", "txtPriceTip"}, {"Prefabs/Dish/OnCounter", "price"}})
+    {
+        Node* node = NodeTemplate::Load(source).Instantiate(Scene::S()->World()->Find("floor"));
+        node->SetPosition(centre + Vec2{2, -1.5f});
+        if (GoldPrb* pile = node->Get<GoldPrb>())
+            pile->Set(3.2e9, {});
+        game.Frames(20);
+        const Node* shown = node->Find(amount);
+        const auto drawn = [&] {
+            const Graphic* graphic = shown->Get<Graphic>();
+            return graphic ? graphic->WorldBounds() : shown->WorldRect();
+        };
+        const FloorBubble* over = Bubble(drawn().Centre() - centre);
+        ASSERT_FALSE(Apart(Body(over), drawn())) << "the case needs an order over the amount of " << source;
+        game.Frames(20);
+        EXPECT_TRUE(Apart(Body(over), drawn())) << "the order is over the amount of " << source;
+        node->SetActive(false);
+        over->GetNode()->SetActive(false);
+    }
 }
 
 TEST_F(BubbleLayoutTest, AnAmountThatPopsUpUnderABubbleNeverGrowsOverIt)
