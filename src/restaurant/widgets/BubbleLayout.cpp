@@ -36,13 +36,21 @@ constexpr Rect Swept(const Rect& rect, Vec2 by)
 
 /// Where the body stands from the bubble when nothing between them is scaled by a clip: a label that pops up inside
 /// its bubble, as a paid amount does, shows at that size a moment later, and higher up, for it grows from below.
-std::optional<Rect> Unscaled(const FloorBubble* bubble)
+std::optional<Rect> Unscaled(const FloorBubble* bubble, std::optional<bool>& clipped)
 {
     const Node* node = bubble->GetNode();
     const Node* body = bubble->Body();
+    if (!clipped)
+    {
+        clipped = false;
+        for (const Node* step = body; step && step != node; step = step->Parent())
+            clipped = *clipped || step->Get<NodeAnimator>();
+    }
+    if (!*clipped)
+        return {};
     bool scaled = false;
     for (const Node* step = body; step && step != node; step = step->Parent())
-        scaled = scaled || (step->Get<NodeAnimator>() && step->Scale() != Vec2{1, 1});
+        scaled = scaled || (step->Scale() != Vec2{1, 1} && step->Get<NodeAnimator>());
     if (!scaled)
         return {};
     Transform inside;
@@ -55,9 +63,9 @@ std::optional<Rect> Unscaled(const FloorBubble* bubble)
 
 /// Where a bubble's body stands at its full size, while it still springs open: it is laid out once at that size
 /// rather than chased as it grows.
-Rect FullSize(const FloorBubble* bubble)
+Rect FullSize(const FloorBubble* bubble, std::optional<bool>& clipped)
 {
-    const std::optional<Rect> unscaled = Unscaled(bubble);
+    const std::optional<Rect> unscaled = Unscaled(bubble, clipped);
     const Rect rect = unscaled ? *unscaled : bubble->Body()->WorldRect();
     const PopIn* pop = bubble->GetNode()->Get<PopIn>();
     if (!pop || pop->Growth() <= 0 || pop->Growth() == 1)
@@ -291,17 +299,20 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from, 
             if (const auto [spot, at] = bubble->GetNode()->Parent()->PositionWith(*bubble->GetNode());
                 view.Contains(spot))
             {
-                const Rect home = Moved(FullSize(bubble), spot - at);
+                const Rect home = Moved(FullSize(bubble, bubble->clipped), spot - at);
                 // It goes on as it went since the last layout, as far again before the next.
                 const auto before = bubble->laidOut < last.size() && last[bubble->laidOut].bubble == bubble
                                         ? last.begin() + static_cast<std::ptrdiff_t>(bubble->laidOut)
                                         : std::ranges::find(last, bubble, &Placed::bubble);
-                const Vec2 ahead = before == last.end() ? Vec2{} : spot - before->spot;
+                // One that yields may have gone on for some turns since it was laid out: how far it goes in one.
+                const int turns = before == last.end() ? 1 : std::max(1, turn + 1 - before->turn);
+                const Vec2 ahead =
+                    before == last.end() ? Vec2{} : (spot - before->spot) * (1 / static_cast<float>(turns));
                 // All the places that it may try, on its way, and the gap around them.
                 const Vec2 size = home.Size();
                 const Rect reach =
                     Grown({home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}}, margin);
-                gathered.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead});
+                gathered.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead, false, turn + 1});
             }
     // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into; those
     // level in the order gathered. By their keys, for an entry is large to move.
@@ -642,18 +653,13 @@ BubbleLayout::Due BubbleLayout::IsDue(const Rect& view)
     };
     if (now.size() != last.size())
         return Due::all;
-    // Those that yield come last, and only they see each other and the rest.
-    bool yielding = false;
+    // Those that yield come last and move none of the others: one that goes on with its owner, or grows, is due only
+    // where it would now cover something, as below.
     for (size_t i = 0; i < now.size(); ++i)
-        if (now[i].bubble != last[i].bubble)
+        if (now[i].bubble != last[i].bubble ||
+            (!now[i].bubble->yields && (Distance(now[i].spot, last[i].spot) > still ||
+                                        Distance(now[i].at, last[i].at) > still || !same(now[i].home, last[i].home))))
             return Due::all;
-        else if (Distance(now[i].spot, last[i].spot) > still || Distance(now[i].at, last[i].at) > still ||
-                 !same(now[i].home, last[i].home))
-        {
-            if (!now[i].bubble->yields)
-                return Due::all;
-            yielding = true;
-        }
     // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
     // does what is kept clear, which may sway or pulse. What is free is reckoned as the layout does, gap and all.
     standing.clear();
@@ -667,9 +673,6 @@ BubbleLayout::Due BubbleLayout::IsDue(const Rect& view)
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
-        // Once those that yield are due, nothing of theirs adds to it.
-        if (bubble->yields && yielding)
-            continue;
         const Due whose = bubble->yields ? Due::yielding : Due::all;
         // One that waits for a free place, or covers a face for want of one, looks for it again as soon as anything
         // within its reach moves, and now and then for those who stir where they stand. Otherwise it would find the
@@ -685,6 +688,29 @@ BubbleLayout::Due BubbleLayout::IsDue(const Rect& view)
         const Human* owner = bubble->Owner();
         const Rect& home = now[i].home;
         const bool homeward = bubble->offset != Vec2{} && view.Contains(home.min) && view.Contains(home.max);
+        if (bubble->yields)
+        {
+            // Where it stands now, and at home, against all that it keeps off: the other bubbles too, for it may have
+            // gone on since it was laid out.
+            // Only what lies within its reach, for there are many of these on a busy floor.
+            const Vec2 ahead = now[i].ahead;
+            const Rect& reach = now[i].reach;
+            near.Clear(true);
+            for (size_t j = 0; j < faces.size(); ++j)
+                if (faces[j].owner != owner && ways[j].Overlaps(reach))
+                    Aim(near, faces[j], ahead);
+            for (size_t j = 0; j < clear.size(); ++j)
+                if (clear[j].Overlaps(reach))
+                    Aim(near, clearSteady[j], clear[j], {}, ahead);
+            for (size_t j = 0; j < now.size(); ++j)
+                if (j != i && !now[j].bubble->waiting &&
+                    Swept(Grown(standing[j], margin), now[j].ahead).Overlaps(reach))
+                    Aim(near, standingSteady[j], standing[j], now[j].ahead, ahead);
+            if (!view.Contains(standing[i].min) || !view.Contains(standing[i].max) ||
+                Cost(standing[i], ahead, near, perFace) >= perFace || (homeward && Cost(home, ahead, near, 1) == 0))
+                return whose;
+            continue;
+        }
         if (now[i].ahead == Vec2{})
         {
             // As below, but for one that stands still, which sees everybody and everything alike: what was readied
@@ -711,7 +737,7 @@ BubbleLayout::Due BubbleLayout::IsDue(const Rect& view)
         if (Cost(home, now[i].ahead, near, 1) == 0)
             return whose;
     }
-    return yielding ? Due::yielding : Due::none;
+    return Due::none;
 }
 
 void BubbleLayout::Bind(Binder& binder)

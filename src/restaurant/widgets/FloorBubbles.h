@@ -52,6 +52,8 @@ private:
     Ref<Human> owner;
     /// Where it stood in the order of the last layout, to find it there without a search.
     size_t laidOut = std::numeric_limits<size_t>::max();
+    /// Whether a clip scales something between it and its body, once looked up: the nodes stay as they were made.
+    std::optional<bool> clipped;
 };
 
 /// Something that no bubble on the floor may cover: the node's rectangle, or with `children` each of its active
@@ -122,6 +124,8 @@ private:
         Vec2 ahead;
         /// It covers a face, for it found no place that covers none.
         bool faces = false;
+        /// The turn of its layout.
+        int turn = 0;
     };
     /// As `Rig::none`.
     static constexpr int noBone = -1;
