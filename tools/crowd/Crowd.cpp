@@ -13,7 +13,11 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Layout.h"
 #include "platform/Log.h"
+#include "restaurant/actors/DishHuman.h"
 #include "restaurant/actors/Guest.h"
+#include "restaurant/stations/Dish.h"
+#include "restaurant/stations/Price.h"
+#include "restaurant/tips/TipPrb.h"
 #include "restaurant/widgets/FloorBubbles.h"
 #include "restaurant/widgets/UIChat.h"
 #include "restaurant/widgets/UIOrder.h"
@@ -21,6 +25,7 @@
 #include "shots/Shots.h"
 
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -101,6 +106,9 @@ Rect Shown(const Node* node)
 {
     if (const Text* text = node->Get<Text>())
     {
+        // One without an area of its own is as wide and high as its words.
+        if (node->Size().x <= 0 || node->Size().y <= 0)
+            return Camera::WorldToScreen() * text->WorldBounds();
         const Rect box = Screen::Extent(node);
         const Vec2 letters = Camera::WorldToScreen().Direction(text->PreferredSize(node->Size().x));
         const Vec2 size{std::min(box.Size().x, std::abs(letters.x)), std::min(box.Size().y, std::abs(letters.y))};
@@ -144,8 +152,8 @@ std::vector<Bubble> Bubbles()
     return bubbles;
 }
 
-/// Labels that float over the floor for a moment, each only where it has letters: the amounts that guests pay, what a
-/// station's level brings, and the hint line of the merge hint.
+/// Labels that float over the floor for a moment, each only where it has letters: what a station's level brings, and
+/// the hint line of the merge hint.
 std::vector<Rect> Floating()
 {
     std::vector<Rect> labels;
@@ -153,8 +161,9 @@ std::vector<Rect> Floating()
     {
         const Node* node = text->GetNode();
         const Canvas* canvas = Canvas::RootOf(node);
+        // A paid amount counts as a pill, coin and all.
         if ((canvas && canvas->mode == Canvas::Mode::Screen) || !node->GetInParents<AutoDestroyObject>() ||
-            text->GetText().empty())
+            node->GetInParents<Price>() || text->GetText().empty())
             continue;
         if (const Rect shown = Shown(node); OnScreen(shown) && shown.Size().x > 0 && shown.Size().y > 0)
             labels.push_back(shown);
@@ -162,6 +171,49 @@ std::vector<Rect> Floating()
     if (const Node* hint = Screen::FindVisible("UITutorial/txtSuggest"))
         labels.push_back(Shown(hint));
     return labels;
+}
+
+/// An amount on the floor in its pill: what it shows, coin and all, and where its figure is.
+struct Pill
+{
+    Rect shown;
+    Rect amount;
+};
+
+/// What the pill's nodes show together, and where its amount is; none where its amount is hidden or blank.
+std::optional<Pill> PillOf(const Node* amount, std::initializer_list<const Node*> parts)
+{
+    const Text* text = amount ? amount->Get<Text>() : nullptr;
+    if (!text || !amount->IsActiveInScene() || text->GetText().empty())
+        return {};
+    Pill pill{Shown(amount), Shown(amount)};
+    for (const Node* part : parts)
+        if (part && part->IsActiveInScene())
+            pill.shown = Union(pill.shown, Shown(part));
+    if (!OnScreen(pill.shown))
+        return {};
+    return pill;
+}
+
+/// The amounts on the floor: those that guests just paid, the prices of the dishes on the counters and of those that
+/// workers carry, and the tips that wait on the tables.
+std::vector<Pill> Pills()
+{
+    std::vector<Pill> pills;
+    const auto add = [&](const std::optional<Pill>& pill) {
+        if (pill)
+            pills.push_back(*pill);
+    };
+    const Node* world = Scene::S()->World();
+    for (const Ref<Price>& price : world->GetAllInChildren<Price>())
+        if (price->GetNode()->GetInParents<AutoDestroyObject>() || price->GetNode()->GetInParents<Dish>())
+            add(PillOf(price->GetNode()->Find("txtPrice"), {price->GetNode()->Find("spBg")}));
+    for (const Ref<DishHuman>& hands : world->GetAllInChildren<DishHuman>())
+        if (const Node* label = hands->GetNode()->Find("price"))
+            add(PillOf(label->Find("txtContent"), {label}));
+    for (const Ref<TipPrb>& tip : world->GetAllInChildren<TipPrb>())
+        add(PillOf(tip->GetNode()->Find("txtPriceTip"), {}));
+    return pills;
 }
 
 /// The coin beside a paid amount.
@@ -256,6 +308,7 @@ bool HasRoom(const Bubble& bubble, const std::vector<const Rect*>& others)
 CrowdCounts& CrowdCounts::operator+=(const CrowdCounts& other)
 {
     bubbleOverText += other.bubbleOverText;
+    pillAndBubble += other.pillAndBubble;
     bubbleOverFace += other.bubbleOverFace;
     faceWithRoom += other.faceWithRoom;
     bubbleOverSign += other.bubbleOverSign;
@@ -271,8 +324,13 @@ CrowdCounts CountCovered()
     const std::vector<Rect> signs = Signboards();
     const std::vector<Rect> floating = Floating();
     const std::vector<Rect> clear = KeptClear();
+    const std::vector<Pill> pills = Pills();
     const Sight sight;
     CrowdCounts counts;
+    // A pill over a bubble's words, or a bubble over a pill's amount: either way one of them cannot be read.
+    for (const Bubble& bubble : bubbles)
+        for (const Pill& pill : pills)
+            counts.pillAndBubble += sight.Covers(pill.shown, bubble.words) || sight.Covers(bubble.body, pill.amount);
     for (size_t a = 0; a < bubbles.size(); ++a)
     {
         for (size_t b = a + 1; b < bubbles.size(); ++b)
@@ -322,17 +380,19 @@ void RunCrowd(const AppSetup& setup, DateTime now, const CrowdOptions& options)
         game.Arrange();
         const CrowdCounts counts = CountCovered();
         if (counts.Total() > 0)
-            std::cout << fmt::format("{} text {} faces {} (with room {}) signs {} hud {}\n", name,
-                                     counts.bubbleOverText, counts.bubbleOverFace, counts.faceWithRoom,
-                                     counts.bubbleOverSign, counts.hudOverFloor);
+            std::cout << fmt::format("{} text {} pills {} faces {} (with room {}) signs {} hud {}\n", name,
+                                     counts.bubbleOverText, counts.pillAndBubble, counts.bubbleOverFace,
+                                     counts.faceWithRoom, counts.bubbleOverSign, counts.hudOverFloor);
         total += counts;
     };
     TakeShots(setup, now, {.only = options.only, .language = options.language});
     Studio::atSnap = nullptr;
-    std::cout << fmt::format("total text {} faces {} (with room {}) signs {} hud {}\n", total.bubbleOverText,
-                             total.bubbleOverFace, total.faceWithRoom, total.bubbleOverSign, total.hudOverFloor);
+    std::cout << fmt::format("total text {} pills {} faces {} (with room {}) signs {} hud {}\n", total.bubbleOverText,
+                             total.pillAndBubble, total.bubbleOverFace, total.faceWithRoom, total.bubbleOverSign,
+                             total.hudOverFloor);
     if (total.Hard() > options.mostHard)
-        Log::Error("bubbles' words and signboards are covered {} times, more than {}", total.Hard(), options.mostHard);
+        Log::Error("bubbles' words, amounts and signboards are covered {} times, more than {}", total.Hard(),
+                   options.mostHard);
     if (total.faceWithRoom > options.mostRoom)
         Log::Error("faces are covered where the bubble had room {} times, more than {}", total.faceWithRoom,
                    options.mostRoom);

@@ -8,6 +8,8 @@ struct CrowdCounts
 {
     /// Something over the words or dishes of a bubble: another bubble, the hint line, or a label that floats up.
     int bubbleOverText = 0;
+    /// An amount's pill over the words or dishes of a bubble, or a bubble over the figure of an amount.
+    int pillAndBubble = 0;
     /// A bubble or a paid amount over somebody's face.
     int bubbleOverFace = 0;
     /// Of those, the ones where the bubble had a free place within reach.
@@ -18,8 +20,8 @@ struct CrowdCounts
     int hudOverFloor = 0;
 
     /// What must never happen.
-    int Hard() const { return bubbleOverText + bubbleOverSign; }
-    int Total() const { return bubbleOverText + bubbleOverFace + bubbleOverSign + hudOverFloor; }
+    int Hard() const { return bubbleOverText + pillAndBubble + bubbleOverSign; }
+    int Total() const { return bubbleOverText + pillAndBubble + bubbleOverFace + bubbleOverSign + hudOverFloor; }
     CrowdCounts& operator+=(const CrowdCounts& other);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Node.h"
+#include "engine/skeleton/NodeAnimator.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/PopIn.h"
@@ -12,6 +13,7 @@
 #include "restaurant/widgets/LiveBubbles.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -32,11 +34,39 @@ constexpr Rect Swept(const Rect& rect, Vec2 by)
             {std::max(rect.max.x, rect.max.x + by.x), std::max(rect.max.y, rect.max.y + by.y)}};
 }
 
+/// Where the body stands from the bubble when nothing between them is scaled by a clip: a label that pops up inside
+/// its bubble, as a paid amount does, shows at that size a moment later, and higher up, for it grows from below.
+std::optional<Rect> Unscaled(const FloorBubble* bubble, std::optional<bool>& clipped)
+{
+    const Node* node = bubble->GetNode();
+    const Node* body = bubble->Body();
+    if (!clipped)
+    {
+        clipped = false;
+        for (const Node* step = body; step && step != node; step = step->Parent())
+            clipped = *clipped || step->Get<NodeAnimator>();
+    }
+    if (!*clipped)
+        return {};
+    bool scaled = false;
+    for (const Node* step = body; step && step != node; step = step->Parent())
+        scaled = scaled || (step->Scale() != Vec2{1, 1} && step->Get<NodeAnimator>());
+    if (!scaled)
+        return {};
+    Transform inside;
+    for (const Node* step = body; step && step != node; step = step->Parent())
+        inside = Transform::From(step->LocalPosition(), step->Rotation(),
+                                 step->Get<NodeAnimator>() ? Vec2{1, 1} : step->Scale()) *
+                 inside;
+    return node->WorldTransform() * inside * body->LocalRect();
+}
+
 /// Where a bubble's body stands at its full size, while it still springs open: it is laid out once at that size
 /// rather than chased as it grows.
-Rect FullSize(const FloorBubble* bubble)
+Rect FullSize(const FloorBubble* bubble, std::optional<bool>& clipped)
 {
-    const Rect rect = bubble->Body()->WorldRect();
+    const std::optional<Rect> unscaled = Unscaled(bubble, clipped);
+    const Rect rect = unscaled ? *unscaled : bubble->Body()->WorldRect();
     const PopIn* pop = bubble->GetNode()->Get<PopIn>();
     if (!pop || pop->Growth() <= 0 || pop->Growth() == 1)
         return rect;
@@ -236,12 +266,25 @@ Routine BubbleLayout::ArrangeLate(double seconds)
     Place(&lookingNow, lookingFrom);
 }
 
+void BubbleLayout::ArrangeYieldingSoon()
+{
+    if (!yieldingSoon.IsRunning())
+        yieldingSoon = StartRoutine(this, ArrangeYielding(), Segment::EndOfFrame);
+}
+
+Routine BubbleLayout::ArrangeYielding()
+{
+    // As `ArrangeLate`, once it has come where it shows and has its amount.
+    co_await Frames(1);
+    Place(nullptr, 0, true);
+}
+
 void BubbleLayout::Arrange()
 {
     Place(nullptr, 0);
 }
 
-void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
+void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from, bool yieldingOnly)
 {
     const LiveBubbles& live = *LiveBubbles::S();
     if (live.bubbles.empty())
@@ -256,17 +299,20 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
             if (const auto [spot, at] = bubble->GetNode()->Parent()->PositionWith(*bubble->GetNode());
                 view.Contains(spot))
             {
-                const Rect home = Moved(FullSize(bubble), spot - at);
+                const Rect home = Moved(FullSize(bubble, bubble->clipped), spot - at);
                 // It goes on as it went since the last layout, as far again before the next.
                 const auto before = bubble->laidOut < last.size() && last[bubble->laidOut].bubble == bubble
                                         ? last.begin() + static_cast<std::ptrdiff_t>(bubble->laidOut)
                                         : std::ranges::find(last, bubble, &Placed::bubble);
-                const Vec2 ahead = before == last.end() ? Vec2{} : spot - before->spot;
+                // One that yields may have gone on for some turns since it was laid out: how far it goes in one.
+                const int turns = before == last.end() ? 1 : std::max(1, turn + 1 - before->turn);
+                const Vec2 ahead =
+                    before == last.end() ? Vec2{} : (spot - before->spot) * (1 / static_cast<float>(turns));
                 // All the places that it may try, on its way, and the gap around them.
                 const Vec2 size = home.Size();
                 const Rect reach =
                     Grown({home.min - Vec2{size.x * 2.2f, 0}, home.max + Vec2{size.x * 2.2f, size.y * 3.1f}}, margin);
-                gathered.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead});
+                gathered.push_back({bubble, spot, at, home, Swept(reach, ahead), ahead, false, turn + 1});
             }
     // Those higher up the floor first, so that a bubble moves rather than the one behind it that it rises into; those
     // level in the order gathered. By their keys, for an entry is large to move.
@@ -289,12 +335,17 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
     for (const Rect& keep : clear)
         clearSteady.push_back(Steady(keep, {}));
     const auto looks = [&](const FloorBubble* bubble) { return std::ranges::count(*only, bubble) > 0; };
-    const bool due =
-        only ? std::ranges::any_of(entries, [&](const Placed& entry) { return looks(entry.bubble); }) : IsDue(view);
+    const Due due = only ? std::ranges::any_of(entries, [&](const Placed& entry) { return looks(entry.bubble); })
+                               ? Due::all
+                               : Due::none
+                    : yieldingOnly ? Due::yielding
+                                   : IsDue(view);
     lastClear.swap(clear);
-    if (!due)
+    if (due == Due::none)
         return lastFaces.swap(faces);
-    arranged = turn;
+    // A turn of those that yield alone leaves the others to look again when they are due.
+    if (due == Due::all)
+        arranged = turn;
 
     // A bubble may cover a face where nothing else is free, but never another bubble or what is kept clear.
     placed.clear();
@@ -331,7 +382,10 @@ void BubbleLayout::Place(const std::vector<const FloorBubble*>* only, int from)
         Vec2 best = bubble->offset;
         int bestCost = cost(best, std::numeric_limits<int>::max());
         // Where only some look again, one that stands where nothing came over it stays, rather than step homeward.
-        if (only ? bestCost >= from || looks(bubble) : bestCost > 0 || best != Vec2{})
+        const bool looksAgain = only              ? bestCost >= from || looks(bubble)
+                                : due == Due::all ? bestCost > 0 || best != Vec2{}
+                                                  : bubble->yields && (bestCost > 0 || best != Vec2{});
+        if (looksAgain)
         {
             grid.Lay(home, view);
             // A place that overlaps a block has lost, unless the best so far overlaps one too: that is found for all
@@ -590,7 +644,7 @@ const Rect& BubbleLayout::FaceOf(Face& face) const
     return *face.rect;
 }
 
-bool BubbleLayout::IsDue(const Rect& view)
+BubbleLayout::Due BubbleLayout::IsDue(const Rect& view)
 {
     const std::vector<Placed>& now = entries;
     constexpr float still = 1e-3f;
@@ -598,11 +652,14 @@ bool BubbleLayout::IsDue(const Rect& view)
         return Distance(a.min, b.min) < still && Distance(a.max, b.max) < still;
     };
     if (now.size() != last.size())
-        return true;
+        return Due::all;
+    // Those that yield come last and move none of the others: one that goes on with its owner, or grows, is due only
+    // where it would now cover something, as below.
     for (size_t i = 0; i < now.size(); ++i)
-        if (now[i].bubble != last[i].bubble || Distance(now[i].spot, last[i].spot) > still ||
-            Distance(now[i].at, last[i].at) > still || !same(now[i].home, last[i].home))
-            return true;
+        if (now[i].bubble != last[i].bubble ||
+            (!now[i].bubble->yields && (Distance(now[i].spot, last[i].spot) > still ||
+                                        Distance(now[i].at, last[i].at) > still || !same(now[i].home, last[i].home))))
+            return Due::all;
     // Where no bubble moved, only somebody who walks under one, or away from a bubble's own spot, moves it; and so
     // does what is kept clear, which may sway or pulse. What is free is reckoned as the layout does, gap and all.
     standing.clear();
@@ -616,6 +673,7 @@ bool BubbleLayout::IsDue(const Rect& view)
     for (size_t i = 0; i < now.size(); ++i)
     {
         const FloorBubble* bubble = now[i].bubble;
+        const Due whose = bubble->yields ? Due::yielding : Due::all;
         // One that waits for a free place, or covers a face for want of one, looks for it again as soon as anything
         // within its reach moves, and now and then for those who stir where they stand. Otherwise it would find the
         // same place again.
@@ -624,20 +682,43 @@ bool BubbleLayout::IsDue(const Rect& view)
             const bool stirred = std::ranges::any_of(
                 faces, [&](const Face& face) { return face.ahead != Vec2{} && face.rough.Overlaps(now[i].reach); });
             if (stirred || !clearStill || turn - arranged >= turnsToLookAgain)
-                return true;
+                return whose;
             continue;
         }
         const Human* owner = bubble->Owner();
         const Rect& home = now[i].home;
         const bool homeward = bubble->offset != Vec2{} && view.Contains(home.min) && view.Contains(home.max);
+        if (bubble->yields)
+        {
+            // Where it stands now, and at home, against all that it keeps off: the other bubbles too, for it may have
+            // gone on since it was laid out.
+            // Only what lies within its reach, for there are many of these on a busy floor.
+            const Vec2 ahead = now[i].ahead;
+            const Rect& reach = now[i].reach;
+            near.Clear(true);
+            for (size_t j = 0; j < faces.size(); ++j)
+                if (faces[j].owner != owner && ways[j].Overlaps(reach))
+                    Aim(near, faces[j], ahead);
+            for (size_t j = 0; j < clear.size(); ++j)
+                if (clear[j].Overlaps(reach))
+                    Aim(near, clearSteady[j], clear[j], {}, ahead);
+            for (size_t j = 0; j < now.size(); ++j)
+                if (j != i && !now[j].bubble->waiting &&
+                    Swept(Grown(standing[j], margin), now[j].ahead).Overlaps(reach))
+                    Aim(near, standingSteady[j], standing[j], now[j].ahead, ahead);
+            if (!view.Contains(standing[i].min) || !view.Contains(standing[i].max) ||
+                Cost(standing[i], ahead, near, perFace) >= perFace || (homeward && Cost(home, ahead, near, 1) == 0))
+                return whose;
+            continue;
+        }
         if (now[i].ahead == Vec2{})
         {
             // As below, but for one that stands still, which sees everybody and everything alike: what was readied
             // for all of those is measured as it stands, in the same order.
             if (StillCost(standing[i], now[i].ahead, owner, perFace, standingSteady.size()) >= perFace)
-                return true;
+                return whose;
             if (homeward && StillCost(home, now[i].ahead, owner, 1, i) == 0)
-                return true;
+                return whose;
             continue;
         }
         near.Clear(true);
@@ -647,16 +728,16 @@ bool BubbleLayout::IsDue(const Rect& view)
         for (size_t j = 0; j < clear.size(); ++j)
             Aim(near, clearSteady[j], clear[j], {}, now[i].ahead);
         if (Cost(standing[i], now[i].ahead, near, perFace) >= perFace)
-            return true;
+            return whose;
         if (!homeward)
             continue;
         for (size_t j = 0; j < now.size(); ++j)
             if (j != i)
                 Aim(near, standingSteady[j], standing[j], now[j].ahead, now[i].ahead);
         if (Cost(home, now[i].ahead, near, 1) == 0)
-            return true;
+            return whose;
     }
-    return false;
+    return Due::none;
 }
 
 void BubbleLayout::Bind(Binder& binder)

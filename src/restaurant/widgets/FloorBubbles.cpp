@@ -27,6 +27,11 @@ void FloorBubble::OnEnable()
     GetNode()->SetLocalPosition({});
     owner = GetNode()->GetInParents<Human>();
     LiveBubbles::S()->bubbles.emplace_back(this);
+    // One that yields pops up with an amount that nobody resizes it for: it finds its place before it is first drawn,
+    // rather than at the layout's next turn, by which it may have grown over another. The others do once their words
+    // or lines are set.
+    if (BubbleLayout* layout = LiveBubbles::S()->layout.Get(); layout && yields)
+        layout->ArrangeYieldingSoon();
 }
 
 void FloorBubble::OnDisable()

@@ -52,6 +52,8 @@ private:
     Ref<Human> owner;
     /// Where it stood in the order of the last layout, to find it there without a search.
     size_t laidOut = std::numeric_limits<size_t>::max();
+    /// Whether a clip scales something between it and its body, once looked up: the nodes stay as they were made.
+    std::optional<bool> clipped;
 };
 
 /// Something that no bubble on the floor may cover: the node's rectangle, or with `children` each of its active
@@ -98,6 +100,9 @@ public:
     /// For a bubble that changed its size: it finds its place again at the end of this frame, however many bubbles
     /// ask, and so does any that it comes over; the others stay.
     void ArrangeSoon(const FloorBubble* resized);
+    /// For a bubble that yields and has just come: those that yield find their places at the end of this frame, the
+    /// others staying where they are.
+    void ArrangeYieldingSoon();
 
     void Bind(Binder& binder) override;
 
@@ -119,6 +124,8 @@ private:
         Vec2 ahead;
         /// It covers a face, for it found no place that covers none.
         bool faces = false;
+        /// The turn of its layout.
+        int turn = 0;
     };
     /// As `Rig::none`.
     static constexpr int noBone = -1;
@@ -260,14 +267,24 @@ private:
     /// The faces that these bubbles may reach, from the start of this turn, into `faces`.
     void FacesNear(const std::vector<Placed>& entries, const Rect& view);
     const Rect& FaceOf(Face& face) const;
+    /// What a turn lays out: nothing, those that yield alone, or every bubble.
+    enum class Due
+    {
+        none,
+        yielding,
+        all,
+    };
     /// Whether a bubble came, went, moved or changed its size since the last layout; or whether somebody, or what is
-    /// kept clear, came under a bubble or out of the way of one that stands off its spot.
-    bool IsDue(const Rect& view);
+    /// kept clear, came under a bubble or out of the way of one that stands off its spot. Where that befell only
+    /// bubbles that yield, such as the price that a worker carries about, only they are laid out again, for they move
+    /// none of the others.
+    Due IsDue(const Rect& view);
     /// Lays out every bubble; or, given `only`, those in it and those whose place now costs `from` or more, the
     /// others staying where they are.
-    void Place(const std::vector<const FloorBubble*>* only, int from);
+    void Place(const std::vector<const FloorBubble*>* only, int from, bool yieldingOnly = false);
     /// Lays out those `looking` after that many seconds, and at the end of a frame.
     Routine ArrangeLate(double seconds);
+    Routine ArrangeYielding();
 
     /// Where a bubble comes in the layout: before those that yield, then from the top of the floor down, then as
     /// gathered.
@@ -314,6 +331,7 @@ private:
     /// Somebody who stands still is looked at again after this many turns, for he may nod or lean meanwhile.
     static constexpr int turnsToLookAgain = 10;
     RoutineHandle soon;
+    RoutineHandle yieldingSoon;
     /// Ten times a second is quick enough for a bubble that pops in, and light on a crowded floor. In real time, since
     /// bubbles still come while a screen stops the game.
     static constexpr float turnSeconds = 0.1f;

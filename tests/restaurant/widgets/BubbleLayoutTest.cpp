@@ -1,3 +1,4 @@
+#include "core/widgets/UICurrency.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Graphic.h"
@@ -7,6 +8,8 @@
 #include "restaurant/actors/AnimationHuman.h"
 #include "restaurant/actors/Human.h"
 #include "restaurant/registries/DictionaryHuman.h"
+#include "restaurant/stations/Price.h"
+#include "restaurant/tips/TipPrb.h"
 #include "restaurant/widgets/FloorBubbles.h"
 #include "support/GameTest.h"
 
@@ -181,6 +184,66 @@ TEST_F(BubbleLayoutTest, ABubbleRatherStandsCloseByWhatIsKeptClearThanOnAFace)
     game.Frames(20);
     EXPECT_TRUE(Apart(Body(bubble), face));
     EXPECT_LT(Distance(Body(bubble).min, slot.min), 0.02f);
+}
+
+TEST_F(BubbleLayoutTest, AnAmountOnTheFloorAndABubbleOnTheSameSpotKeepOffEachOther)
+{
+    // The price of what a worker carries steps off an order that stands on it.
+    Node* worker = NodeTemplate::Load("Prefabs/Actors/Waiter").Instantiate(Scene::S()->World()->Find("floor"));
+    worker->SetPosition(centre + Vec2{-2, -1.5f});
+    Node* price = worker->Find("price");
+    price->SetActive(true);
+    price->Get<UICurrency>()->Set(455000.0);
+    game.Frames(20);
+    const Rect label = price->WorldRect();
+    const FloorBubble* order = Bubble(label.Centre() - centre);
+    ASSERT_FALSE(Apart(Body(order), label)) << "the case needs an order over the price";
+    game.Frames(20);
+    EXPECT_TRUE(Apart(Body(order), price->WorldRect())) << "the price is under the order";
+
+    // An order keeps off the amount of a tip that waits on a table, and off the price of a dish on a counter.
+    for (const auto& [source, amount] :
+         {std::pair{"Prefabs/Tip/Coin", "txtPriceTip"}, {"Prefabs/Dish/OnCounter", "price"}})
+    {
+        Node* node = NodeTemplate::Load(source).Instantiate(Scene::S()->World()->Find("floor"));
+        node->SetPosition(centre + Vec2{2, -1.5f});
+        if (GoldPrb* pile = node->Get<GoldPrb>())
+            pile->Set(3.2e9, {});
+        game.Frames(20);
+        const Node* shown = node->Find(amount);
+        const auto drawn = [&] {
+            const Graphic* graphic = shown->Get<Graphic>();
+            return graphic ? graphic->WorldBounds() : shown->WorldRect();
+        };
+        const FloorBubble* over = Bubble(drawn().Centre() - centre);
+        ASSERT_FALSE(Apart(Body(over), drawn())) << "the case needs an order over the amount of " << source;
+        game.Frames(20);
+        EXPECT_TRUE(Apart(Body(over), drawn())) << "the order is over the amount of " << source;
+        node->SetActive(false);
+        over->GetNode()->SetActive(false);
+    }
+}
+
+TEST_F(BubbleLayoutTest, AnAmountThatPopsUpUnderABubbleNeverGrowsOverIt)
+{
+    // A paid amount pops up from half its size, and from lower down, into an order just above it; at every moment of
+    // the layout's turn.
+    const FloorBubble* order = Bubble({0, 1.3f});
+    game.Frames(20);
+    for (int moment = 0; moment < 6; ++moment)
+    {
+        Node* paid = NodeTemplate::Load("Prefabs/Dish/Paid").Instantiate(Scene::S()->World()->Find("floor"));
+        paid->SetPosition(centre);
+        paid->Get<Price>()->Set(212.0);
+        const Node* pill = paid->Find("pill");
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            game.Frames();
+            ASSERT_TRUE(Apart(Body(order), pill->WorldRect())) << "moment " << moment << ", frame " << frame;
+        }
+        paid->SetActive(false);
+        game.Frames(13 + moment);
+    }
 }
 
 TEST_F(BubbleLayoutTest, ABubbleKeepsOffAFaceWhereItIsDrawnAndBeforeItArrives)
