@@ -22,12 +22,12 @@ TEST(DesktopTest, AMessageBoxIsShownOnlyWhereADisplayMaySeeIt)
         {{{"DISPLAY", ":0"}, {"SDL_VIDEODRIVER", "dummy"}}, false},
         {{{"WAYLAND_DISPLAY", "wayland-0"}, {"SDL_VIDEODRIVER", "offscreen"}}, false},
     };
-    for (const auto& [variables, shown] : cases)
+    for (const auto& row : cases)
     {
-        const auto environment = [&](const char* name) {
-            const auto found = variables.find(name);
-            return found != variables.end() ? found->second.c_str() : nullptr;
+        const auto environment = [&row](const char* name) {
+            const auto found = row.variables.find(name);
+            return found != row.variables.end() ? found->second.c_str() : nullptr;
         };
-        EXPECT_EQ(Desktop::MayShowMessages(environment), shown) << testing::PrintToString(variables);
+        EXPECT_EQ(Desktop::MayShowMessages(environment), row.shown) << testing::PrintToString(row.variables);
     }
 }

@@ -37,7 +37,7 @@ T* Borrow(Node* obj, std::vector<Callback>& undo)
 void UITutorial::ShowHand(bool isUI, HandType handT, LockType lockT, bool isSkip, Node* parent, Vec2 offset, Nodes objs)
 {
     CreateHand(isUI, handT, parent, offset);
-    if (objs.size() == 0)
+    if (objs.empty())
         RayCast(parent);
     Guide(isUI, lockT, isSkip, objs);
 }

@@ -70,6 +70,23 @@ protected:
         copy = texts.Set("User", user.Dump()).Dump();
     }
 
+    /// The copy of another device, uploaded before it had an uid, numbered 5 by itself and 9 by the server: the
+    /// first sign-in takes it over a save of level 4.
+    void TakeACopyThatTheServerNumbersAbove()
+    {
+        UploadFromAnotherDevice();
+        RenumberCopy(5, false);
+        code = 9;
+        game->Frames(2);
+        User()->Level = 4;
+        User()->Save();
+        Connect();
+        AppManager::Login->Login();
+        Settle();
+        ASSERT_EQ(User()->Level, 2);
+        ASSERT_EQ(SaveStore::S()->TakeKept().size(), 1u);
+    }
+
     /// Launches on a device's own data folder, connected from the start or not, and lets the start-up run.
     void LaunchOn(const std::shared_ptr<DataFolder>& folder, bool connected)
     {
@@ -331,17 +348,7 @@ TEST_F(CloudSaveTest, ACopyOfNothingIsRefusedAndTheSaveItReplacesIsKeptAside)
 // uploaded before the server had given an uid.
 TEST_F(CloudSaveTest, ACopyIsTakenOnceThoughTheServerCountsAboveIt)
 {
-    UploadFromAnotherDevice();
-    RenumberCopy(5, false);
-    code = 9;
-    game->Frames(2);
-    User()->Level = 4;
-    User()->Save();
-    Connect();
-    AppManager::Login->Login();
-    Settle();
-    ASSERT_EQ(User()->Level, 2);
-    ASSERT_EQ(SaveStore::S()->TakeKept().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(TakeACopyThatTheServerNumbersAbove());
     EXPECT_EQ(User()->CloudVersion, 9);
 
     double diamonds = User()->Currency.Get(CurrencyType::Diamond);
@@ -366,17 +373,7 @@ TEST_F(CloudSaveTest, ACopyIsTakenOnceThoughTheServerCountsAboveIt)
 // Nothing is played between the launches, while the launch itself gives the save the ids that the copy lacks.
 TEST_F(CloudSaveTest, ACopyTakenAlreadyReplacesNothingAtTheNextLaunches)
 {
-    UploadFromAnotherDevice();
-    RenumberCopy(5, false);
-    code = 9;
-    game->Frames(2);
-    User()->Level = 4;
-    User()->Save();
-    Connect();
-    AppManager::Login->Login();
-    Settle();
-    ASSERT_EQ(User()->Level, 2);
-    ASSERT_EQ(SaveStore::S()->TakeKept().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(TakeACopyThatTheServerNumbersAbove());
 
     for (int launch = 0; launch < 3; ++launch)
     {
