@@ -7,6 +7,7 @@
 #include "restaurant/registries/DictionaryMachine.h"
 #include "restaurant/registries/DictionaryStat.h"
 #include "shop/store/UIShop.h"
+#include "support/Finger.h"
 #include "support/GameTest.h"
 
 namespace
@@ -312,4 +313,18 @@ TEST_F(ShopTest, ThePagerEndsWithItsPage)
         game.Wait(0.2);
         ExpectPagerStaysClosed();
     }
+}
+
+// The shop closes itself when a lesson begins, but never under a press that the player has begun on it.
+TEST_F(ShopTest, ALessonThatBeginsUnderAPressClosesTheShopOnceTheFingerIsUp)
+{
+    UIShop* shop = MainGameScene::S()->Show<UIShop>();
+    game.Wait(0.6);
+    Finger::Down(Finger::Over(shop->content));
+    PostEvent(EventID::StartTutorial, int{Tut::Miner});
+    game.Frames();
+    EXPECT_TRUE(shop->IsShown());
+    Finger::Up();
+    game.Frames();
+    EXPECT_FALSE(shop->IsShown());
 }

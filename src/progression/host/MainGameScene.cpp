@@ -31,6 +31,7 @@
 #include "shop/packs/UINavigation.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 void MainGameScene::OnWake()
 {
@@ -205,6 +206,14 @@ void MainGameScene::OnStartTutorial(int tut)
     HidePopups();
 }
 
+void MainGameScene::HideForLesson(UIView* screen)
+{
+    if (Input::S()->IsPointerHeld())
+        hideAfterRelease.emplace_back(screen);
+    else
+        screen->Hide();
+}
+
 void MainGameScene::HidePopups()
 {
     hideAfterPress = false;
@@ -217,8 +226,14 @@ void MainGameScene::HidePopups()
 void MainGameScene::CheckBack()
 {
     CheckWrites();
-    if (hideAfterPress && !Input::S()->IsPointerHeld())
-        HidePopups();
+    if (!Input::S()->IsPointerHeld())
+    {
+        if (hideAfterPress)
+            HidePopups();
+        for (const Ref<UIView>& screen : std::exchange(hideAfterRelease, {}))
+            if (screen)
+                screen->Hide();
+    }
     if (LockTutorial || !Input::S()->BackWentDown())
         return;
     std::erase(backs, nullptr);

@@ -40,6 +40,9 @@ public:
     using GameScene::Show;
     void Show(UIView* screen) override;
     void Hide(UIView* screen) override;
+    /// Closes a screen for a lesson that begins: at once, or, while a press is held, once the finger is up, so that the
+    /// player's tap goes through first.
+    void HideForLesson(UIView* screen);
 
     /// Only the screen that hid the top bar can show it again.
     void ShowFixed(UIView* screen, bool value);
@@ -75,8 +78,9 @@ private:
     Ref<UIView> view;
     /// Both in the order in which they were shown.
     std::vector<Ref<UIView>> popups;
-    /// A tutorial began while the finger was down: the popups close when it is up.
+    /// A tutorial began while the finger was down: the popups, and these screens, close when it is up.
     bool hideAfterPress = false;
+    std::vector<Ref<UIView>> hideAfterRelease;
     std::vector<Ref<UIView>> backs;
     std::deque<Callback> starts;
 };

@@ -66,7 +66,7 @@ Routine UIShop::Snap(Ref<Node> target)
 void UIShop::OnStartTutorial(int tut)
 {
     if (!Constant::TutorialNotHidePopup.contains(tut) && tut != Tut::SpecialScreen)
-        Hide();
+        MainGameScene::S()->HideForLesson(this);
 }
 
 void UIShop::Bind(Binder& binder)
