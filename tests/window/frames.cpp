@@ -5,18 +5,11 @@
 // usage: window-frames SCREEN_FILE X Y WIDTH HEIGHT STOP_FILE CLICKS_FILE
 // It reads until STOP_FILE exists. CLICKS_FILE holds the time of each click, in seconds since 1970, one a line.
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "XvfbScreen.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,10 +28,7 @@ struct Window
     int x, y, width, height;
 };
 
-std::uint32_t BigEndian(const std::uint8_t* at)
-{
-    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
-}
+using xvfb::Fail;
 
 double Now()
 {
@@ -50,13 +40,13 @@ std::vector<std::pair<int, int>> Bands(const Window& window)
     return {{0, window.height / 10}, {window.height * 88 / 100, window.height}};
 }
 
-std::vector<std::uint8_t> Read(const std::uint8_t* screen, std::uint32_t bytesPerLine, const Window& window)
+std::vector<std::uint8_t> Read(const xvfb::Screen& screen, const Window& window)
 {
     std::vector<std::uint8_t> pixels;
     for (const auto& [top, bottom] : Bands(window))
         for (int y = top; y < bottom; y += 2)
         {
-            const std::uint8_t* row = screen + static_cast<std::size_t>(window.y + y) * bytesPerLine;
+            const std::uint8_t* row = screen.Row(window.y + y);
             for (int x = 0; x < window.width; x += 2)
                 pixels.insert(pixels.end(), row + (window.x + x) * 4, row + (window.x + x) * 4 + 3);
         }
@@ -75,20 +65,11 @@ double Difference(const Frame& a, const Frame& b, const Window& window, bool top
         const std::size_t count = static_cast<std::size_t>((bottom - top + 1) / 2) * ((window.width + 1) / 2) * 3;
         int differing = 0;
         for (std::size_t i = at; i < at + count; i += 3)
-            differing += std::abs(a.pixels[i] - b.pixels[i]) > 40 || std::abs(a.pixels[i + 1] - b.pixels[i + 1]) > 40 ||
-                                 std::abs(a.pixels[i + 2] - b.pixels[i + 2]) > 40
-                             ? 1
-                             : 0;
+            differing += xvfb::Differs(&a.pixels[i], &b.pixels[i]) ? 1 : 0;
         most = std::max(most, differing / (count / 3.0));
         at += count;
     }
     return most;
-}
-
-int Fail(const std::string& why)
-{
-    std::fprintf(stderr, "%s\n", why.c_str());
-    return 1;
 }
 } // namespace
 
@@ -99,29 +80,20 @@ int main(int argc, char** argv)
     const Window window{std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
     const std::string stop = argv[6];
 
-    const int file = open(argv[1], O_RDONLY);
-    struct stat status = {};
-    if (file < 0 || fstat(file, &status) != 0)
-        return Fail(std::string("Cannot open ") + argv[1]);
-    const auto size = static_cast<std::size_t>(status.st_size);
-    const auto* map = static_cast<const std::uint8_t*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, file, 0));
-    if (map == MAP_FAILED)
-        return Fail("Cannot map the screen");
-    // An XWD file: its header, a colour map, then the rows.
-    const std::uint32_t bytesPerLine = BigEndian(map + 48);
-    const std::uint8_t* screen = map + BigEndian(map) + BigEndian(map + 76) * 12;
-    if (BigEndian(map + 44) != 32 || window.x < 0 || window.y < 0 ||
-        static_cast<int>(BigEndian(map + 16)) < window.x + window.width ||
-        static_cast<int>(BigEndian(map + 20)) < window.y + window.height)
-        return Fail("The window is not on a 32-bit screen");
+    std::string why;
+    const std::optional<xvfb::Screen> screen = xvfb::MapScreen(argv[1], why);
+    if (!screen)
+        return Fail(why);
+    if (!screen->Holds(window.x, window.y, window.x + window.width, window.y + window.height))
+        return Fail("The window is not on the screen");
 
     // A frame counts once it reads the same twice, so that one that is being written over is never taken.
     std::vector<Frame> frames;
     std::vector<std::uint8_t> last;
-    while (access(stop.c_str(), F_OK) != 0)
+    while (!xvfb::Exists(stop.c_str()))
     {
         const double time = Now();
-        std::vector<std::uint8_t> pixels = Read(screen, bytesPerLine, window);
+        std::vector<std::uint8_t> pixels = Read(*screen, window);
         if (pixels == last && (frames.empty() || frames.back().pixels != pixels))
             frames.push_back({time, pixels});
         last = std::move(pixels);

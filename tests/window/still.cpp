@@ -5,16 +5,9 @@
 // The part is given in shares of the window, from its top left corner. Its first frame read once START_FILE exists is
 // what every later one must match, until STOP_FILE exists.
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "XvfbScreen.h"
 
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,32 +18,19 @@ struct Part
     int left, top, right, bottom;
 };
 
-std::uint32_t BigEndian(const std::uint8_t* at)
-{
-    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
-}
+using xvfb::Exists;
+using xvfb::Fail;
 
-std::vector<std::uint8_t> Read(const std::uint8_t* screen, std::uint32_t bytesPerLine, const Part& part)
+std::vector<std::uint8_t> Read(const xvfb::Screen& screen, const Part& part)
 {
     std::vector<std::uint8_t> pixels;
     for (int y = part.top; y < part.bottom; ++y)
     {
-        const std::uint8_t* row = screen + static_cast<std::size_t>(y) * bytesPerLine;
+        const std::uint8_t* row = screen.Row(y);
         for (int x = part.left; x < part.right; ++x)
             pixels.insert(pixels.end(), row + x * 4, row + x * 4 + 3);
     }
     return pixels;
-}
-
-bool Exists(const char* path)
-{
-    return access(path, F_OK) == 0;
-}
-
-int Fail(const std::string& why)
-{
-    std::fprintf(stderr, "%s\n", why.c_str());
-    return 1;
 }
 } // namespace
 
@@ -64,20 +44,12 @@ int main(int argc, char** argv)
                     y + static_cast<int>(height * std::atof(argv[9]))};
     const int partWidth = part.right - part.left;
 
-    const int file = open(argv[1], O_RDONLY);
-    struct stat status = {};
-    if (file < 0 || fstat(file, &status) != 0)
-        return Fail(std::string("Cannot open ") + argv[1]);
-    const auto* map = static_cast<const std::uint8_t*>(
-        mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, file, 0));
-    if (map == MAP_FAILED)
-        return Fail("Cannot map the screen");
-    // An XWD file: its header, a colour map, then the rows.
-    const std::uint32_t bytesPerLine = BigEndian(map + 48);
-    const std::uint8_t* screen = map + BigEndian(map) + BigEndian(map + 76) * 12;
-    if (BigEndian(map + 44) != 32 || part.left < 0 || part.top < 0 || partWidth <= 0 || part.bottom <= part.top ||
-        static_cast<int>(BigEndian(map + 16)) < part.right || static_cast<int>(BigEndian(map + 20)) < part.bottom)
-        return Fail("The part is not on a 32-bit screen");
+    std::string why;
+    const std::optional<xvfb::Screen> screen = xvfb::MapScreen(argv[1], why);
+    if (!screen)
+        return Fail(why);
+    if (!screen->Holds(part.left, part.top, part.right, part.bottom))
+        return Fail("The part is not on the screen");
 
     while (!Exists(argv[10]))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -90,7 +62,7 @@ int main(int argc, char** argv)
     int failures = 0;
     while (!Exists(argv[11]))
     {
-        std::vector<std::uint8_t> pixels = Read(screen, bytesPerLine, part);
+        std::vector<std::uint8_t> pixels = Read(*screen, part);
         if (pixels == last && pixels != still)
         {
             if (still.empty())
@@ -110,8 +82,7 @@ int main(int argc, char** argv)
                 int differing = 0;
                 int lowest = part.bottom, highest = 0, leftmost = part.right, rightmost = 0;
                 for (std::size_t i = 0; i < pixels.size(); i += 3)
-                    if (std::abs(pixels[i] - still[i]) > 40 || std::abs(pixels[i + 1] - still[i + 1]) > 40 ||
-                        std::abs(pixels[i + 2] - still[i + 2]) > 40)
+                    if (xvfb::Differs(&pixels[i], &still[i]))
                     {
                         ++differing;
                         const int at = static_cast<int>(i / 3);
