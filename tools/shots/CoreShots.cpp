@@ -54,6 +54,17 @@ SHOTS(KeptFiles)
     game.Snap("UIConfirm.Kept");
     game.Tap("UIConfirm/buttonYes");
 
+    // And the one that a journal of records written together leaves, when the game could not have written it: as
+    // a new run finds it, before its records load.
+    {
+        const Log::Capture expected([](LogLevel, std::string_view) {});
+        game.Relaunch();
+        DataFolder::S()->Write(SaveStore::journal, R"({"Shop": "not a record"})");
+        game.EnterGame();
+    }
+    game.Snap("UIConfirm.Unfinished");
+    game.Tap("UIConfirm/buttonYes");
+
     // And the one that a cloud copy leaves when it replaces the save. A copy that is the save on file replaces nothing.
     UserDataCloud copy = DatasaveManager::GetNewUserDataCloud();
     Json user = Json::Parse(copy.User);
