@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window: through the splash by mouse, then a clean quit when the terminal closes. The
-# game runs without HOME or XDG_DATA_HOME, as it may from a service. Run it under xvfb-run.
+# game runs without HOME or XDG_DATA_HOME, as it may from a service. Run it on a display of its own (own-display.sh).
 set -euo pipefail
 bistro=$1
 bistro_dev=$2
@@ -17,7 +17,8 @@ status=0
 "${homeless[@]}" "$bistro" 2>/dev/null &
 refused=$!
 box=
-for _ in $(seq 100); do
+# A slow machine may take a while to come to it.
+for _ in $(seq 300); do
     box=$(xwininfo -name 'Bistro cannot go on' 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p') || true
     [[ -n $box ]] && break
     sleep 0.2
