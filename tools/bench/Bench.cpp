@@ -135,8 +135,9 @@ double CalmestMedian(const std::vector<double>& times, int stretches)
     return calmest;
 }
 
-/// The first load of the busiest level once the save has been read, when nothing of a level is known yet: the splash
-/// torn down, the level made and its walking mesh baked, its first three frames and draw list.
+/// The first load of the busiest level once the save has been read, when no level has been made yet and the splash has
+/// read ahead only what it could meanwhile: the splash torn down, the level made and its walking mesh baked, its first
+/// three frames and draw list.
 double LevelLoadMilliseconds(Driver& game)
 {
     game.WaitUntil([] { return DataManager::Save.Get() != nullptr; }, "the save to load");

@@ -4,15 +4,34 @@
 #include "core/app/MonoScene.h"
 #include "core/loading/UILoading.h"
 #include "core/widgets/UIConfirm.h"
+#include "engine/draw/ArtLibrary.h"
 #include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/markup/Binder.h"
+#include "engine/markup/TemplateLibrary.h"
 #include "playerdata/services/AdsManager.h"
+
+#include <chrono>
 
 namespace
 {
 constexpr float barSeconds = 2;
+/// Of each frame on the splash, what reading ahead may take. All of it takes some 130 ms.
+constexpr auto readingPerFrame = std::chrono::milliseconds(2);
+
+/// What cannot be read is left to its first use, which says why as it always has.
+template <class Read>
+void Quietly(Read read)
+{
+    try
+    {
+        read();
+    }
+    catch (const std::exception&)
+    {
+    }
 }
+} // namespace
 
 void SplashGameManager::Bind(Binder& binder)
 {
@@ -28,6 +47,40 @@ void SplashGameManager::OnStart()
     if (AppManager::Ads)
         AppManager::Ads->HideBanner();
     tick.RegisterTick({this, &SplashGameManager::CheckBack});
+    StartRoutine(this, ReadAhead(), Segment::RealtimeUpdate);
+}
+
+Routine SplashGameManager::ReadAhead()
+{
+    using Clock = std::chrono::steady_clock;
+    // The first frame comes at once, as the launch's.
+    co_await Frames(1);
+    auto until = Clock::now() + readingPerFrame;
+    TemplateLibrary& markup = *TemplateLibrary::S();
+    for (const std::string& file : markup.Files())
+    {
+        Quietly([&] { markup.ReadAhead(file); });
+        if (Clock::now() >= until)
+        {
+            co_await Frames(1);
+            until = Clock::now() + readingPerFrame;
+        }
+    }
+    ArtLibrary& art = *ArtLibrary::S();
+    for (const std::string& atlas : art.Atlases())
+    {
+        std::vector<std::string> names;
+        Quietly([&] { names = art.Names(atlas); });
+        for (const std::string& name : names)
+        {
+            Quietly([&] { art.Find(atlas, name); });
+            if (Clock::now() >= until)
+            {
+                co_await Frames(1);
+                until = Clock::now() + readingPerFrame;
+            }
+        }
+    }
 }
 
 void SplashGameManager::CheckBack()

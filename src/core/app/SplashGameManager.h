@@ -2,6 +2,7 @@
 
 #include "core/base/TickData.h"
 #include "core/screens/GameScene.h"
+#include "engine/time/Routine.h"
 
 class UILoading;
 
@@ -14,6 +15,9 @@ public:
 
 private:
     void OnStart() override;
+    /// While the bar fills, reads the markup and art that levels and screens are made of, a little in each frame, so
+    /// that the tap brings the level in without one long frame that reads what it needs from disk.
+    Routine ReadAhead();
     void OfferTap();
     void EnterLevel();
     /// As everywhere else: the back key asks before quitting, and again answers no.

@@ -4,6 +4,7 @@
 #include "platform/Content.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -65,12 +66,36 @@ const XmlElement* TemplateLibrary::Add(const XmlElement& source)
 std::vector<std::string> TemplateLibrary::StandalonePaths()
 {
     std::vector<std::string> paths;
-    for (const auto& [prefix, folder] : shelves)
-        for (const std::string& file : Content::List(folder, extension))
-            // A template is checked where it is used: on its own it may lack the actions and children it expects.
-            if (ReadFile(file)->name != "Template" && !file.starts_with("prefabs/kit/"))
-                paths.push_back(std::string(prefix) + Between(file, folder.size()));
+    for (const std::string& file : Files())
+        if (std::optional<std::string> path = StandalonePath(file))
+            paths.push_back(std::move(*path));
     return paths;
+}
+
+std::vector<std::string> TemplateLibrary::Files() const
+{
+    std::vector<std::string> files;
+    for (const auto& [prefix, folder] : shelves)
+        std::ranges::move(Content::List(folder, extension), std::back_inserter(files));
+    return files;
+}
+
+void TemplateLibrary::ReadAhead(const std::string& file)
+{
+    if (const std::optional<std::string> path = StandalonePath(file))
+        Find(*path);
+}
+
+std::optional<std::string> TemplateLibrary::StandalonePath(const std::string& file)
+{
+    // A template is checked where it is used: on its own it may lack the actions and children it expects.
+    const XmlElement* source = ReadFile(file);
+    if (!source || source->name == "Template" || file.starts_with("prefabs/kit/"))
+        return std::nullopt;
+    for (const auto& [prefix, folder] : shelves)
+        if (file.starts_with(folder))
+            return std::string(prefix) + Between(file, folder.size());
+    return std::nullopt;
 }
 
 const XmlElement* TemplateLibrary::Source(std::string_view path)

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 /// Reads each markup file once and keeps it with its includes, parameters and loops expanded.
 class TemplateLibrary : public PerRun<TemplateLibrary>
@@ -18,6 +19,10 @@ public:
     /// Expands markup that has no file, and keeps it.
     const XmlElement* Add(const XmlElement& source);
     std::vector<std::string> StandalonePaths();
+    /// Every markup file, to read ahead of its first use.
+    std::vector<std::string> Files() const;
+    /// Reads a file, and expands it where it stands alone, as its first use would.
+    void ReadAhead(const std::string& file);
 
     /// The file at a resource path as it was written, or none.
     const XmlElement* Source(std::string_view path);
@@ -29,6 +34,8 @@ private:
     using ByName = std::map<std::string, T, std::less<>>;
 
     const XmlElement* ReadFile(const std::string& file);
+    /// The path of a file that stands alone, or none.
+    std::optional<std::string> StandalonePath(const std::string& file);
 
     ByName<std::string> kitFiles;
     ByName<XmlElement> sources;

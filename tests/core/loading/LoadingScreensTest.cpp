@@ -3,9 +3,16 @@
 #include "core/loading/UILoading.h"
 #include "core/loading/UIWaitting.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
+#include "engine/markup/TemplateLibrary.h"
 #include "engine/time/GameTime.h"
+#include "platform/BuildInfo.h"
+#include "platform/Errors.h"
 #include "progression/host/MainGameScene.h"
 #include "support/OnlineTest.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -43,6 +50,36 @@ TEST_F(LoadingScreens, TheSplashFillsForTwoSecondsThenWaitsForATap)
     game->Tap("btnTap2Play");
     game->Frames(2);
     EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+}
+
+TEST_F(LoadingScreens, WhileTheBarFillsWhatLevelsAreMadeOfIsReadAheadAndWhatCannotBeReadIsLeftToItsFirstUse)
+{
+    const std::string folder = fmt::format("{}bistro-ahead-{}", testing::TempDir(), getpid());
+    std::filesystem::create_directories(folder + "/prefabs/Ahead");
+    std::filesystem::create_directories(folder + "/art/Ahead");
+    std::ofstream(folder + "/prefabs/Ahead/Kept.xml") << R"(<Node id="kept"/>)";
+    std::ofstream(folder + "/prefabs/Ahead/Broken.xml") << "<Node";
+    std::ofstream(folder + "/art/Ahead/sprites.xml") << R"(<Art>
+      <svg name="Kept" viewBox="0 0 9 9"><rect width="9" height="9" fill="#f00"/></svg>
+      <Svg name="Broken" src="Nowhere"/>
+    </Art>)";
+    const std::string source = BuildInfo::SourceDir();
+    game.emplace(AppSetup{.content = {source + "/content", source + "/tests/content", source + "/tests/bare", folder},
+                          .data = DataFolder::InMemory(),
+                          .readSettings = false},
+                 VirtualClock().Trusted());
+    // Long enough for all of it, where the sanitizers slow the reading down.
+    game->Wait(30);
+    std::filesystem::remove(folder + "/prefabs/Ahead/Kept.xml");
+    std::filesystem::remove(folder + "/art/Ahead/sprites.xml");
+
+    EXPECT_TRUE(TemplateLibrary::S()->Find("Prefabs/Ahead/Kept")) << "read while the bar filled";
+    EXPECT_TRUE(Sprite::Find("Ahead", "Kept"));
+    EXPECT_THROW(TemplateLibrary::S()->Find("Prefabs/Ahead/Broken"), ContentError);
+    EXPECT_THROW(Sprite::Find("Ahead", "Broken"), ContentError);
+    game->EnterGame();
+    EXPECT_EQ(Scene::S()->Name(), "Zone0_0");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LoadingScreens, TheSpinnerTurnsInRealTimeAndHidesInGameTime)
