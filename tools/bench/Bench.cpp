@@ -3,6 +3,7 @@
 #include "bench/Launch.h"
 #include "bench/Measure.h"
 #include "bot/Bot.h"
+#include "core/screens/UIView.h"
 #include "engine/draw/ArtLibrary.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Painter.h"
@@ -20,6 +21,7 @@
 #include "restaurant/registries/DictionaryHuman.h"
 #include "script/Driver.h"
 #include "script/Levels.h"
+#include "script/Screen.h"
 #include "script/Staging.h"
 #include "script/TempFolder.h"
 #include "shots/Shots.h"
@@ -270,6 +272,14 @@ struct ScreenShow
 /// to be made to the end of the next frame and its draw list. Drawn, the frames are timed until one leaves nothing
 /// out, and the time also holds rasterising the pictures that the screen brings and handing them to the graphics
 /// driver; the window draws what was there before the screen began, so that only the screen's own pictures count.
+bool IsShown(std::string_view screen)
+{
+    return std::ranges::any_of(Screen::FindAll(screen), [](const Node* node) {
+        const UIView* view = node->Get<UIView>();
+        return view && view->IsShown();
+    });
+}
+
 int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
 {
     int partial = 0;
@@ -321,7 +331,13 @@ int MeasureScreens(const AppSetup& setup, DateTime now, bool quick)
         show.drawnMs = std::max(show.drawnMs, 1000 * (frame + drawn));
         start = Measure::ProcessorSeconds();
         if (window->LeftOut() > 0)
+        {
+            // One that closes before it is first drawn whole, as the welcome that a script's start closes at once, is
+            // timed no further: what the frames wait for then is what comes into view as it goes.
+            if (!IsShown(opening))
+                opening.clear();
             return;
+        }
         show.wholeMs = std::max(show.wholeMs, 1000 * (Measure::WallSeconds() - began));
         opening.clear();
     };
